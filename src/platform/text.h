@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kv::text {
+
+// True for the white-space-and-newline set: categories Zs, Zl, Zp, U+0009, U+000A..U+000D
+// and U+0085. Unlike QString::trimmed this keeps U+FEFF and other format characters.
+bool isTrimSpace(char32_t c);
+
+// Removes leading and trailing characters of the set above.
+QString trimmed(const QString& s);
+
+// Number of user-perceived characters (extended grapheme clusters).
+qsizetype graphemeCount(const QString& s);
+
+// True when s holds any scalar of general category Cc.
+bool containsControl(const QString& s);
+
+// Length of s encoded as UTF-8 (unpaired surrogates count as U+FFFD, 3 bytes).
+qsizetype utf8Length(const QString& s);
+
+// Splits on every line break: CR LF (one break), CR, LF, U+000B, U+000C, U+0085, U+2028,
+// U+2029. With omitEmpty false every piece is kept, so "a\n" gives "a" and "".
+QStringList splitLines(const QString& s, bool omitEmpty);
+
+} // namespace kv::text

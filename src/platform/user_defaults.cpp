@@ -1,0 +1,116 @@
+#include "platform/user_defaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace kv {
+
+namespace {
+constexpr qint64 kMaxFileSize = 1 << 20;
+}
+
+UserDefaults::UserDefaults(QString filePath, QObject* parent)
+    : QObject(parent), m_path(std::move(filePath)) {
+    load();
+}
+
+QString UserDefaults::standardPath() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.config";
+    return base + "/Kestravond/settings.json";
+}
+
+UserDefaults& UserDefaults::standard() {
+    static UserDefaults* instance = new UserDefaults(standardPath());
+    return *instance;
+}
+
+void UserDefaults::load() {
+    m_stored.clear();
+    const QFileInfo info(m_path);
+    if (!info.exists() || !info.isFile() || info.size() > kMaxFileSize) return;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const auto doc = QJsonDocument::fromJson(file.read(kMaxFileSize));
+    if (!doc.isObject()) return;
+    const auto object = doc.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonValue v = it.value();
+        if (v.isBool()) {
+            m_stored.insert(it.key(), v.toBool());
+        } else if (v.isString()) {
+            m_stored.insert(it.key(), v.toString());
+        } else if (v.isDouble()) {
+            const double d = v.toDouble();
+            const qint64 i = v.toInteger();
+            if (static_cast<double>(i) == d) m_stored.insert(it.key(), i);
+            else m_stored.insert(it.key(), d);
+        }
+    }
+}
+
+bool UserDefaults::save() const {
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QJsonObject object;
+    for (auto it = m_stored.begin(); it != m_stored.end(); ++it) {
+        object.insert(it.key(), QJsonValue::fromVariant(it.value()));
+    }
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    return file.commit();
+}
+
+void UserDefaults::registerDefaults(const QVariantMap& defaults) {
+    for (auto it = defaults.begin(); it != defaults.end(); ++it) m_registered.insert(it.key(), it.value());
+}
+
+QVariant UserDefaults::value(const QString& key) const {
+    if (auto it = m_stored.find(key); it != m_stored.end()) return *it;
+    return m_registered.value(key);
+}
+
+bool UserDefaults::hasStoredValue(const QString& key) const { return m_stored.contains(key); }
+
+bool UserDefaults::boolValue(const QString& key, bool fallback) const {
+    const QVariant v = value(key);
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return v.toLongLong() != 0;
+    return fallback;
+}
+
+QString UserDefaults::stringValue(const QString& key, const QString& fallback) const {
+    const QVariant v = value(key);
+    return v.typeId() == QMetaType::QString ? v.toString() : fallback;
+}
+
+qint64 UserDefaults::integerValue(const QString& key, qint64 fallback) const {
+    const QVariant v = value(key);
+    bool ok = false;
+    const qint64 i = v.toLongLong(&ok);
+    return ok ? i : fallback;
+}
+
+bool UserDefaults::setValue(const QString& key, const QVariant& value) {
+    QVariant normalised = value;
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::UInt) normalised = value.toLongLong();
+    m_stored.insert(key, normalised);
+    const bool ok = save();
+    emit changed(key);
+    return ok;
+}
+
+bool UserDefaults::remove(const QString& key) {
+    if (!m_stored.remove(key)) return true;
+    const bool ok = save();
+    emit changed(key);
+    return ok;
+}
+
+} // namespace kv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace kv {
+
+// One stored login, secrets included.
+struct Login {
+    QUuid id;
+    QString website;
+    QString username;
+    QString password;
+    std::optional<QString> email;
+    std::optional<QString> name;
+    std::optional<QByteArray> icon;
+    std::optional<QString> notes;
+    std::optional<QString> oneTimeCode;
+
+    QString title() const { return name ? *name : website; }
+
+    // Texts compare as UTF-8 bytes with absent equal to empty; an absent icon differs from an
+    // empty one.
+    bool operator==(const Login& other) const;
+
+    // Overwrites the secret texts in place before they are released.
+    void wipe();
+};
+
+// The secret-free view of a login that the interface lists and searches.
+struct LoginSummary {
+    QUuid id;
+    QString website;
+    QString username;
+    std::optional<QString> email;
+    std::optional<QString> name;
+    std::optional<QByteArray> icon;
+    bool hasNotes = false;
+    bool hasOneTimeCode = false;
+
+    QString title() const { return name ? *name : website; }
+    bool operator==(const LoginSummary&) const = default;
+
+    static LoginSummary of(const Login& login);
+};
+
+// Overwrites a string's characters in place (when it owns them) and empties it.
+void wipeString(QString& s);
+
+} // namespace kv

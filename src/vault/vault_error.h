@@ -1,0 +1,45 @@
+#pragma once
+
+#include "presentation/mac_notice.h"
+
+#include <QString>
+
+#include <exception>
+
+namespace kv {
+
+// The vault's errors; each carries its user text as a MacNotice.
+class VaultError : public std::exception {
+public:
+    enum class Kind { storage, invalid, locked, authenticationFailed, authenticationUnavailable, unreadable, notFound };
+
+    // Keychain status that doubles as "another copy of the program holds the lock file".
+    static constexpr qint32 busyStatus = -25291;
+
+    static VaultError storage(qint32 status) { return VaultError(Kind::storage, status, {}); }
+    static VaultError invalid(QString message) { return VaultError(Kind::invalid, 0, std::move(message)); }
+    static VaultError locked() { return VaultError(Kind::locked, 0, {}); }
+    static VaultError authenticationFailed() { return VaultError(Kind::authenticationFailed, 0, {}); }
+    static VaultError authenticationUnavailable() { return VaultError(Kind::authenticationUnavailable, 0, {}); }
+    static VaultError unreadable() { return VaultError(Kind::unreadable, 0, {}); }
+    static VaultError notFound() { return VaultError(Kind::notFound, 0, {}); }
+
+    Kind kind() const { return m_kind; }
+    qint32 status() const { return m_status; }
+    const QString& invalidMessage() const { return m_message; }
+
+    MacNotice notice() const;
+    // The notice in the interface language chosen now.
+    QString message() const;
+
+    const char* what() const noexcept override { return "VaultError"; }
+    bool operator==(const VaultError& other) const;
+
+private:
+    VaultError(Kind kind, qint32 status, QString message) : m_kind(kind), m_status(status), m_message(std::move(message)) {}
+    Kind m_kind;
+    qint32 m_status;
+    QString m_message;
+};
+
+} // namespace kv

@@ -1,0 +1,58 @@
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+QString u(const char16_t* s) { return QString::fromUtf16(s); }
+} // namespace
+
+TEST(Trim, RemovesExactlyTheWhiteSpaceAndNewlineSet) {
+    struct Case { QString in; QString out; };
+    const Case cases[] = {
+        {u(u"  a b  "), u(u"a b")},
+        {u(u"\t\n\v\f\ra\r\n"), u(u"a")},
+        {u(u"\u0085x\u0085"), u(u"x")},             // NEL is trimmed
+        {u(u"\u2028x\u2029"), u(u"x")},             // line and paragraph separators
+        {u(u"\u00A0\u3000x\u2003"), u(u"x")},       // Zs of several widths
+        {u(u"\uFEFFx\uFEFF"), u(u"\uFEFFx\uFEFF")}, // BOM is a format character: kept
+        {u(u"\u200Bx"), u(u"\u200Bx")},             // zero-width space is Cf: kept
+        {u(u"\u0001x"), u(u"\u0001x")},             // other controls are kept
+        {u(u"   "), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text::trimmed(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(Graphemes, CountsUserPerceivedCharacters) {
+    EXPECT_EQ(text::graphemeCount(QString()), 0);
+    EXPECT_EQ(text::graphemeCount(u(u"abc")), 3);
+    EXPECT_EQ(text::graphemeCount(u(u"e\u0301")), 1);                      // combining accent
+    EXPECT_EQ(text::graphemeCount(u(u"\U0001F1E9\U0001F1EA")), 1);         // flag pair
+    EXPECT_EQ(text::graphemeCount(u(u"\U0001F468\u200D\U0001F469\u200D\U0001F467")), 1); // ZWJ family
+    EXPECT_EQ(text::graphemeCount(u(u"\r\n")), 1);
+}
+
+TEST(Controls, DetectsCategoryCc) {
+    EXPECT_TRUE(text::containsControl(u(u"a\tb")));
+    EXPECT_TRUE(text::containsControl(u(u"a\u007Fb")));
+    EXPECT_TRUE(text::containsControl(u(u"a\u009Fb")));
+    EXPECT_FALSE(text::containsControl(u(u"a\u00A0b\u200B\u2028")));
+}
+
+TEST(Utf8Length, MatchesEncodedSize) {
+    for (const QString& s : {u(u""), u(u"abc"), u(u"é"), u(u"€"), u(u"\U0001F600"), u(u"a\u20ACb\U0001F600")})
+        EXPECT_EQ(text::utf8Length(s), s.toUtf8().size()) << s.toStdString();
+    // A lone surrogate is written as U+FFFD.
+    EXPECT_EQ(text::utf8Length(QString(QChar(0xD800))), 3);
+}
+
+TEST(SplitLines, SplitsOnEveryLineBreak) {
+    EXPECT_EQ(text::splitLines(u(u"a\r\nb\rc\nd\u000Be\u000Cf\u0085g\u2028h\u2029i"), true),
+              (QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i"}));
+    EXPECT_EQ(text::splitLines(u(u"a\n\nb\n"), true), (QStringList{"a", "b"}));
+    EXPECT_EQ(text::splitLines(u(u"a\n\nb\n"), false), (QStringList{"a", "", "b", ""}));
+    EXPECT_EQ(text::splitLines(u(u"\r\n"), false), (QStringList{"", ""}));
+    EXPECT_TRUE(text::splitLines(QString(), true).isEmpty());
+}

@@ -1,0 +1,157 @@
+#include "vault/vault.h"
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+Login base() {
+    Login l;
+    l.id = QUuid::fromString(QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}"));
+    l.website = QStringLiteral("example.com");
+    l.username = QStringLiteral("alice");
+    l.password = QStringLiteral("correct horse");
+    return l;
+}
+
+QString repeat(const QString& s, int n) { return s.repeated(n); }
+
+std::optional<QString> errorOf(const Login& l) {
+    try {
+        Vault::validated(l);
+        return std::nullopt;
+    } catch (const VaultError& e) {
+        EXPECT_EQ(e.kind(), VaultError::Kind::invalid);
+        return e.invalidMessage();
+    }
+}
+
+const QString kNoSite = QStringLiteral("Enter the website or app this login is for.");
+const QString kNoPassword = QStringLiteral("Enter a password.");
+const QString kTooLong = QStringLiteral("One of the fields is too long.");
+const QString kBreaks = QStringLiteral("The website, username and email address cannot contain line breaks.");
+const QString kNotes = QStringLiteral("The notes are too long.");
+
+} // namespace
+
+TEST(Validation, RefusalTable) {
+    struct Case {
+        const char* what;
+        std::function<void(Login&)> change;
+        std::optional<QString> error;
+    };
+    const QString threeByte = QString::fromUtf16(u"\u20AC"); // 3 UTF-8 bytes, 1 character
+    const QString accented = QString::fromUtf16(u"e\u0301");   // 2 code units, 1 character
+    const Case cases[] = {
+        {"valid", [](Login&) {}, std::nullopt},
+        {"blank website and name", [](Login& l) { l.website = "  "; l.name = " \n"; }, kNoSite},
+        {"name only", [](Login& l) { l.website = "  "; l.name = " Bank "; }, std::nullopt},
+        {"empty password", [](Login& l) { l.password.clear(); }, kNoPassword},
+        {"spaces password", [](Login& l) { l.password = "   "; }, std::nullopt},
+        {"website 512", [&](Login& l) { l.website = repeat("a", 512); }, std::nullopt},
+        {"website 513", [&](Login& l) { l.website = repeat("a", 513); }, kTooLong},
+        {"website 512 clusters of 2 units", [&](Login& l) { l.website = repeat(accented, 512); }, std::nullopt},
+        {"username 513", [&](Login& l) { l.username = repeat("u", 513); }, kTooLong},
+        {"name 513", [&](Login& l) { l.name = repeat("n", 513); }, kTooLong},
+        {"email 170 x 3 bytes", [&](Login& l) { l.email = repeat(threeByte, 170); }, std::nullopt},
+        {"email 171 x 3 bytes", [&](Login& l) { l.email = repeat(threeByte, 171); }, kTooLong},
+        {"website trailing LF", [](Login& l) { l.website = "example.com\n"; }, std::nullopt},
+        {"username inner tab", [](Login& l) { l.username = "al\tice"; }, kBreaks},
+        {"name inner LF", [](Login& l) { l.name = "My\nBank"; }, kBreaks},
+        {"email inner DEL", [](Login& l) { l.email = QString("a") + QChar(0x7F) + "b"; }, kBreaks},
+        {"password with LF ok", [](Login& l) { l.password = "pa\nss"; }, std::nullopt},
+        {"notes 10000 bytes", [&](Login& l) { l.notes = repeat("x", 10000); }, std::nullopt},
+        {"notes 10001 bytes", [&](Login& l) { l.notes = repeat("x", 9998) + threeByte; }, kNotes},
+        {"notes with line breaks", [](Login& l) { l.notes = "a\nb\r\nc"; }, std::nullopt},
+        {"too long beats line break", [&](Login& l) { l.website = repeat("a", 513); l.username = "a\tb"; }, kTooLong},
+    };
+    for (const auto& c : cases) {
+        Login l = base();
+        c.change(l);
+        EXPECT_EQ(errorOf(l), c.error) << c.what;
+    }
+}
+
+TEST(Validation, NormalisesFields) {
+    Login l = base();
+    l.website = QString::fromUtf16(u"\u00A0 example.com \u2028");
+    l.username = QStringLiteral(" alice ");
+    l.password = QStringLiteral("  keep  ");
+    l.email = QStringLiteral("   ");
+    l.name = QStringLiteral(" Bank ");
+    l.notes = QStringLiteral(" \n ");
+    l.oneTimeCode = QStringLiteral(" JBSWY3DP ");
+    l.icon = QByteArray();
+    const Login v = Vault::validated(l);
+    EXPECT_EQ(v.id, l.id);
+    EXPECT_EQ(v.website, "example.com");
+    EXPECT_EQ(v.username, "alice");
+    EXPECT_EQ(v.password, "  keep  ");
+    EXPECT_FALSE(v.email.has_value());
+    EXPECT_EQ(v.name, QStringLiteral("Bank"));
+    EXPECT_FALSE(v.notes.has_value());
+    EXPECT_EQ(v.oneTimeCode, QStringLiteral("JBSWY3DP"));
+    ASSERT_TRUE(v.icon.has_value());
+    EXPECT_TRUE(v.icon->isEmpty());
+
+    Login website = base();
+    website.website = QString::fromUtf16(u"\uFEFFexample.com");
+    EXPECT_EQ(Vault::validated(website).website, QString::fromUtf16(u"\uFEFFexample.com"));
+}
+
+TEST(Validation, SilentDrops) {
+    Login l = base();
+    l.icon = QByteArray(400000, 'i');
+    l.oneTimeCode = QString(2048, 'c');
+    Login kept = Vault::validated(l);
+    EXPECT_EQ(kept.icon->size(), 400000);
+    EXPECT_EQ(kept.oneTimeCode->size(), 2048);
+
+    l.icon = QByteArray(400001, 'i');
+    l.oneTimeCode = QString(2049, 'c');
+    Login dropped = Vault::validated(l);
+    EXPECT_FALSE(dropped.icon.has_value());
+    EXPECT_FALSE(dropped.oneTimeCode.has_value());
+}
+
+TEST(LoginEquality, AbsentTextEqualsEmptyButAbsentIconDiffers) {
+    Login a = base();
+    Login b = base();
+    b.notes = QString();
+    EXPECT_EQ(a, b);
+    b.notes.reset();
+    b.icon = QByteArray();
+    EXPECT_NE(a, b);
+    a.icon = QByteArray();
+    EXPECT_EQ(a, b);
+    // Canonically equal but differently encoded texts are different logins.
+    a.username = QString::fromUtf16(u"\u00E9");
+    b.username = QString::fromUtf16(u"e\u0301");
+    EXPECT_NE(a, b);
+}
+
+TEST(LoginTitle, NameElseWebsiteEvenWhenNameIsEmpty) {
+    Login l = base();
+    EXPECT_EQ(l.title(), "example.com");
+    l.name = QString();
+    EXPECT_EQ(l.title(), "");
+    l.name = QStringLiteral("Bank");
+    EXPECT_EQ(LoginSummary::of(l).title(), "Bank");
+}
+
+TEST(VaultErrorNotice, CarriesTheDesignedTexts) {
+    EXPECT_EQ(VaultError::storage(-25291).notice(),
+              MacNotice("The vault is busy. Close any other copy of Password and try again."));
+    const MacNotice keychain = VaultError::storage(-25300).notice();
+    EXPECT_EQ(keychain.key, "The Keychain refused the request (error %d). Nothing was changed.");
+    EXPECT_EQ(keychain.number, -25300);
+    EXPECT_EQ(VaultError::invalid(kNotes).notice(), MacNotice(kNotes));
+    EXPECT_EQ(VaultError::locked().notice(), MacNotice("The vault is locked."));
+    EXPECT_EQ(VaultError::notFound().notice(), MacNotice("That login no longer exists."));
+    EXPECT_EQ(VaultError::storage(-1), VaultError::storage(-1));
+    EXPECT_FALSE(VaultError::storage(-1) == VaultError::storage(-2));
+    EXPECT_FALSE(VaultError::invalid("a") == VaultError::invalid("b"));
+    EXPECT_NE(MacNotice("x", 0), MacNotice("x"));
+    EXPECT_TRUE(MacNotice("").isEmpty());
+}
