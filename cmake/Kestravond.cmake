@@ -1,10 +1,12 @@
 # kv_area(NAME DEPS <targets...>)
 # Builds one folder of src/ as the library kv_<NAME> from every .cpp/.h below it, so that
-# adding a file needs no CMake edit.
+# adding a file needs no CMake edit. Files under programs/ are left to the folder's cmake/*.cmake.
 function(kv_area name)
   cmake_parse_arguments(ARG "" "" "DEPS;RESOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # Separate programs (helpers, generators) live under programs/ and are built by cmake/*.cmake.
+  list(FILTER sources EXCLUDE REGEX "/programs/")
   add_library(kv_${name} STATIC ${sources} ${ARG_RESOURCES})
   target_include_directories(kv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(kv_${name} PUBLIC ${ARG_DEPS})
