@@ -21,9 +21,9 @@ struct MacNotice {
 
     bool isEmpty() const { return key.isEmpty(); }
     // A notice without a number is never formatted, so a "%" in its key stays as written.
-    QString localized(const QLocale& locale) const {
-        if (!number) return MacStrings::localized(key, locale, {});
-        return MacStrings::localized(key, locale, {FormatArg(qint64{*number})});
+    QString localized(const QLocale& locale, const QString& bundle = MacStrings::defaultBundle()) const {
+        if (!number) return MacStrings::localized(key, locale, {}, bundle);
+        return MacStrings::localized(key, locale, {FormatArg(qint64{*number})}, bundle);
     }
     bool operator==(const MacNotice&) const = default;
 };

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "presentation/format.h"
+
 #include <QList>
 #include <QLocale>
 #include <QString>
 
-#include <variant>
-
 namespace kv {
-
-// One printf-style argument: integers for %d/%lld, doubles for %f, text for %@.
-using FormatArg = std::variant<qint64, double, QString>;
 
 namespace MacStrings {
 
-// Root under which one folder per language code holds the compiled tables.
+// Stored as a translation, it counts as no translation at all.
+inline const QString missingMarker = QStringLiteral("__missing_password_translation__");
+
+// Root holding one compiled table file per language code ("<root>/<code>.qm").
 QString defaultBundle();
 
-// The lookup: resolved language, then English, then the key; formatted with the arguments in
-// the given locale when there are any.
+// The lookup: the locale's language resolved to one of the interface languages, then English,
+// then the key itself; formatted with the arguments in the given locale when there are any.
+// A translation that does not fit its arguments falls back to English, then to the key.
 QString localized(const QString& key, const QLocale& locale, const QList<FormatArg>& arguments,
                   const QString& bundle = defaultBundle());
 
@@ -25,6 +26,9 @@ QString localized(const QString& key, const QLocale& locale, const QList<FormatA
 QLocale currentLocale();
 
 QString text(const QString& key, const QList<FormatArg>& arguments = {});
+
+// The identifier the lookup resolves for a locale, e.g. "zh-Hant-TW", "de-CH"; empty for C.
+QString identifier(const QLocale& locale);
 
 } // namespace MacStrings
 } // namespace kv

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>The vault is busy. Close any other copy of Password and try again.</source>
+            <translation>The vault is busy. Close any other copy of Password and try again.</translation>
+        </message>
+        <message>
+            <source>The Keychain refused the request (error %d). Nothing was changed.</source>
+            <translation>The keyring refused the request (error %d). Nothing was changed.</translation>
+        </message>
+        <message>
+            <source>The vault is locked.</source>
+            <translation>The vault is locked.</translation>
+        </message>
+        <message>
+            <source>You were not verified, so nothing was opened.</source>
+            <translation>You were not verified, so nothing was opened.</translation>
+        </message>
+        <message>
+            <source>This Mac has no Touch ID or login password to verify you with, so the vault stays locked.</source>
+            <translation>This computer has no fingerprint or login password to verify you with, so the vault stays locked.</translation>
+        </message>
+        <message>
+            <source>The saved vault could not be read. It has been left untouched and the vault stays locked.</source>
+            <translation>The saved vault could not be read. It has been left untouched and the vault stays locked.</translation>
+        </message>
+        <message>
+            <source>That login no longer exists.</source>
+            <translation>That login no longer exists.</translation>
+        </message>
+        <message>
+            <source>Enter the website or app this login is for.</source>
+            <translation>Enter the website or app this login is for.</translation>
+        </message>
+        <message>
+            <source>Enter a password.</source>
+            <translation>Enter a password.</translation>
+        </message>
+        <message>
+            <source>One of the fields is too long.</source>
+            <translation>One of the fields is too long.</translation>
+        </message>
+        <message>
+            <source>The website, username and email address cannot contain line breaks.</source>
+            <translation>The website, username and email address cannot contain line breaks.</translation>
+        </message>
+        <message>
+            <source>The notes are too long.</source>
+            <translation>The notes are too long.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace kv {
+
+class UserDefaults;
+
+// Keeps a widget tree in the chosen interface language: its locale (dates, numbers) and an
+// explicit layout direction, right to left for the right-to-left languages. When the
+// "vaultLanguage" setting changes it updates both and sends QEvent::LanguageChange to every
+// widget of the tree so that open views retranslate. Owned by the tree's root.
+class MacLanguageEnvironment : public QObject {
+    Q_OBJECT
+public:
+    // The environment of root, made on first use. defaults: the settings store to follow
+    // (the standard one when null); only the first call's store counts.
+    static MacLanguageEnvironment* apply(QWidget* root, UserDefaults* defaults = nullptr);
+
+    // The interface language the tree shows now.
+    QString code() const { return m_code; }
+
+signals:
+    // After the tree was updated for a new choice.
+    void languageChanged(const QString& code);
+
+private:
+    MacLanguageEnvironment(QWidget* root, UserDefaults* defaults);
+    void update();
+    void retranslate();
+
+    QWidget* m_root;
+    QPointer<UserDefaults> m_defaults;
+    QString m_code;
+};
+
+// The operation every view offers: binds the tree under view to the chosen language.
+inline MacLanguageEnvironment* macLanguageEnvironment(QWidget* view, UserDefaults* defaults = nullptr) {
+    return MacLanguageEnvironment::apply(view, defaults);
+}
+
+} // namespace kv
