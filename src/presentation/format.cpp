@@ -1,5 +1,7 @@
 #include "presentation/format.h"
 
+#include <charconv>
+
 namespace kv::Format {
 
 namespace {
@@ -26,6 +28,29 @@ int readNumber(const QString& s, qsizetype& i, int limit) {
         ++i;
     }
     return i == start ? -1 : value;
+}
+
+// Fixed notation rounded exactly as printf does (ties of the exact binary value go to even),
+// independent of the process's C locale, then written with the locale's digits and signs.
+QString fixed(double value, int precision, const QLocale& locale) {
+    char buffer[400]; // DBL_MAX has 309 integer digits; precision is capped at kMaxPrecision
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    if (error != std::errc()) return {};
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
+    QString out;
+    for (const char* p = buffer; p != end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            const char32_t digit = zero + char32_t(*p - '0');
+            out += QString::fromUcs4(&digit, 1);
+        } else if (*p == '.') {
+            out += locale.decimalPoint();
+        } else if (*p == '-') {
+            out += locale.negativeSign();
+        } else {
+            out += QLatin1Char(*p); // "inf", "nan"
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -113,7 +138,7 @@ std::optional<QString> apply(const QString& pattern, const QList<FormatArg>& arg
         case Kind::real: {
             const auto* v = std::get_if<double>(&argument);
             if (!v) return std::nullopt;
-            out += numbers.toString(*v, 'f', spec.precision);
+            out += fixed(*v, spec.precision, numbers);
             break;
         }
         case Kind::text: {

@@ -27,6 +27,9 @@ public:
     QLocale locale() const;
 
     QString operator()(const QString& key, const QList<FormatArg>& arguments = {}) const;
+    QString operator()(const char* key, const QList<FormatArg>& arguments = {}) const {
+        return (*this)(QString::fromUtf8(key), arguments);
+    }
     QString operator()(const MacNotice& notice) const;
 
 signals:

@@ -38,14 +38,9 @@ void MacLanguageEnvironment::update() {
 }
 
 void MacLanguageEnvironment::retranslate() {
-    // Guarded first: a view may delete others while it retranslates.
-    QList<QPointer<QWidget>> widgets{m_root};
-    for (QWidget* child : m_root->findChildren<QWidget*>()) widgets.append(child);
-    for (const QPointer<QWidget>& widget : widgets) {
-        if (!widget) continue;
-        QEvent event(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(widget, &event);
-    }
+    // Every widget hands LanguageChange on to its children, so the root reaches the whole tree.
+    QEvent event(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_root, &event);
 }
 
 } // namespace kv

@@ -13,6 +13,8 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ts_tables  # noqa: E402
 from lint import MAC_WORDS  # noqa: E402

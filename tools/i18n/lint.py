@@ -15,6 +15,8 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ts_tables  # noqa: E402
 
