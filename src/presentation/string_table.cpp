@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 #include <QTranslator>
 
 namespace kv {
@@ -21,6 +22,15 @@ bool plainCode(const QString& code) {
     return code.front() != u'-';
 }
 
+bool readFile(const QString& path, QByteArray& data) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxTableBytes) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    data = file.read(kMaxTableBytes + 1);
+    return !data.isEmpty() && data.size() <= kMaxTableBytes;
+}
+
 } // namespace
 
 QString StringTable::defaultRoot() { return QStringLiteral(":/i18n"); }
@@ -33,14 +43,18 @@ StringTable::~StringTable() = default;
 std::optional<StringTable> StringTable::open(const QString& root, const QString& code) {
     if (!plainCode(code)) return std::nullopt;
     const QString path = root + u'/' + code + QStringLiteral(".qm");
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxTableBytes) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
 
     StringTable table;
-    table.m_data = file.read(kMaxTableBytes + 1);
-    if (table.m_data.isEmpty() || table.m_data.size() > kMaxTableBytes) return std::nullopt;
+    // Tables built into the program are read in place: they stay registered while we use them.
+    if (path.startsWith(u':')) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
+            resource.size() > 0 && resource.size() <= kMaxTableBytes && resource.data())
+            table.m_data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                   qsizetype(resource.size()));
+    }
+    if (table.m_data.isEmpty() && !readFile(path, table.m_data)) return std::nullopt;
+
     table.m_translator = std::make_unique<QTranslator>();
     if (!table.m_translator->load(reinterpret_cast<const uchar*>(table.m_data.constData()),
                                   int(table.m_data.size())))

@@ -20,7 +20,9 @@ function(kv_add_string_tables)
     list(APPEND qm_files ${qm})
   endforeach()
   set_source_files_properties(${qm_files} PROPERTIES GENERATED TRUE)
-  qt_add_resources(${ARG_TARGET} ${ARG_NAME} PREFIX ${ARG_PREFIX} BASE ${out_dir} FILES ${qm_files})
+  # Stored uncompressed so that a lookup reads the table in place instead of inflating a copy.
+  qt_add_resources(${ARG_TARGET} ${ARG_NAME} PREFIX ${ARG_PREFIX} BASE ${out_dir} FILES ${qm_files}
+                   OPTIONS --no-compress)
 endfunction()
 
 file(GLOB kv_interface_tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/i18n/*.ts)
