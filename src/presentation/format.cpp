@@ -12,7 +12,7 @@ constexpr int kMaxPosition = 99;
 
 enum class Kind { signedInteger, unsignedInteger, real, text };
 
-struct Spec {
+struct Placeholder {
     int argument = 0; // zero-based
     Kind kind = Kind::text;
     int precision = 6;
@@ -80,7 +80,7 @@ std::optional<QString> apply(const QString& pattern, const QList<FormatArg>& arg
             continue;
         }
 
-        Spec spec;
+        Placeholder spec;
         // Positional index "N$".
         {
             qsizetype j = i;

@@ -12,8 +12,10 @@ class UserDefaults;
 
 // Keeps a widget tree in the chosen interface language: its locale (dates, numbers) and an
 // explicit layout direction, right to left for the right-to-left languages. When the
-// "vaultLanguage" setting changes it updates both and sends QEvent::LanguageChange to every
-// widget of the tree so that open views retranslate. Owned by the tree's root.
+// "vaultLanguage" setting changes it updates both and sends QEvent::LanguageChange to the root,
+// which Qt hands on to every widget of the tree, so that open views retranslate. As with any
+// LanguageChange, a view must not delete its siblings synchronously while handling it (use
+// deleteLater). Owned by the tree's root.
 class MacLanguageEnvironment : public QObject {
     Q_OBJECT
 public:
