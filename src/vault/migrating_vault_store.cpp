@@ -78,6 +78,8 @@ std::optional<QByteArray> MigratingVaultStore::readUnlocked() {
         return finish(std::move(record->data));
     }
     QByteArray legacyBytes = std::move(*legacyData);
+    const bool alreadyCopied = record && record->pendingMigration && record->data == legacyBytes;
+    const bool hadRecord = record.has_value();
     if (record) crypto::wipe(record->data);
     try {
         m_validateLegacy(legacyBytes);
@@ -88,8 +90,7 @@ std::optional<QByteArray> MigratingVaultStore::readUnlocked() {
 
     try {
         const ProtectedVaultRecord candidate{legacyBytes, true};
-        const bool alreadyCopied = record && *record == candidate;
-        if (!record) {
+        if (!hadRecord) {
             m_protected->insert(candidate);
         } else if (!alreadyCopied) {
             m_protected->replace(candidate, true);
