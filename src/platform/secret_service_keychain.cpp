@@ -129,7 +129,7 @@ qint32 openService(Ref<SecretService>& out) {
     // Without a session bus there is no keyring service to ask.
     GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw);
     if (!bus) {
-        Error(raw).reset();
+        g_clear_error(&raw);
         return S::noDefaultKeychain;
     }
     g_object_unref(bus);
