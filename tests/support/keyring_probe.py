@@ -4,7 +4,8 @@ interface (python3-dbus), so that tests do not check the keyring layer with itse
 
   items SCHEMA KEY=VALUE...           JSON list of matching items: label, attributes, locked
   secret-sha256 SCHEMA KEY=VALUE...   "<length> <sha256 hex>" of the first unlocked match
-  create SCHEMA LABEL SECRET KEY=VALUE...  creates an item in the default collection
+  create SCHEMA LABEL KEY=VALUE...    creates an item in the default collection; the secret
+                                      comes on standard input
 """
 import hashlib
 import json
@@ -51,15 +52,15 @@ def main():
         secret = bytes(item.GetSecret(session, byte_arrays=True)[2])
         print(len(secret), hashlib.sha256(secret).hexdigest())
     elif command == "create":
-        label, secret = sys.argv[3], sys.argv[4].encode()
+        label, secret = sys.argv[3], sys.stdin.buffer.read()
         _, session = service.OpenSession("plain", dbus.String("", variant_level=1))
         collection_path = service.ReadAlias("default")
         collection = dbus.Interface(bus.get_object(BUS_NAME, collection_path), "org.freedesktop.Secret.Collection")
         properties = {
             ITEM + ".Label": dbus.String(label),
-            ITEM + ".Attributes": dbus.Dictionary(attributes(schema, sys.argv[5:]), signature="ss"),
+            ITEM + ".Attributes": dbus.Dictionary(attributes(schema, sys.argv[4:]), signature="ss"),
         }
-        collection.CreateItem(properties, (session, dbus.ByteArray(b""), dbus.ByteArray(secret), "text/plain"), False)
+        collection.CreateItem(properties, (session, dbus.ByteArray(b""), dbus.ByteArray(secret), "application/octet-stream"), False)
     else:
         sys.exit(2)
 

@@ -194,7 +194,7 @@ bool KeyringSession::lockDefaultCollection() {
     return done;
 }
 
-QByteArray KeyringSession::probe(const QStringList& arguments, int* exitCode) const {
+QByteArray KeyringSession::probe(const QStringList& arguments, int* exitCode, const QByteArray& input) const {
     const QByteArray source = qgetenv("KV_SOURCE_DIR");
     // ctest names the source folder; run by hand, the probe sits next to this file.
     const QString script = source.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/keyring_probe.py"
@@ -202,6 +202,10 @@ QByteArray KeyringSession::probe(const QStringList& arguments, int* exitCode) co
     QProcess python;
     python.setStandardErrorFile(QProcess::nullDevice());
     python.start("/usr/bin/python3", QStringList{script} + arguments);
+    python.waitForStarted(10000);
+    python.write(input);
+    python.waitForBytesWritten(10000);
+    python.closeWriteChannel();
     python.waitForFinished(120000);
     if (exitCode) *exitCode = python.exitStatus() == QProcess::NormalExit ? python.exitCode() : -1;
     return python.readAllStandardOutput();

@@ -33,8 +33,9 @@ public:
     bool lockDefaultCollection();
     QString defaultCollectionPath() const;
 
-    // Runs tests/support/keyring_probe.py against this bus; answers its standard output.
-    QByteArray probe(const QStringList& arguments, int* exitCode = nullptr) const;
+    // Runs tests/support/keyring_probe.py against this bus with `input` on its standard input;
+    // answers its standard output.
+    QByteArray probe(const QStringList& arguments, int* exitCode = nullptr, const QByteArray& input = {}) const;
 
     QString failure() const { return m_failure; }
 

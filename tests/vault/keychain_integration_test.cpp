@@ -152,10 +152,9 @@ TEST_F(KeychainIntegration, AFlagThatIsNotOneKnownByteIsUnreadable) {
         SCOPED_TRACE(generic);
         const QString account = QString("malformed-%1").arg(generic);
         int exitCode = -1;
-        session->probe({"create", SecretServiceKeychain::schemaName(P), "", "data", "service=" + service,
-                        "account=" + account, "access-group=" + ProtectedKeychainStore::accessGroup,
-                        QString("generic=%1").arg(generic)},
-                       &exitCode);
+        session->probe({"create", SecretServiceKeychain::schemaName(P), "", "service=" + service, "account=" + account,
+                        "access-group=" + ProtectedKeychainStore::accessGroup, QString("generic=%1").arg(generic)},
+                       &exitCode, "data");
         ASSERT_EQ(exitCode, 0);
         ProtectedKeychainStore store = protectedStore(account);
         const auto error = errorOf([&] { (void)store.readRecord(); });
