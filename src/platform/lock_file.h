@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace kv {
+
+// An exclusive advisory lock on a file, shared by every process of the program. Taking it never
+// waits; the lock is released when the holder is destroyed.
+class LockFile {
+public:
+    enum class State {
+        held,
+        // Another holder (this or another process) has it.
+        busy,
+        // The file could not be opened (for instance a symbolic link or a folder in its place).
+        unavailable,
+    };
+
+    // Creates the missing folders (0700), opens or creates the file (0600, never through a
+    // symbolic link, closed on exec) and tries flock(LOCK_EX | LOCK_NB).
+    // Throws std::system_error when a folder cannot be created.
+    static LockFile tryLock(const QString& path);
+
+    LockFile(LockFile&& other) noexcept;
+    LockFile& operator=(LockFile&& other) noexcept;
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+    ~LockFile();
+
+    State state() const { return m_state; }
+    bool isHeld() const { return m_state == State::held; }
+
+    // "keychain-migration.lock" in "Kestravond Password" under $XDG_DATA_HOME
+    // (~/.local/share when unset or relative).
+    static QString keychainMigrationPath();
+
+private:
+    LockFile(int fd, State state) : m_fd(fd), m_state(state) {}
+    void release();
+    int m_fd = -1;
+    State m_state = State::unavailable;
+};
+
+} // namespace kv
