@@ -1,6 +1,7 @@
 #include "import/login_import.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 using kv::LoginImport::Row;
@@ -13,7 +14,9 @@ std::optional<QString> none() { return std::nullopt; }
 QString fixture(const char* name) {
     QFile file(QStringLiteral(KV_IMPORT_FIXTURES "/") + QString::fromUtf8(name));
     if (!file.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(file.readAll());
+    // Keep a byte-order mark as U+FEFF, so that the readers meet it as they may in a file.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(file.readAll());
 }
 
 // Each synthetic export follows the published header row of its application; the expected rows
@@ -68,6 +71,9 @@ TEST(LoginImportFixtures, EachFileGivesItsRows) {
     for (const auto& c : cases) {
         const QString text = fixture(c.file);
         ASSERT_FALSE(text.isEmpty()) << c.file;
+        if (QByteArray(c.file).startsWith("bom")) {
+            EXPECT_EQ(text.front(), QChar(0xFEFF));
+        }
         EXPECT_EQ(li::rows(text), c.expected) << c.file;
     }
 }
