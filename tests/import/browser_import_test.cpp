@@ -200,7 +200,7 @@ TEST_F(BrowserImportTest, DamagedDatabasesAreUnreadable) {
     EXPECT_EQ(failureOf([&] { readStore(write("text", "url,password\n"), secret); }), bi::Failure::Kind::unreadable);
     EXPECT_EQ(failureOf([&] { readStore(write("header", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xff')), secret); }),
               bi::Failure::Kind::unreadable);
-    // A database without the table.
+    // An empty file opens as a database without the table.
     EXPECT_EQ(failureOf([&] { readStore(write("emptyfile", QByteArray()), secret); }), bi::Failure::Kind::unreadable);
     // A folder and a FIFO named like a database: refused before SQLite could block on them.
     QDir().mkpath(root() + "/bad/folder");
