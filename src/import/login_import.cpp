@@ -1,0 +1,156 @@
+#include "import/login_import.h"
+
+#include "import/login_import_rules.h"
+#include "platform/text.h"
+#include "vault/login.h"
+
+namespace kv::LoginImport {
+
+namespace {
+
+bool isAscii(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+bool sameOptional(const std::optional<QString>& a, const std::optional<QString>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || sameText(*a, *b);
+}
+
+// Prefixes here are ASCII, and no non-ASCII scalar lower-cases to one of their letters.
+bool startsWithLowered(QStringView text, QStringView asciiPrefix) {
+    if (text.size() < asciiPrefix.size()) return false;
+    for (qsizetype i = 0; i < asciiPrefix.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char16_t lowered = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+        if (lowered != asciiPrefix[i].unicode()) return false;
+    }
+    return true;
+}
+
+std::optional<QString> presentIfNonEmpty(QString s) {
+    if (s.isEmpty()) return std::nullopt;
+    return s;
+}
+
+} // namespace
+
+Row::Row(std::optional<QString> name_, QString website_, QString username_, QString password_,
+         std::optional<QString> notes_, std::optional<QString> oneTimeCode_)
+    : name(std::move(name_)), website(std::move(website_)), username(std::move(username_)),
+      password(std::move(password_)), notes(std::move(notes_)), oneTimeCode(std::move(oneTimeCode_)) {}
+
+bool Row::operator==(const Row& o) const {
+    return sameOptional(name, o.name) && sameText(website, o.website) && sameText(username, o.username) &&
+           sameText(password, o.password) && sameOptional(notes, o.notes) && sameOptional(oneTimeCode, o.oneTimeCode);
+}
+
+void Row::wipe() {
+    wipeString(password);
+    if (notes) wipeString(*notes);
+    if (oneTimeCode) wipeString(*oneTimeCode);
+}
+
+bool sameText(QStringView a, QStringView b) {
+    if (a == b) return true;
+    if (isAscii(a) && isAscii(b)) return false;
+    // Normalised copies exist only for the comparison; the stored texts stay as found.
+    QString left = a.toString().normalized(QString::NormalizationForm_C);
+    QString right = b.toString().normalized(QString::NormalizationForm_C);
+    const bool same = left == right;
+    wipeString(left);
+    wipeString(right);
+    return same;
+}
+
+const QList<Column>& columns() {
+    static const QList<Column> table = {
+        {QStringLiteral("website"),
+         {"url", "website", "login_uri", "web site", "urls", "uri", "login url", "web address", "address",
+          "hostname", "origin_url", "origin", "site", "domain", "link", "matchurl", "password url"}},
+        {QStringLiteral("name"),
+         {"title", "name", "account", "item name", "entry", "label", "service", "description", "password name"}},
+        {QStringLiteral("username"),
+         {"username", "login_username", "user name", "login", "user", "login name", "userid", "user id",
+          "username_value", "account name", "id"}},
+        {QStringLiteral("email"), {"email", "e-mail", "email address"}},
+        {QStringLiteral("notes"), {"notes", "note", "comments", "comment", "extra", "remarks", "memo"}},
+        {QStringLiteral("code"),
+         {"otpauth", "totp", "login_totp", "otp", "otp secret", "otpsecret", "totp secret", "2fa", "two factor",
+          "one-time password", "authenticator key", "tfa secret"}},
+        {QStringLiteral("password"),
+         {"password", "login_password", "pwd", "pass", "password_value", "passwd", "secret"}},
+    };
+    return table;
+}
+
+const QStringList& aliases(QStringView key) {
+    static const QStringList none;
+    for (const Column& column : columns())
+        if (column.key == key) return column.aliases;
+    return none;
+}
+
+QString tidy(const QString& text) {
+    if (startsWithLowered(text, u"android://")) return QString();
+    QString current = text;
+    for (const QStringView prefix : {QStringView(u"https://"), QStringView(u"http://")}) {
+        if (startsWithLowered(current, prefix)) current.remove(0, prefix.size());
+    }
+    qsizetype end = current.size();
+    while (end > 0 && current[end - 1] == u'/') --end;
+    current.truncate(end);
+    return current;
+}
+
+QList<Row> rows(const QString& file) {
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        const QChar c = file[i];
+        // Every scalar of the trim class and the byte-order mark is a single UTF-16 unit.
+        if (c.unicode() == 0xFEFF || kv::text::isTrimSpace(c.unicode())) continue;
+        if (c == u'[' || c == u'{') return rowsFromJson(file);
+        break;
+    }
+    return rowsFromCsv(file);
+}
+
+namespace detail {
+
+QString trimmed(const QString& s) {
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && kv::text::isTrimSpace(s[begin].unicode())) ++begin;
+    while (end > begin && kv::text::isTrimSpace(s[end - 1].unicode())) --end;
+    if (begin == 0 && end == s.size()) return s;
+    return s.sliced(begin, end - begin);
+}
+
+bool isAliasOf(QStringView key, const QString& lowered) {
+    for (const QString& alias : aliases(key))
+        if (sameText(alias, lowered)) return true;
+    return false;
+}
+
+bool isAnyAlias(const QString& lowered) {
+    for (const Column& column : columns())
+        for (const QString& alias : column.aliases)
+            if (sameText(alias, lowered)) return true;
+    return false;
+}
+
+std::optional<Row> finishRow(const QString& name, const QString& website, const QString& username,
+                             const QString& password, const QString& notes, const QString& code) {
+    if (password.isEmpty()) return std::nullopt;
+    const QString site = tidy(trimmed(website));
+    QString shownName = trimmed(name);
+    if (shownName.isEmpty() || sameText(shownName, site) || sameText(tidy(shownName), site)) shownName.clear();
+    if (shownName.isEmpty() && site.isEmpty()) return std::nullopt;
+    return Row(presentIfNonEmpty(shownName), site, trimmed(username), password,
+               presentIfNonEmpty(trimmed(notes)), presentIfNonEmpty(trimmed(code)));
+}
+
+} // namespace detail
+
+} // namespace kv::LoginImport

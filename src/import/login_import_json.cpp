@@ -1,0 +1,140 @@
+#include "import/login_import.h"
+#include "import/login_import_rules.h"
+#include "platform/crypto.h"
+#include "platform/text.h"
+#include "vault/login.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
+
+#include <vector>
+
+namespace kv::LoginImport {
+
+namespace {
+
+using Json = nlohmann::json;
+
+QString textOf(const Json& value) {
+    const auto& s = value.get_ref<const std::string&>();
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+const Json* member(const Json& object, const char* name) {
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool isText(const Json* value) { return value && value->is_string(); }
+
+bool isArrayOfObjects(const Json& value) {
+    if (!value.is_array()) return false;
+    for (const Json& element : value)
+        if (!element.is_object()) return false;
+    return true;
+}
+
+// The first member of the item (in the decoded object's order) whose lower-cased key is one of
+// the key's aliases and whose value is a non-empty text.
+QString aliasText(QStringView key, const Json& item) {
+    const bool userName = key == u"username";
+    for (auto it = item.begin(); it != item.end(); ++it) {
+        if (!it->is_string() || it->get_ref<const std::string&>().empty()) continue;
+        const QString lowered = QString::fromUtf8(it.key().data(), static_cast<qsizetype>(it.key().size())).toLower();
+        // Exports put the item's own record id under "id": it is never a user name.
+        if (userName && lowered == u"id") continue;
+        if (detail::isAliasOf(key, lowered)) return textOf(*it);
+    }
+    return QString();
+}
+
+std::optional<Row> readItem(const Json& item) {
+    const Json* loginMember = member(item, "login");
+    const Json* login = loginMember && loginMember->is_object() ? loginMember : nullptr;
+
+    QString password;
+    QString website;
+    QString username;
+    QString code;
+    if (login) {
+        const Json* pass = member(*login, "password");
+        password = isText(pass) ? textOf(*pass) : aliasText(u"password", item);
+        const Json* uris = member(*login, "uris");
+        const Json* firstUri = nullptr;
+        if (uris && isArrayOfObjects(*uris) && !uris->empty()) firstUri = member(uris->front(), "uri");
+        website = isText(firstUri) ? textOf(*firstUri) : aliasText(u"website", item);
+        // A login object owns the user name: null or missing means none, never a member of the item.
+        const Json* user = member(*login, "username");
+        username = isText(user) ? textOf(*user) : QString();
+        const Json* totp = member(*login, "totp");
+        code = isText(totp) ? textOf(*totp) : aliasText(u"code", item);
+    } else {
+        password = aliasText(u"password", item);
+        website = aliasText(u"website", item);
+        username = aliasText(u"username", item);
+        code = aliasText(u"code", item);
+    }
+    if (username.isEmpty()) username = aliasText(u"email", item);
+    const Json* nameMember = member(item, "name");
+    const QString name = isText(nameMember) ? textOf(*nameMember) : aliasText(u"name", item);
+    const Json* notesMember = member(item, "notes");
+    const QString notes = isText(notesMember) ? textOf(*notesMember) : aliasText(u"notes", item);
+
+    auto row = detail::finishRow(name, website, username, password, notes, code);
+    wipeString(password);
+    return row;
+}
+
+// Overwrites every decoded text before the document is released; walks without recursion so
+// that deep nesting cannot exhaust the stack.
+void wipeDocument(Json& document) {
+    std::vector<Json*> pending{&document};
+    while (!pending.empty()) {
+        Json* value = pending.back();
+        pending.pop_back();
+        if (value->is_string()) {
+            auto& s = value->get_ref<std::string&>();
+            if (!s.empty()) OPENSSL_cleanse(s.data(), s.size());
+        } else if (value->is_structured()) {
+            for (auto& child : *value) pending.push_back(&child);
+        }
+    }
+}
+
+} // namespace
+
+QList<Row> rowsFromJson(const QString& json) {
+    QList<Row> rows;
+    // What the reader choice skips before the first bracket (blanks, line ends, byte-order
+    // marks) is skipped here too, so that a mark after a blank does not break the parse.
+    qsizetype start = 0;
+    while (start < json.size() &&
+           (json[start].unicode() == 0xFEFF || kv::text::isTrimSpace(json[start].unicode())))
+        ++start;
+    QByteArray bytes = QStringView(json).sliced(start).toUtf8();
+    Json document = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    kv::crypto::wipe(bytes);
+    if (document.is_discarded()) return rows;
+
+    const Json* items = nullptr;
+    if (document.is_object()) {
+        // An encrypted export holds ciphertext where the texts would be.
+        const Json* encrypted = member(document, "encrypted");
+        if (encrypted && encrypted->is_boolean() && encrypted->get<bool>()) {
+            wipeDocument(document);
+            return rows;
+        }
+        const Json* list = member(document, "items");
+        if (list && isArrayOfObjects(*list)) items = list;
+    } else if (isArrayOfObjects(document)) {
+        items = &document;
+    }
+    if (items) {
+        for (const Json& item : *items)
+            if (auto row = readItem(item)) rows.append(std::move(*row));
+    }
+    wipeDocument(document);
+    return rows;
+}
+
+} // namespace kv::LoginImport
