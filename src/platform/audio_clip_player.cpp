@@ -11,6 +11,8 @@ namespace kv {
 template <typename F>
 auto AudioClipPlayer::locked(F&& f) const {
     // Without the mixer nobody else can touch the clip.
+    // A capture output first renders up to now, so positions line up with the clock.
+    if (m_out) m_out->catchUp();
     const auto mixer = m_mixer.lock();
     std::unique_lock<std::mutex> lock;
     if (mixer) lock = std::unique_lock(mixer->mutex());

@@ -74,12 +74,16 @@ bool AudioOut::startEngine() {
 }
 
 void AudioOut::pauseEngine() {
+    catchUp();
     m_engineRunning = false;
     m_mixer->setVoicesRunning(false);
     suspendIfIdle();
 }
 
-void AudioOut::queue(int voice, PcmBuffer buffer) { m_mixer->queue(voice, std::move(buffer)); }
+void AudioOut::queue(int voice, PcmBuffer buffer) {
+    catchUp();
+    m_mixer->queue(voice, std::move(buffer));
+}
 
 qsizetype AudioOut::queuedBuffers(int voice) const { return m_mixer->queuedBuffers(voice); }
 
@@ -165,19 +169,26 @@ void AudioOut::armTick() {
     });
 }
 
-void AudioOut::captureTick() {
-    if (!m_outputRunning || !m_writer) return;
+void AudioOut::catchUp() {
+    if (m_target.kind == Target::Kind::Capture && m_outputRunning) renderDue();
+}
+
+bool AudioOut::renderDue() {
+    if (!m_writer) return false;
     const qint64 elapsed = (m_clock.steady() - m_captureBase).count();
     const qint64 target = elapsed / 1000 * AudioMixer::kSampleRate / 1'000'000;
     const qint64 frames = target - m_captureFrames;
-    bool active = m_mixer->active();
-    if (frames > 0) {
-        std::vector<float> block(static_cast<std::size_t>(frames));
-        active = m_mixer->render(block.data(), frames);
-        m_writer->append(block.data(), frames);
-        m_captureFrames = target;
-    }
-    if (!active && !m_engineRunning) {
+    if (frames <= 0) return m_mixer->active();
+    std::vector<float> block(static_cast<std::size_t>(frames));
+    const bool active = m_mixer->render(block.data(), frames);
+    m_writer->append(block.data(), frames);
+    m_captureFrames = target;
+    return active;
+}
+
+void AudioOut::captureTick() {
+    if (!m_outputRunning) return;
+    if (!renderDue() && !m_engineRunning) {
         m_outputRunning = false;
         return;
     }
@@ -187,13 +198,8 @@ void AudioOut::captureTick() {
 void AudioOut::suspendIfIdle() {
     if (!m_outputRunning || m_engineRunning || m_mixer->active()) return;
     if (m_target.kind == Target::Kind::Capture) {
-        captureTick();
-        if (m_outputRunning) {
-            // Render up to now first; if that left nothing, rest.
-            if (m_mixer->active()) return;
-            m_tick.cancel();
-            m_outputRunning = false;
-        }
+        m_tick.cancel();
+        m_outputRunning = false;
         return;
     }
     if (m_sink) m_sink->suspend();
@@ -202,7 +208,7 @@ void AudioOut::suspendIfIdle() {
 
 void AudioOut::stop() {
     if (m_target.kind == Target::Kind::Capture) {
-        if (m_outputRunning) captureTick();
+        catchUp();
         m_tick.cancel();
         if (m_writer) m_writer->close();
         m_writer.reset();

@@ -55,6 +55,10 @@ public:
     // Stops everything; a capture file is complete afterwards.
     void stop();
 
+    // A capture renders everything due up to the clock's now, so that what is queued or asked
+    // next lines up with the clock to the frame. Nothing for a device, which keeps its own time.
+    void catchUp();
+
     const std::shared_ptr<AudioMixer>& mixer() const { return m_mixer; }
     // The format the device accepted (mono float at 24 kHz for a capture).
     QAudioFormat outputFormat() const { return m_format; }
@@ -74,6 +78,7 @@ private:
     bool startDevice();
     bool startCapture();
     void captureTick();
+    bool renderDue();
     void suspendIfIdle();
     void teardownSink();
     void armTick();
