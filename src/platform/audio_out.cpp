@@ -127,7 +127,8 @@ bool AudioOut::startDevice() {
         }
     });
     m_sink->start(m_device);
-    if (m_sink->error() != QAudio::NoError || m_sink->state() == QAudio::StoppedState) {
+    // A failing start may already have torn the sink down through stateChanged.
+    if (!m_sink || m_sink->error() != QAudio::NoError || m_sink->state() == QAudio::StoppedState) {
         teardownSink();
         return false;
     }
