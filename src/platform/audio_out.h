@@ -99,7 +99,6 @@ private:
     qint64 m_captureFrames = 0;
     ScheduledCall m_tick;
 
-    friend class MixerDevice;
 };
 
 } // namespace kv

@@ -4,6 +4,7 @@
 #include "platform/wav_file.h"
 #include "support/virtual_time.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -16,6 +17,18 @@ using namespace kv;
 using namespace std::chrono_literals;
 
 namespace {
+
+// libpulse starts a sound server on demand for ordinary users; these tests must find none.
+void noSoundServerOnDemand() {
+    static QTemporaryDir dir;
+    static const bool once = [] {
+        QFile conf(dir.filePath("client.conf"));
+        if (conf.open(QIODevice::WriteOnly)) conf.write("autospawn = no\n");
+        qputenv("PULSE_CLIENTCONFIG", conf.fileName().toLocal8Bit());
+        return true;
+    }();
+    (void)once;
+}
 
 PcmBuffer buffer(std::vector<float> v) { return std::make_shared<const PcmSamples>(std::move(v)); }
 
@@ -141,6 +154,7 @@ TEST(AudioOut, ConvertsToInt16AndExactlyTwiceTheRate) {
 }
 
 TEST(AudioOut, WithoutADeviceNothingStartsAndNothingFails) {
+    noSoundServerOnDemand();
     test::VirtualClock clock;
     test::VirtualScheduler scheduler(clock);
     AudioOut out(AudioOut::Target::device("no-such-device"), 8, clock, scheduler);

@@ -23,6 +23,18 @@ using std::chrono::nanoseconds;
 
 namespace {
 
+// libpulse starts a sound server on demand for ordinary users; these tests must find none.
+void noSoundServerOnDemand() {
+    static QTemporaryDir dir;
+    static const bool once = [] {
+        QFile conf(dir.filePath("client.conf"));
+        if (conf.open(QIODevice::WriteOnly)) conf.write("autospawn = no\n");
+        qputenv("PULSE_CLIENTCONFIG", conf.fileName().toLocal8Bit());
+        return true;
+    }();
+    (void)once;
+}
+
 const QStringList kDoorClips = {"vault-unlock", "vault-swing-open", "vault-door", "vault-enter",
                                 "vault-leave", "vault-swing-shut", "vault-lock"};
 
@@ -133,6 +145,7 @@ TEST_F(Feedback, AVoiceEndingExactlyNowIsFree) {
 }
 
 TEST_F(Feedback, WithoutADeviceEverythingIsSilentAndNothingBreaks) {
+    noSoundServerOnDemand();
     for (const QString& name : kDoorClips) addClip(name, 0.5);
     addClip("welcome-music", 1.0);
     make(AudioOut::Target::device("no-such-device"));
