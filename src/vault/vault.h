@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "vault/login.h"
+#include "vault/login_collation.h"
 #include "vault/secret_store.h"
 #include "vault/vault_error.h"
 
@@ -14,6 +15,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <vector>
 #include <optional>
 
 namespace kv {
@@ -130,6 +132,15 @@ protected:
     std::optional<QDateTime> m_verifiedAt;
     QUuid m_revision;
     quint64 m_epoch = 0;
+
+private:
+    // Primary-weight masks of the searched fields of `m_summaries`, made by the first search
+    // after the list or the locale changed.
+    struct SearchMasks {
+        LoginCollation::PrimaryMask website, username, email, name;
+    };
+    mutable std::vector<SearchMasks> m_searchMasks;
+    mutable const LoginCollation* m_searchMasksCollation = nullptr;
 };
 
 } // namespace kv

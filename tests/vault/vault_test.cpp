@@ -258,6 +258,9 @@ TEST_F(UnlockedVault, SearchTable) {
         {"s3cret", {}},
         {"bänk", {}},                             // accents count
         {"zzz", {}},
+        {"K.EX", {"bank.example"}},               // punctuation counts
+        {"mail.ex", {"bank.example", "Work Mail"}},
+        {"Mail.Examplex", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
@@ -265,6 +268,10 @@ TEST_F(UnlockedVault, SearchTable) {
         for (const LoginSummary& s : vault.search(QString::fromUtf8(c.query))) found << s.title();
         EXPECT_EQ(found, c.titles);
     }
+    // A change is searchable at once.
+    vault.add(QStringLiteral("zürich.example"), QStringLiteral("u"), QStringLiteral("p"));
+    ASSERT_EQ(vault.search(QStringLiteral("ZÜRICH")).size(), 1);
+    EXPECT_TRUE(vault.search(QStringLiteral("zurich")).isEmpty());
     vault.lock();
     EXPECT_TRUE(vault.search(QStringLiteral("bank")).isEmpty());
     EXPECT_TRUE(vault.search(QString()).isEmpty());
