@@ -7,26 +7,29 @@
 
 namespace kv {
 
+namespace {
+
+QString secondKey(const Login& l) { return !l.username.isEmpty() ? l.username : l.email.value_or(QString()); }
+
+} // namespace
+
 QList<Login> Vault::ordered(QList<Login> logins) {
     const LoginCollation& collation = LoginCollation::current();
-    // Sort keys once per login instead of collating on every comparison.
+    // Title sort keys are made once per login; the rarer ties fall back to comparing the
+    // second keys and then the ids directly.
     struct Entry {
         QByteArray title;
-        QByteArray second;
-        QString id;
         qsizetype index;
     };
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(logins.size()));
-    for (qsizetype i = 0; i < logins.size(); ++i) {
-        const Login& l = logins.at(i);
-        const QString second = !l.username.isEmpty() ? l.username : l.email.value_or(QString());
-        entries.push_back({collation.sortKey(l.title()), collation.sortKey(second), encoding::uuidText(l.id), i});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    for (qsizetype i = 0; i < logins.size(); ++i) entries.push_back({collation.sortKey(logins.at(i).title()), i});
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         if (const int c = a.title.compare(b.title); c != 0) return c < 0;
-        if (const int c = a.second.compare(b.second); c != 0) return c < 0;
-        return a.id < b.id;
+        const Login& la = logins.at(a.index);
+        const Login& lb = logins.at(b.index);
+        if (const int c = collation.compare(secondKey(la), secondKey(lb)); c != 0) return c < 0;
+        return encoding::uuidText(la.id) < encoding::uuidText(lb.id);
     });
     QList<Login> result;
     result.reserve(logins.size());

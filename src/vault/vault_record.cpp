@@ -2,6 +2,7 @@
 // (compact, sorted keys, absent values left out, UTF-8 as is, "/" escaped).
 #include "platform/crypto.h"
 #include "platform/encoding.h"
+#include "vault/login.h"
 #include "vault/vault.h"
 
 #include <nlohmann/json.hpp>
@@ -68,77 +69,212 @@ struct ObjectWriter {
 
 [[noreturn]] void unreadable() { throw VaultError::unreadable(); }
 
-const json* member(const json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
-QString requiredText(const json& object, const char* key) {
-    const json* v = member(object, key);
-    if (!v || !v->is_string()) unreadable();
-    return QString::fromStdString(v->get_ref<const std::string&>());
-}
-
-std::optional<QString> optionalText(const json& object, const char* key) {
-    const json* v = member(object, key);
-    if (!v) return std::nullopt;
-    if (!v->is_string()) unreadable();
-    return QString::fromStdString(v->get_ref<const std::string&>());
-}
-
-std::optional<QByteArray> optionalBytes(const json& object, const char* key) {
-    const json* v = member(object, key);
-    if (!v) return std::nullopt;
-    if (!v->is_string()) unreadable();
-    const std::string& s = v->get_ref<const std::string&>();
-    auto bytes = encoding::base64DecodeStrict(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
-    if (!bytes) unreadable();
-    return bytes;
-}
-
-// The parsed document holds every password; overwrite its strings before it is released.
-void wipeStrings(json& value) {
-    if (value.is_string()) {
-        auto& s = value.get_ref<std::string&>();
-        std::fill(s.begin(), s.end(), '\0');
-    } else if (value.is_structured()) {
-        for (auto& child : value) wipeStrings(child);
-    }
-}
-
-Vault::File decodeDocument(const json& document) {
-    if (!document.is_object()) unreadable();
-    const json* version = member(document, "version");
-    // Only the integer 1: 1.0, "1" and true are other values.
-    if (!version || !(version->is_number_integer() || version->is_number_unsigned())) unreadable();
-    if (version->get<std::int64_t>() != 1) unreadable();
-    const json* logins = member(document, "logins");
-    if (!logins || !logins->is_array()) unreadable();
-
+// Reads the record straight from the parser's events, without building a document: the
+// record is read on every unlock and holds every password, so nothing is kept that need not
+// be. Any failure stops the parser and makes the record unreadable. An optional key with the
+// value null counts as absent; keys the format does not know are skipped whole.
+class RecordReader : public nlohmann::json_sax<json> {
+public:
     Vault::File file;
-    file.iconKey = optionalBytes(document, "iconKey");
-    QSet<QUuid> ids;
-    for (const json& item : *logins) {
-        if (!item.is_object()) unreadable();
-        Login login;
-        const auto id = encoding::parseUuid(requiredText(item, "id"));
-        if (!id) unreadable();
-        login.id = *id;
-        login.website = requiredText(item, "website");
-        login.username = requiredText(item, "username");
-        login.password = requiredText(item, "password");
-        login.email = optionalText(item, "email");
-        login.name = optionalText(item, "name");
-        login.icon = optionalBytes(item, "icon");
-        login.notes = optionalText(item, "notes");
-        login.oneTimeCode = optionalText(item, "oneTimeCode");
-        if (ids.contains(login.id)) unreadable();
-        ids.insert(login.id);
-        file.logins.append(std::move(login));
+
+    bool finish() {
+        return m_finished && m_version == 1 && m_hasLogins;
     }
-    return file;
-}
+
+    bool null() override {
+        if (m_skip) return true;
+        switch (m_level) {
+        case Level::top:
+            if (m_topKey == TopKey::version) m_version.reset();
+            else if (m_topKey == TopKey::logins) m_hasLogins = false;
+            else if (m_topKey == TopKey::iconKey) file.iconKey.reset();
+            return true;
+        case Level::login:
+            if (m_loginField) m_loginField->reset();
+            return true;
+        default: return false;
+        }
+    }
+    bool boolean(bool) override { return scalar(); }
+    bool number_integer(number_integer_t value) override {
+        if (!m_skip && m_level == Level::top && m_topKey == TopKey::version) {
+            m_version = value;
+            return true;
+        }
+        return scalar();
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        if (!m_skip && m_level == Level::top && m_topKey == TopKey::version) {
+            m_version = value <= 1 ? static_cast<std::int64_t>(value) : 2;
+            return true;
+        }
+        return scalar();
+    }
+    bool number_float(number_float_t, const string_t&) override { return scalar(); }
+    bool binary(binary_t&) override { return false; }
+
+    bool string(string_t& value) override {
+        const bool ok = takeString(value);
+        std::fill(value.begin(), value.end(), '\0');
+        return ok;
+    }
+
+    bool key(string_t& name) override {
+        if (m_skip) return true;
+        if (m_level == Level::top) {
+            m_topKey = name == "version" ? TopKey::version
+                       : name == "logins" ? TopKey::logins
+                       : name == "iconKey" ? TopKey::iconKey
+                                           : TopKey::other;
+        } else if (m_level == Level::login) {
+            m_loginField = field(name);
+            m_loginKnown = m_loginField != nullptr;
+        }
+        return true;
+    }
+
+    bool start_object(std::size_t) override {
+        if (m_skip) return ++m_skip, true;
+        switch (m_level) {
+        case Level::start: m_level = Level::top; return true;
+        case Level::top:
+            if (m_topKey != TopKey::other) return false;
+            m_skip = 1;
+            return true;
+        case Level::logins:
+            m_level = Level::login;
+            m_current = {};
+            m_loginField = nullptr;
+            return true;
+        case Level::login:
+            if (m_loginKnown) return false;
+            m_skip = 1;
+            return true;
+        case Level::done: return false;
+        }
+        return false;
+    }
+    bool end_object() override {
+        if (m_skip) return --m_skip, true;
+        if (m_level == Level::top) {
+            m_level = Level::done;
+            m_finished = true;
+            return true;
+        }
+        if (m_level == Level::login) {
+            m_level = Level::logins;
+            return finishLogin();
+        }
+        return false;
+    }
+    bool start_array(std::size_t) override {
+        if (m_skip) return ++m_skip, true;
+        if (m_level == Level::top && m_topKey == TopKey::logins) {
+            // A repeated key replaces the earlier value, as in any JSON reader.
+            file.logins.clear();
+            m_ids.clear();
+            m_hasLogins = true;
+            m_level = Level::logins;
+            return true;
+        }
+        if ((m_level == Level::top && m_topKey == TopKey::other) || (m_level == Level::login && !m_loginKnown)) {
+            m_skip = 1;
+            return true;
+        }
+        return false;
+    }
+    bool end_array() override {
+        if (m_skip) return --m_skip, true;
+        if (m_level != Level::logins) return false;
+        m_level = Level::top;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    enum class Level { start, top, logins, login, done };
+    enum class TopKey { version, logins, iconKey, other };
+    struct Pending {
+        std::optional<QString> id, website, username, password, email, name, icon, notes, oneTimeCode;
+    };
+
+    // A scalar is fine only where it is ignored.
+    bool scalar() const {
+        if (m_skip) return true;
+        if (m_level == Level::top) return m_topKey == TopKey::other;
+        if (m_level == Level::login) return !m_loginKnown;
+        return false;
+    }
+
+    std::optional<QString>* field(const std::string& name) {
+        if (name == "id") return &m_current.id;
+        if (name == "website") return &m_current.website;
+        if (name == "username") return &m_current.username;
+        if (name == "password") return &m_current.password;
+        if (name == "email") return &m_current.email;
+        if (name == "name") return &m_current.name;
+        if (name == "icon") return &m_current.icon;
+        if (name == "notes") return &m_current.notes;
+        if (name == "oneTimeCode") return &m_current.oneTimeCode;
+        return nullptr;
+    }
+
+    bool takeString(const std::string& value) {
+        if (m_skip) return true;
+        if (m_level == Level::top) {
+            if (m_topKey == TopKey::other) return true;
+            if (m_topKey != TopKey::iconKey) return false;
+            file.iconKey = encoding::base64DecodeStrict(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
+            return file.iconKey.has_value();
+        }
+        if (m_level != Level::login) return false;
+        if (!m_loginKnown) return true;
+        if (m_loginField) {
+            if (*m_loginField) wipeString(**m_loginField);
+            *m_loginField = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+        }
+        return true;
+    }
+
+    bool finishLogin() {
+        Pending p = std::move(m_current);
+        m_current = {};
+        m_loginField = nullptr;
+        if (!p.id || !p.website || !p.username || !p.password) return false;
+        const auto id = encoding::parseUuid(*p.id);
+        if (!id || m_ids.contains(*id)) return false;
+        Login login;
+        login.id = *id;
+        login.website = std::move(*p.website);
+        login.username = std::move(*p.username);
+        login.password = std::move(*p.password);
+        login.email = std::move(p.email);
+        login.name = std::move(p.name);
+        if (p.icon) {
+            login.icon = encoding::base64DecodeStrict(p.icon->toLatin1());
+            if (!login.icon) {
+                login.wipe();
+                return false;
+            }
+        }
+        login.notes = std::move(p.notes);
+        login.oneTimeCode = std::move(p.oneTimeCode);
+        m_ids.insert(login.id);
+        file.logins.append(std::move(login));
+        return true;
+    }
+
+    Level m_level = Level::start;
+    TopKey m_topKey = TopKey::other;
+    int m_skip = 0;
+    bool m_finished = false;
+    bool m_hasLogins = false;
+    std::optional<std::int64_t> m_version;
+    Pending m_current;
+    std::optional<QString>* m_loginField = nullptr;
+    bool m_loginKnown = false;
+    QSet<QUuid> m_ids;
+};
 
 } // namespace
 
@@ -176,20 +312,18 @@ QByteArray Vault::encode(const File& file) {
 
 Vault::File Vault::decode(const std::optional<QByteArray>& bytes) {
     if (!bytes) return File{};
-    json document;
+    RecordReader reader;
+    bool parsed = false;
     try {
-        document = json::parse(bytes->constBegin(), bytes->constEnd());
+        parsed = json::sax_parse(bytes->constBegin(), bytes->constEnd(), &reader);
     } catch (const json::exception&) {
+        parsed = false;
+    }
+    if (!parsed || !reader.finish()) {
+        for (Login& l : reader.file.logins) l.wipe();
         unreadable();
     }
-    try {
-        File file = decodeDocument(document);
-        wipeStrings(document);
-        return file;
-    } catch (...) {
-        wipeStrings(document);
-        throw VaultError::unreadable();
-    }
+    return std::move(reader.file);
 }
 
 } // namespace kv
