@@ -117,10 +117,12 @@ void Vault::lock() {
     wipe();
 }
 
-void Vault::publish() {
+void Vault::publish() { publishOrdered(ordered(m_logins.values())); }
+
+void Vault::publishOrdered(const QList<Login>& orderedLogins) {
     QList<LoginSummary> list;
-    list.reserve(m_logins.size());
-    for (const Login& login : ordered(m_logins.values())) list.append(LoginSummary::of(login));
+    list.reserve(orderedLogins.size());
+    for (const Login& login : orderedLogins) list.append(LoginSummary::of(login));
     setSummaries(std::move(list));
 }
 
@@ -217,7 +219,8 @@ QCoro::Task<void> Vault::remove(QUuid id) {
 }
 
 void Vault::commit(QHash<QUuid, Login> next) {
-    QByteArray bytes = encode(File{1, ordered(next.values()), m_iconKey});
+    QList<Login> orderedLogins = ordered(next.values());
+    QByteArray bytes = encode(File{1, orderedLogins, m_iconKey});
     try {
         m_store.write(bytes);
     } catch (...) {
@@ -230,7 +233,8 @@ void Vault::commit(QHash<QUuid, Login> next) {
     // Logins that were replaced or removed are the only holders of their texts and get wiped.
     QHash<QUuid, Login> previous = std::exchange(m_logins, std::move(next));
     wipeAll(previous);
-    publish();
+    // The same order the record was written in.
+    publishOrdered(orderedLogins);
 }
 
 } // namespace kv

@@ -113,6 +113,7 @@ protected:
     QCoro::Task<void> requireOwner(QString reason);
     void wipe();
     void publish();
+    void publishOrdered(const QList<Login>& orderedLogins);
     // Writes the whole record for `next` and only then swaps memory, renews the revision and
     // republishes. A failed write throws and changes nothing.
     void commit(QHash<QUuid, Login> next);
