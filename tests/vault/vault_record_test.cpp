@@ -28,16 +28,16 @@ Vault::File goldenFile() {
     full.oneTimeCode = QStringLiteral("JBSWY3DPEHPK3PXP");
     Login bare;
     bare.id = uuid("0a1b2c3d-0000-4000-8000-00000000000f");
-    bare.website = QStringLiteral("apple.example");
+    bare.website = QStringLiteral("avocado.example");
     bare.password = QStringLiteral("x");
     return Vault::File{1, {full, bare}, iconKeyBytes()};
 }
 
 // Expected bytes made with Python, not with our writer:
 //   json.dumps(doc, sort_keys=True, separators=(',', ':'), ensure_ascii=False).replace('/', '\\/')
-// where doc holds the same two logins (apple first) and the icons as base64.b64encode text.
+// where doc holds the same two logins (avocado first) and the icons as base64.b64encode text.
 const QByteArray kGolden =
-    R"({"iconKey":"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh\/7\/w==","logins":[{"id":"0A1B2C3D-0000-4000-8000-00000000000F","password":"x","username":"","website":"apple.example"},{"email":"zoë@example.com","icon":"iVBOR\/\/\/\/w==","id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"Bänk \/ Főo","notes":"line 1\nline\t2 \u0001)"
+    R"({"iconKey":"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh\/7\/w==","logins":[{"id":"0A1B2C3D-0000-4000-8000-00000000000F","password":"x","username":"","website":"avocado.example"},{"email":"zoë@example.com","icon":"iVBOR\/\/\/\/w==","id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"Bänk \/ Főo","notes":"line 1\nline\t2 \u0001)"
     "\x7f"
     R"(","oneTimeCode":"JBSWY3DPEHPK3PXP","password":"p\/ss\"w\\rd\n€😀","username":"zoë","website":"https:\/\/bänk.example\/login"}],"version":1})";
 
@@ -189,13 +189,13 @@ TEST(VaultOrder, TableIsTheSameInTheCLocaleAndInEnglish) {
         titled("5", "bank", "", QStringLiteral("carol@example.com")),
         titled("4", "Bank", "adam"),
         titled("3", "BANK", "adam"),
-        titled("2", "zzz", "", std::nullopt, QStringLiteral("Apple")),
+        titled("2", "zzz", "", std::nullopt, QStringLiteral("Avocado")),
         titled("1", "Äpfel", ""),
     };
     // Titles collate ignoring case but not accents; bank/Bank ties fall to the second key
     // (username, else email), then to the id text.
     const QStringList expected = {
-        "Äpfel//1", "Apple//2", "BANK/adam/3", "Bank/adam/4", "bank/carol@example.com/5", "bank/zed/6", "bänk/a/7", "cherry//8",
+        "Äpfel//1", "Avocado//2", "BANK/adam/3", "Bank/adam/4", "bank/carol@example.com/5", "bank/zed/6", "bänk/a/7", "cherry//8",
     };
     for (const char* locale : {"C", "POSIX", "en_US"}) {
         SCOPED_TRACE(locale);
