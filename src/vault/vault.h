@@ -1,16 +1,36 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "vault/login.h"
+#include "vault/login_collation.h"
 #include "vault/secret_store.h"
 #include "vault/vault_error.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QUuid>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <vector>
+#include <optional>
 
 namespace kv {
 
-// The one object that holds the owner's logins while the vault is open.
+class StrengthEstimator;
+
+// The one object that holds the owner's logins while the vault is open. Lives on the main
+// thread; every operation runs there. Work that suspends (an owner prompt, a strength
+// estimate) compares `epoch` or `revision` afterwards and drops a stale result.
 class Vault : public QObject {
     Q_OBJECT
+    // Notified before the field changes (subscribers still read the old value and summaries).
+    Q_PROPERTY(bool isUnlocked READ isUnlocked NOTIFY isUnlockedWillChange)
+    Q_PROPERTY(QList<kv::LoginSummary> summaries READ summaries NOTIFY summariesChanged)
+
 public:
     struct Limits {
         static constexpr qsizetype website = 512;  // user-perceived characters
@@ -18,8 +38,110 @@ public:
         static constexpr qsizetype notes = 10000;  // UTF-8 bytes
     };
 
+    // The notes argument of update(): left as stored, removed, or replaced by a text.
+    class NotesEdit {
+    public:
+        static NotesEdit unchanged() { return NotesEdit(false, std::nullopt); }
+        static NotesEdit absent() { return NotesEdit(true, std::nullopt); }
+        static NotesEdit text(QString value) { return NotesEdit(true, std::move(value)); }
+        bool isGiven() const { return m_given; }
+        const std::optional<QString>& value() const { return m_value; }
+
+    private:
+        NotesEdit(bool given, std::optional<QString> value) : m_given(given), m_value(std::move(value)) {}
+        bool m_given;
+        std::optional<QString> m_value;
+    };
+
+    // The stored record as a value.
+    struct File {
+        int version = 1;
+        QList<Login> logins; // display order when written
+        std::optional<QByteArray> iconKey;
+    };
+
+    static constexpr double defaultReauthenticateAfter = 120.0;
+
+    // The store and the authenticator are not owned and must outlive the vault.
+    Vault(SecretStore& store, OwnerAuthenticator& auth, double reauthenticateAfter = defaultReauthenticateAfter,
+          const Clock& now = Clock::system(), QObject* parent = nullptr);
+    ~Vault() override;
+
     // Normalises and validates a login entering the vault; throws VaultError::invalid.
     static Login validated(const Login& login);
+
+    bool isUnlocked() const { return m_isUnlocked; }
+    const QList<LoginSummary>& summaries() const { return m_summaries; }
+    QUuid revision() const { return m_revision; }
+    quint64 epoch() const { return m_epoch; }
+
+    // Calls back at once with the current value, then before every assignment of isUnlocked
+    // with the value about to be assigned (also when it does not change). The connection
+    // ends with `context`.
+    QMetaObject::Connection subscribeIsUnlocked(QObject* context, std::function<void(bool)> callback);
+
+    QCoro::Task<void> unlock();
+    void lock();
+    QList<LoginSummary> search(const QString& query) const;
+    QCoro::Task<Login> login(QUuid id, QString reason = QStringLiteral("show a saved password"));
+    QCoro::Task<std::optional<int>> strength(QUuid id, StrengthEstimator& estimator);
+
+    Login add(const QString& website, const QString& username, const QString& password,
+              const std::optional<QString>& email = std::nullopt, const std::optional<QString>& name = std::nullopt,
+              const std::optional<QByteArray>& icon = std::nullopt,
+              const std::optional<QString>& notes = std::nullopt);
+    QCoro::Task<void> update(QUuid id, std::optional<QString> name, QString website, QString username,
+                             QString password, std::optional<QString> email, std::optional<QByteArray> icon,
+                             NotesEdit notes = NotesEdit::unchanged());
+    // Deletes the login with this id (owner-checked).
+    QCoro::Task<void> remove(QUuid id);
+
+    // Record codec (vault_record.cpp). decode: absent bytes are an empty vault; anything
+    // unreadable throws VaultError::unreadable. encode writes the logins in the order given.
+    static File decode(const std::optional<QByteArray>& bytes);
+    static QByteArray encode(const File& file);
+    // Display order in the current system locale (vault_order.cpp).
+    static QList<Login> ordered(QList<Login> logins);
+
+signals:
+    void isUnlockedWillChange(bool newValue);
+    void summariesChanged();
+
+protected:
+    // Steps shared by every operation, also by the import and sync hand-over operations.
+    QCoro::Task<void> verify(QString reason);
+    QCoro::Task<void> requireOwner(QString reason);
+    void wipe();
+    void publish();
+    void publishOrdered(const QList<Login>& orderedLogins);
+    // Writes the whole record for `next` and only then swaps memory, renews the revision and
+    // republishes. A failed write throws and changes nothing.
+    void commit(QHash<QUuid, Login> next);
+
+    void setIsUnlocked(bool value);
+    void setSummaries(QList<LoginSummary> value);
+
+    SecretStore& m_store;
+    OwnerAuthenticator& m_auth;
+    const Clock& m_now;
+    double m_reauthenticateAfter;
+
+    bool m_isUnlocked = false;
+    QList<LoginSummary> m_summaries;
+    QHash<QUuid, Login> m_logins;
+    std::optional<QByteArray> m_iconKey;
+    std::optional<QDateTime> m_verifiedAt;
+    QUuid m_revision;
+    quint64 m_epoch = 0;
+
+private:
+    // Primary-weight masks of the searched fields of `m_summaries`, made by the first search
+    // after the list or the locale changed.
+    struct SearchMasks {
+        LoginCollation::PrimaryMask website, username, email, name;
+    };
+    mutable std::vector<SearchMasks> m_searchMasks;
+    mutable const LoginCollation* m_searchMasksCollation = nullptr;
 };
 
 } // namespace kv

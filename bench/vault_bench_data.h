@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/device_locale.h"
+#include "vault/vault.h"
+
+#include <QRandomGenerator>
+
+// 10,000 logins as an owner might have them, a store in memory and a verifier that always
+// agrees at once, so that the figures measure the vault's own work.
+namespace kv::bench {
+
+inline QList<Login> sampleLogins(int count = 10000) {
+    QRandomGenerator random(42);
+    QList<Login> logins;
+    logins.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        Login l;
+        l.id = QUuid::createUuid();
+        l.website = QStringLiteral("https://www.site%1.example/login").arg(random.bounded(100000));
+        l.username = QStringLiteral("user.%1").arg(i);
+        l.password = QStringLiteral("pw-%1-%2-Zq8!").arg(random.generate()).arg(i);
+        if (i % 3 == 0) l.email = QStringLiteral("user%1@mail.example").arg(i);
+        if (i % 5 == 0) l.name = QStringLiteral("Konto Nummer %1 Bänk").arg(i);
+        if (i % 7 == 0) l.notes = QStringLiteral("Some notes about this login, number %1.").arg(i);
+        logins.append(l);
+    }
+    return logins;
+}
+
+class MemoryStore : public SecretStore {
+public:
+    std::optional<QByteArray> read() override { return data; }
+    void write(const QByteArray& bytes) override { data = bytes; }
+    std::optional<QByteArray> data;
+};
+
+class AgreeingOwner : public OwnerAuthenticator {
+public:
+    QCoro::Task<void> authenticate(QString) override { co_return; }
+    void invalidate() override {}
+};
+
+inline void useEnglishLocale() {
+    DeviceLocale::setOverride(DeviceLocale::Override{{QStringLiteral("en-US")}, QStringLiteral("en_US")});
+}
+
+// Unlocks synchronously: the verifier above never suspends.
+inline void unlockNow(Vault& vault) {
+    auto task = vault.unlock();
+    (void)task;
+}
+
+} // namespace kv::bench

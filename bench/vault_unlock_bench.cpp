@@ -1,0 +1,39 @@
+// Unlock work for 10,000 logins: decode the record, order it, publish the summaries.
+#include "vault_bench_data.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace kv;
+
+static void BM_UnlockTenThousand(benchmark::State& state) {
+    bench::useEnglishLocale();
+    bench::MemoryStore store;
+    bench::AgreeingOwner owner;
+    store.data = Vault::encode(Vault::File{1, Vault::ordered(bench::sampleLogins()), std::nullopt});
+    Vault vault(store, owner);
+    for (auto _ : state) {
+        bench::unlockNow(vault);
+        benchmark::DoNotOptimize(vault.summaries().size());
+        state.PauseTiming();
+        if (vault.summaries().size() != 10000) state.SkipWithError("unlock failed");
+        vault.lock();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UnlockTenThousand)->Unit(benchmark::kMillisecond);
+
+// The two largest parts of that work on their own.
+static void BM_DecodeTenThousand(benchmark::State& state) {
+    const QByteArray record = Vault::encode(Vault::File{1, bench::sampleLogins(), std::nullopt});
+    for (auto _ : state) benchmark::DoNotOptimize(Vault::decode(record).logins.size());
+}
+BENCHMARK(BM_DecodeTenThousand)->Unit(benchmark::kMillisecond);
+
+static void BM_OrderTenThousand(benchmark::State& state) {
+    bench::useEnglishLocale();
+    const QList<Login> logins = bench::sampleLogins();
+    for (auto _ : state) benchmark::DoNotOptimize(Vault::ordered(logins).size());
+}
+BENCHMARK(BM_OrderTenThousand)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
