@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cancel_token.h"
 #include "platform/crypto.h"
 #include "sync/sync_failure.h"
 #include "sync/sync_login.h"
@@ -74,6 +75,15 @@ public:
     static Merge reconcile(const QList<SyncLogin>& local, const SyncBaseline& baseline,
                            const std::optional<QByteArray>& remote, QByteArrayView key,
                            const std::optional<QUuid>& previousVaultID, const ByteSource& nonces = &crypto::randomBytes);
+
+    // The sync file inside the chosen folder.
+    static QString fileName() { return QStringLiteral("Kestravond Password.vault"); }
+    // Folder exchange, synchronous (run it off the main thread): under the folder's lock, read the
+    // file (bounded), merge, and replace the file when the merge uploads. SyncIoError for file
+    // system trouble, Cancelled when cancelled after the merge (nothing is written).
+    static SyncResult syncFolder(const QString& folder, const QList<SyncLogin>& local, const SyncBaseline& baseline,
+                                 QByteArrayView key, const std::optional<QUuid>& previousVaultID,
+                                 const CancelToken& cancel, const ByteSource& nonces = &crypto::randomBytes);
 };
 
 } // namespace kv
