@@ -2,6 +2,8 @@
 
 #include "platform/cancel_token.h"
 #include "platform/crypto.h"
+#include "sync/http_transport.h"
+#include "sync/sync_destination.h"
 #include "sync/sync_failure.h"
 #include "sync/sync_login.h"
 
@@ -10,7 +12,10 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QUrl>
 #include <QUuid>
+
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <optional>
@@ -26,6 +31,12 @@ struct SyncResult {
     QList<SyncLogin> records; // sorted by id text
     SyncBaseline baseline;
     bool operator==(const SyncResult&) const = default;
+};
+
+// How a run reaches the account service.
+struct SyncAccountService {
+    QUrl origin;                        // empty: the compiled-in origin
+    HttpTransport* transport = nullptr; // absent: the run makes its own and drops it as it ends
 };
 
 // The sync engine: stateless operations. Nothing here touches the vault or the keyring.
@@ -84,6 +95,23 @@ public:
     static SyncResult syncFolder(const QString& folder, const QList<SyncLogin>& local, const SyncBaseline& baseline,
                                  QByteArrayView key, const std::optional<QUuid>& previousVaultID,
                                  const CancelToken& cancel, const ByteSource& nonces = &crypto::randomBytes);
+
+    // The account service: its compiled-in origin, the sync API and the device page.
+    static QUrl defaultOrigin();
+    static QUrl endpoint(const QUrl& origin);
+    static QUrl accountDevices();
+    // The device token travels in a header, so only 1 to 4096 visible ASCII characters pass.
+    static bool validToken(const QString& token);
+    // One request; 200/201 give the body, 401/403 credential, 409 changed, 413 tooLarge, any
+    // other answer service. Transport errors and Cancelled pass on unchanged.
+    static QCoro::Task<QByteArray> call(HttpTransport& transport, HttpRequest request, CancelToken cancel);
+
+    // The one entry point: checks the key, then exchanges with the destination. Merge and folder
+    // work run off the calling thread; the token ends requests in flight and stops before any
+    // write.
+    static QCoro::Task<SyncResult> sync(QList<SyncLogin> local, SyncBaseline baseline, QString recoveryKey,
+                                        SyncDestination destination, std::optional<QUuid> previousVaultID,
+                                        SyncAccountService account = {}, CancelToken cancel = {});
 };
 
 } // namespace kv
