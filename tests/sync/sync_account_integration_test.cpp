@@ -81,6 +81,7 @@ TEST_F(Account, StatusTable) {
         {"revision 0 with an envelope", {json(200, remoteBody(0, "x"))}, Kind::service, 1},
         {"negative revision", {json(200, R"({"revision":-1})")}, Kind::service, 1},
         {"revision without envelope", {json(200, R"({"revision":5})")}, Kind::service, 1},
+        {"answer over the 6 MiB cap", {json(200, QByteArray(6 * 1024 * 1024 + 1, ' '))}, Kind::service, 1},
         {"envelope not base64", {json(200, R"({"revision":5,"envelope":"a b="})")}, Kind::invalidSnapshot, 1},
     };
     for (const Case& c : cases) {
