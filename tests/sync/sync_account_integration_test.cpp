@@ -159,7 +159,7 @@ TEST_F(Account, AStalledServerTimesOutUnlikeACancel) {
     auto watching = watch();
     ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1; }));
     scheduler.advance(std::chrono::seconds(24));
-    EXPECT_FALSE(timedOut);
+    EXPECT_FALSE(waitUntil([&] { return timedOut; }, std::chrono::milliseconds(200)));
     scheduler.advance(std::chrono::seconds(1));
     EXPECT_TRUE(waitUntil([&] { return timedOut; }));
 
