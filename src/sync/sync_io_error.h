@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace kv {
+
+// A file-system error of the folder exchange (the system's errno and what was being done). Like
+// every error that is not a SyncFailure it passes out of the engine unchanged.
+class SyncIoError : public std::runtime_error {
+public:
+    SyncIoError(const char* operation, int code) : std::runtime_error(operation), m_code(code) {}
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+} // namespace kv

@@ -1,0 +1,250 @@
+#include "sync/sync_json.h"
+
+#include "platform/encoding.h"
+
+#include <nlohmann/json.hpp>
+
+namespace kv::SyncJson {
+
+namespace {
+
+using Json = nlohmann::json;
+
+void appendString(QByteArray& out, const QString& text) {
+    static const char hex[] = "0123456789abcdef";
+    out.append('"');
+    const QByteArray utf8 = text.toUtf8();
+    for (char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out.append("\\\""); break;
+        case '\\': out.append("\\\\"); break;
+        case '\b': out.append("\\b"); break;
+        case '\t': out.append("\\t"); break;
+        case '\n': out.append("\\n"); break;
+        case '\f': out.append("\\f"); break;
+        case '\r': out.append("\\r"); break;
+        default:
+            if (c < 0x20) {
+                out.append("\\u00");
+                out.append(hex[c >> 4]);
+                out.append(hex[c & 0xF]);
+            } else {
+                out.append(static_cast<char>(c));
+            }
+        }
+    }
+    out.append('"');
+}
+
+// Writes one object's members in the order given, with a comma between them.
+class ObjectWriter {
+public:
+    explicit ObjectWriter(QByteArray& out) : m_out(out) { m_out.append('{'); }
+    void text(const char* key, const QString& value) {
+        this->key(key);
+        appendString(m_out, value);
+    }
+    void optionalText(const char* key, const std::optional<QString>& value) {
+        if (value) text(key, *value);
+    }
+    void raw(const char* key, const QByteArray& value) {
+        this->key(key);
+        m_out.append(value);
+    }
+    void close() { m_out.append('}'); }
+
+private:
+    void key(const char* name) {
+        if (!m_first) m_out.append(',');
+        m_first = false;
+        appendString(m_out, QString::fromLatin1(name));
+        m_out.append(':');
+    }
+    QByteArray& m_out;
+    bool m_first = true;
+};
+
+void appendRecord(QByteArray& out, const SyncLogin& r) {
+    ObjectWriter w(out);
+    w.text("id", encoding::uuidText(r.id));
+    w.text("host", r.host);
+    w.text("username", r.username);
+    w.text("password", r.password);
+    w.optionalText("email", r.email);
+    w.optionalText("name", r.name);
+    w.optionalText("notes", r.notes);
+    w.optionalText("oneTimeCode", r.oneTimeCode);
+    w.close();
+}
+
+Json parse(QByteArrayView bytes) {
+    Json doc = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (doc.is_discarded()) throw DecodingError("not JSON");
+    return doc;
+}
+
+const Json& member(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end()) throw DecodingError(std::string("missing key ") + key);
+    return *it;
+}
+
+const Json* optionalMember(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+QString textOf(const Json& value) {
+    if (!value.is_string()) throw DecodingError("expected text");
+    return QString::fromStdString(value.get_ref<const std::string&>());
+}
+
+qint64 integerOf(const Json& value) {
+    if (value.is_number_integer() && !value.is_number_unsigned()) return value.get<qint64>();
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) throw DecodingError("integer too large");
+        return static_cast<qint64>(v);
+    }
+    throw DecodingError("expected an integer");
+}
+
+QUuid uuidOf(const Json& value) {
+    const std::optional<QUuid> id = encoding::parseUuid(textOf(value));
+    if (!id) throw DecodingError("expected a UUID");
+    return *id;
+}
+
+std::optional<QString> optionalText(const Json& object, const char* key) {
+    const Json* value = optionalMember(object, key);
+    if (!value) return std::nullopt;
+    return textOf(*value);
+}
+
+SyncLogin recordOf(const Json& object) {
+    if (!object.is_object()) throw DecodingError("expected an object");
+    SyncLogin r;
+    r.id = uuidOf(member(object, "id"));
+    r.host = textOf(member(object, "host"));
+    r.username = textOf(member(object, "username"));
+    r.password = textOf(member(object, "password"));
+    r.email = optionalText(object, "email");
+    r.name = optionalText(object, "name");
+    r.notes = optionalText(object, "notes");
+    r.oneTimeCode = optionalText(object, "oneTimeCode");
+    return r;
+}
+
+// Parsed documents hold secrets in their strings; this overwrites them before release.
+void wipeStrings(Json& value) {
+    if (value.is_string()) {
+        auto& s = value.get_ref<std::string&>();
+        std::fill(s.begin(), s.end(), '\0');
+    }
+}
+
+// Wipes the texts of a record object, or of a snapshot's members and its records. Bounded on
+// purpose: a deeply nested hostile document must not drive a recursion.
+struct WipedJson {
+    Json doc;
+    ~WipedJson() {
+        if (!doc.is_object()) return;
+        for (auto& member : doc) {
+            if (member.is_string()) wipeStrings(member);
+            if (!member.is_array()) continue;
+            for (auto& record : member)
+                if (record.is_object())
+                    for (auto& field : record)
+                        if (field.is_string()) wipeStrings(field);
+        }
+    }
+};
+
+} // namespace
+
+QByteArray encode(const SyncLogin& record) {
+    QByteArray out;
+    appendRecord(out, record);
+    return out;
+}
+
+SyncLogin decodeLogin(QByteArrayView json) {
+    WipedJson parsed{parse(json)};
+    return recordOf(parsed.doc);
+}
+
+QByteArray canonical(const SyncLogin& r) {
+    QByteArray out;
+    ObjectWriter w(out);
+    w.optionalText("email", r.email);
+    w.text("host", r.host);
+    w.text("id", encoding::uuidText(r.id));
+    w.optionalText("name", r.name);
+    w.optionalText("notes", r.notes);
+    w.optionalText("oneTimeCode", r.oneTimeCode);
+    w.text("password", r.password);
+    w.text("username", r.username);
+    w.close();
+    return out;
+}
+
+QByteArray encodeSnapshot(const SyncSnapshot& snapshot) {
+    QByteArray out;
+    out.reserve(64 + snapshot.records.size() * 128);
+    ObjectWriter w(out);
+    w.raw("format", QByteArray::number(snapshot.format));
+    if (snapshot.vaultID) w.text("vaultID", encoding::uuidText(*snapshot.vaultID));
+    QByteArray records("[");
+    for (qsizetype i = 0; i < snapshot.records.size(); ++i) {
+        if (i > 0) records.append(',');
+        appendRecord(records, snapshot.records[i]);
+    }
+    records.append(']');
+    w.raw("records", records);
+    w.close();
+    records.fill('\0');
+    return out;
+}
+
+SyncSnapshot decodeSnapshot(QByteArrayView json) {
+    WipedJson parsed{parse(json)};
+    const Json& doc = parsed.doc;
+    if (!doc.is_object()) throw DecodingError("expected an object");
+    SyncSnapshot snapshot;
+    snapshot.format = integerOf(member(doc, "format"));
+    if (const Json* id = optionalMember(doc, "vaultID")) snapshot.vaultID = uuidOf(*id);
+    const Json& records = member(doc, "records");
+    if (!records.is_array()) throw DecodingError("expected a list of records");
+    snapshot.records.reserve(static_cast<qsizetype>(records.size()));
+    for (const Json& record : records) snapshot.records.append(recordOf(record));
+    return snapshot;
+}
+
+Remote decodeRemote(QByteArrayView json) {
+    const Json doc = parse(json);
+    if (!doc.is_object()) throw DecodingError("expected an object");
+    Remote remote;
+    remote.revision = integerOf(member(doc, "revision"));
+    remote.envelope = optionalText(doc, "envelope");
+    return remote;
+}
+
+QByteArray encodeUpdate(qint64 baseRevision, QByteArrayView envelopeBase64) {
+    QByteArray out;
+    out.reserve(envelopeBase64.size() + 48);
+    ObjectWriter w(out);
+    w.raw("baseRevision", QByteArray::number(baseRevision));
+    w.raw("envelope", '"' + envelopeBase64.toByteArray() + '"'); // base64 needs no escapes
+    w.close();
+    return out;
+}
+
+qint64 decodeRevision(QByteArrayView json) {
+    const Json doc = parse(json);
+    if (!doc.is_object()) throw DecodingError("expected an object");
+    return integerOf(member(doc, "revision"));
+}
+
+} // namespace kv::SyncJson

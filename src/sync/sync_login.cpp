@@ -1,0 +1,80 @@
+#include "sync/sync_login.h"
+
+#include "platform/text.h"
+#include "vault/login.h"
+#include "vault/site.h"
+#include "vault/vault.h"
+
+namespace kv {
+
+namespace {
+bool sameText(const std::optional<QString>& a, const std::optional<QString>& b) {
+    return a.value_or(QString()) == b.value_or(QString());
+}
+
+// Categories Cc and Cf: controls and format characters such as the zero-width joiner.
+bool hasControlOrFormat(const QString& s) {
+    for (char32_t c : s.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Control || category == QChar::Other_Format) return true;
+    }
+    return false;
+}
+
+bool optionalWithin(const std::optional<QString>& s, qsizetype maxBytes) {
+    if (!s) return true;
+    const qsizetype bytes = text::utf8Length(*s);
+    return bytes >= 1 && bytes <= maxBytes;
+}
+
+bool withinLimits(const SyncLogin& r) {
+    const qsizetype hostBytes = text::utf8Length(r.host);
+    if (hostBytes < 1 || hostBytes > SyncLogin::Limits::host) return false;
+    if (text::utf8Length(r.username) > SyncLogin::Limits::username) return false;
+    if (r.username.isEmpty() && (!r.email || r.email->isEmpty())) return false;
+    if (!optionalWithin(r.email, SyncLogin::Limits::email) || (r.email && hasControlOrFormat(*r.email))) return false;
+    if (!optionalWithin(r.name, SyncLogin::Limits::name) || (r.name && hasControlOrFormat(*r.name))) return false;
+    if (!optionalWithin(r.notes, SyncLogin::Limits::notes)) return false;
+    if (!optionalWithin(r.oneTimeCode, SyncLogin::Limits::oneTimeCode)) return false;
+    return !r.password.isEmpty();
+}
+} // namespace
+
+bool SyncLogin::operator==(const SyncLogin& o) const {
+    // QString equality compares UTF-16 code units, which is byte equality of the UTF-8 forms.
+    return id == o.id && host == o.host && username == o.username && password == o.password &&
+           sameText(email, o.email) && sameText(name, o.name) && sameText(notes, o.notes) &&
+           sameText(oneTimeCode, o.oneTimeCode);
+}
+
+void SyncLogin::wipe() {
+    wipeString(password);
+    if (notes) wipeString(*notes);
+    if (oneTimeCode) wipeString(*oneTimeCode);
+}
+
+bool syncable(const SyncLogin& r) {
+    if (!withinLimits(r)) return false;
+    const std::optional<Site> site = Site::from(r.host);
+    if (!site || site->host != r.host) return false;
+    Login login;
+    login.id = r.id;
+    login.website = r.host;
+    login.username = r.username;
+    login.password = r.password;
+    login.email = r.email;
+    login.name = r.name;
+    login.notes = r.notes;
+    login.oneTimeCode = r.oneTimeCode;
+    bool accepted = true;
+    try {
+        Login checked = Vault::validated(login);
+        checked.wipe();
+    } catch (const VaultError&) {
+        accepted = false;
+    }
+    login.wipe();
+    return accepted;
+}
+
+} // namespace kv

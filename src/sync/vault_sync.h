@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/cancel_token.h"
+#include "platform/crypto.h"
+#include "sync/http_transport.h"
+#include "sync/sync_destination.h"
+#include "sync/sync_failure.h"
+#include "sync/sync_login.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace kv {
+
+// Record id -> padded-base64 fingerprint of the record after the last successful sync.
+using SyncBaseline = QMap<QUuid, QString>;
+
+// The outcome of a successful merge and of a successful run.
+struct SyncResult {
+    QUuid vaultID;
+    QList<SyncLogin> records; // sorted by id text
+    SyncBaseline baseline;
+    bool operator==(const SyncResult&) const = default;
+};
+
+// How a run reaches the account service.
+struct SyncAccountService {
+    QUrl origin;                        // empty: the compiled-in origin
+    HttpTransport* transport = nullptr; // absent: the run makes its own and drops it as it ends
+};
+
+// The sync engine: stateless operations. Nothing here touches the vault or the keyring.
+class VaultSync {
+public:
+    using ByteSource = std::function<QByteArray(qsizetype)>;
+
+    // Authenticated data of every envelope and the HKDF label of the baseline key; fixed for
+    // every device.
+    static QByteArrayView context() { return "Kestravond Password Sync v1"; }
+    static QByteArrayView baselineInfo() { return "baseline v1"; }
+    static constexpr qsizetype maxEnvelope = 4194304;
+    static constexpr qsizetype envelopeOverhead = 28; // nonce 12 + tag 16
+
+    // Recovery key: 32 random bytes as 44 characters of padded base64.
+    static QString newRecoveryKey();
+    static bool validRecoveryKey(const QString& text);
+    // The key's 32 bytes, or SyncFailure::invalidKey.
+    static crypto::SecureBytes recoveryKeyBytes(const QString& text);
+
+    // Envelope: nonce(12) || ciphertext || tag(16) under the recovery key, context() as AAD.
+    // Throws SyncFailure::tooLarge when the envelope would exceed maxEnvelope.
+    static QByteArray seal(QByteArrayView plaintext, QByteArrayView key, const ByteSource& nonces = &crypto::randomBytes);
+    // Throws SyncFailure::tooLarge (before decrypting) or SyncFailure::cannotOpen.
+    static QByteArray open(QByteArrayView envelope, QByteArrayView key);
+
+    static crypto::SecureBytes baselineKey(QByteArrayView key);
+    // HMAC-SHA256 over the record's canonical JSON.
+    static QByteArray fingerprint(const SyncLogin& record, QByteArrayView baselineKey);
+    static QString fingerprintText(const SyncLogin& record, QByteArrayView baselineKey);
+    // The record under an id made from its fingerprint (version 8, RFC 4122 variant), so that
+    // every device derives the same copy.
+    static SyncLogin conflictCopy(const SyncLogin& record, QByteArrayView baselineKey);
+
+    // Lowest format level (1..4) that covers the records.
+    static qint64 formatFor(const QList<SyncLogin>& records);
+    static bool acceptsFormat(qint64 format, const QList<SyncLogin>& records);
+    // Id -> record; SyncFailure::invalidSnapshot when a record fails the shared syncable rule
+    // or an id repeats.
+    static QHash<QUuid, SyncLogin> index(const QList<SyncLogin>& records);
+
+    struct Merge {
+        SyncResult result;
+        std::optional<QByteArray> upload; // absent when the destination already holds the result
+    };
+    // The three-way merge of the local records, the baseline and the destination's envelope.
+    static Merge reconcile(const QList<SyncLogin>& local, const SyncBaseline& baseline,
+                           const std::optional<QByteArray>& remote, QByteArrayView key,
+                           const std::optional<QUuid>& previousVaultID, const ByteSource& nonces = &crypto::randomBytes);
+
+    // The sync file inside the chosen folder.
+    static QString fileName() { return QStringLiteral("Kestravond Password.vault"); }
+    // Folder exchange, synchronous (run it off the main thread): under the folder's lock, read the
+    // file (bounded), merge, and replace the file when the merge uploads. SyncIoError for file
+    // system trouble, Cancelled when cancelled after the merge (nothing is written).
+    static SyncResult syncFolder(const QString& folder, const QList<SyncLogin>& local, const SyncBaseline& baseline,
+                                 QByteArrayView key, const std::optional<QUuid>& previousVaultID,
+                                 const CancelToken& cancel, const ByteSource& nonces = &crypto::randomBytes);
+
+    // The account service: its compiled-in origin, the sync API and the device page.
+    static QUrl defaultOrigin();
+    static QUrl endpoint(const QUrl& origin);
+    static QUrl accountDevices();
+    // The device token travels in a header, so only 1 to 4096 visible ASCII characters pass.
+    static bool validToken(const QString& token);
+    // One request; 200/201 give the body, 401/403 credential, 409 changed, 413 tooLarge, any
+    // other answer service. Transport errors and Cancelled pass on unchanged.
+    static QCoro::Task<QByteArray> call(HttpTransport& transport, HttpRequest request, CancelToken cancel);
+
+    // The one entry point: checks the key, then exchanges with the destination. Merge and folder
+    // work run off the calling thread; the token ends requests in flight and stops before any
+    // write.
+    static QCoro::Task<SyncResult> sync(QList<SyncLogin> local, SyncBaseline baseline, QString recoveryKey,
+                                        SyncDestination destination, std::optional<QUuid> previousVaultID,
+                                        SyncAccountService account = {}, CancelToken cancel = {});
+};
+
+} // namespace kv

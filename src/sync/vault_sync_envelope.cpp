@@ -1,0 +1,86 @@
+#include "sync/vault_sync.h"
+
+#include "platform/encoding.h"
+#include "sync/sync_json.h"
+
+namespace kv {
+
+namespace {
+constexpr qsizetype kKeyBytes = 32;
+constexpr qsizetype kNonceBytes = 12;
+} // namespace
+
+QString VaultSync::newRecoveryKey() {
+    crypto::SecureBytes key(crypto::randomBytes(kKeyBytes));
+    return QString::fromLatin1(encoding::base64Encode(key.bytes()));
+}
+
+bool VaultSync::validRecoveryKey(const QString& text) {
+    try {
+        recoveryKeyBytes(text);
+        return true;
+    } catch (const SyncFailure&) {
+        return false;
+    }
+}
+
+crypto::SecureBytes VaultSync::recoveryKeyBytes(const QString& text) {
+    const auto refuse = [] { return SyncFailure(SyncFailure::Kind::invalidKey); };
+    // Anything beyond ASCII cannot be base64; checking first keeps toLatin1 from folding it.
+    for (QChar c : text)
+        if (c.unicode() > 0x7F) throw refuse();
+    QByteArray ascii = text.toLatin1();
+    std::optional<QByteArray> decoded = encoding::base64DecodeStrict(ascii);
+    if (!decoded || decoded->size() != kKeyBytes) {
+        crypto::wipe(ascii);
+        if (decoded) crypto::wipe(*decoded);
+        throw refuse();
+    }
+    crypto::SecureBytes key(std::move(*decoded));
+    QByteArray again = encoding::base64Encode(key.bytes());
+    const bool same = again == ascii;
+    crypto::wipe(again);
+    crypto::wipe(ascii);
+    if (!same) throw refuse();
+    return key;
+}
+
+QByteArray VaultSync::seal(QByteArrayView plaintext, QByteArrayView key, const ByteSource& nonces) {
+    if (plaintext.size() > maxEnvelope - envelopeOverhead) throw SyncFailure(SyncFailure::Kind::tooLarge);
+    const QByteArray nonce = nonces(kNonceBytes);
+    if (nonce.size() != kNonceBytes) throw crypto::CryptoError("nonce source gave the wrong length");
+    return crypto::aesGcmSeal(key, nonce, plaintext, context());
+}
+
+QByteArray VaultSync::open(QByteArrayView envelope, QByteArrayView key) {
+    if (envelope.size() > maxEnvelope) throw SyncFailure(SyncFailure::Kind::tooLarge);
+    std::optional<QByteArray> plain = crypto::aesGcmOpen(key, envelope, context());
+    if (!plain) throw SyncFailure(SyncFailure::Kind::cannotOpen);
+    return std::move(*plain);
+}
+
+crypto::SecureBytes VaultSync::baselineKey(QByteArrayView key) {
+    return crypto::SecureBytes(crypto::hkdfSha256(key, {}, baselineInfo(), kKeyBytes));
+}
+
+QByteArray VaultSync::fingerprint(const SyncLogin& record, QByteArrayView baselineKey) {
+    QByteArray json = SyncJson::canonical(record);
+    QByteArray mac = crypto::hmacSha256(baselineKey, json);
+    crypto::wipe(json);
+    return mac;
+}
+
+QString VaultSync::fingerprintText(const SyncLogin& record, QByteArrayView baselineKey) {
+    return QString::fromLatin1(encoding::base64Encode(fingerprint(record, baselineKey)));
+}
+
+SyncLogin VaultSync::conflictCopy(const SyncLogin& record, QByteArrayView baselineKey) {
+    QByteArray bytes = fingerprint(record, baselineKey).left(16);
+    bytes[6] = static_cast<char>((static_cast<unsigned char>(bytes[6]) & 0x0F) | 0x80);
+    bytes[8] = static_cast<char>((static_cast<unsigned char>(bytes[8]) & 0x3F) | 0x80);
+    SyncLogin copy = record;
+    copy.id = QUuid::fromRfc4122(bytes);
+    return copy;
+}
+
+} // namespace kv

@@ -1,0 +1,39 @@
+#include "sync/vault_sync.h"
+
+namespace kv {
+
+namespace {
+bool any(const QList<SyncLogin>& records, auto predicate) {
+    return std::any_of(records.begin(), records.end(), predicate);
+}
+bool hasNotesOrCode(const SyncLogin& r) { return r.notes.has_value() || r.oneTimeCode.has_value(); }
+bool hasName(const SyncLogin& r) { return r.name.has_value(); }
+bool hasEmail(const SyncLogin& r) { return r.email.has_value(); }
+} // namespace
+
+qint64 VaultSync::formatFor(const QList<SyncLogin>& records) {
+    if (any(records, hasNotesOrCode)) return 4;
+    if (any(records, hasName)) return 3;
+    if (any(records, hasEmail)) return 2;
+    return 1;
+}
+
+bool VaultSync::acceptsFormat(qint64 format, const QList<SyncLogin>& records) {
+    if (any(records, hasNotesOrCode)) return format == 4;
+    if (format == 3 || format == 4) return true;
+    if (format == 2) return !any(records, hasName);
+    if (format == 1) return !any(records, hasName) && !any(records, hasEmail);
+    return false;
+}
+
+QHash<QUuid, SyncLogin> VaultSync::index(const QList<SyncLogin>& records) {
+    QHash<QUuid, SyncLogin> result;
+    result.reserve(records.size());
+    for (const SyncLogin& record : records) {
+        if (!syncable(record) || result.contains(record.id)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
+        result.insert(record.id, record);
+    }
+    return result;
+}
+
+} // namespace kv

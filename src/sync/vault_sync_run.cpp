@@ -1,0 +1,85 @@
+#include "sync/vault_sync.h"
+
+#include "platform/encoding.h"
+#include "sync/network_http_transport.h"
+#include "sync/off_thread.h"
+#include "sync/sync_json.h"
+#include "vault/login.h"
+
+namespace kv {
+
+namespace {
+
+// The GET reply's envelope, or none when the account holds no vault yet.
+std::optional<QByteArray> remoteEnvelope(const SyncJson::Remote& remote) {
+    const auto service = [] { return SyncFailure(SyncFailure::Kind::service); };
+    if (remote.revision < 0) throw service();
+    if (remote.envelope) {
+        if (remote.revision == 0) throw service();
+        // toLatin1 turns anything beyond Latin-1 into "?", which strict base64 refuses.
+        std::optional<QByteArray> envelope = encoding::base64DecodeStrict(remote.envelope->toLatin1());
+        if (!envelope) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
+        return envelope;
+    }
+    if (remote.revision != 0) throw service();
+    return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<SyncResult> VaultSync::sync(QList<SyncLogin> local, SyncBaseline baseline, QString recoveryKey,
+                                        SyncDestination destination, std::optional<QUuid> previousVaultID,
+                                        SyncAccountService account, CancelToken cancel) {
+    const auto key = std::make_shared<const crypto::SecureBytes>(recoveryKeyBytes(recoveryKey));
+    wipeString(recoveryKey);
+    cancel.throwIfCancelled();
+
+    if (destination.kind == SyncDestination::Kind::folder) {
+        const QString folder = destination.folderPath;
+        // Tasks are made in statements of their own: GCC 12 destroys temporaries of a co_await
+        // full-expression twice.
+        std::function<SyncResult()> work = [=] {
+            return syncFolder(folder, local, baseline, key->bytes(), previousVaultID, cancel);
+        };
+        QCoro::Task<SyncResult> exchanging = runOffThread<SyncResult>(std::move(work));
+        co_return co_await std::move(exchanging);
+    }
+
+    // Checked before anything is sent: the token goes into a header.
+    if (!validToken(destination.token)) throw SyncFailure(SyncFailure::Kind::credential);
+    const QUrl origin = account.origin.isEmpty() ? defaultOrigin() : account.origin;
+    if (origin.scheme() != u"https" || origin.host().isEmpty())
+        throw HttpTransportError(HttpTransportError::Kind::insecure, "only https is allowed");
+    std::unique_ptr<HttpTransport> owned;
+    HttpTransport* transport = account.transport;
+    if (!transport) {
+        owned = std::make_unique<NetworkHttpTransport>();
+        transport = owned.get();
+    }
+
+    HttpRequest get;
+    get.url = endpoint(origin);
+    get.headers.append({"Authorization", "Bearer " + destination.token.toLatin1()});
+    wipeString(destination.token);
+    QCoro::Task<QByteArray> reading = call(*transport, get, cancel);
+    const QByteArray reply = co_await std::move(reading);
+    const SyncJson::Remote remote = SyncJson::decodeRemote(reply);
+    const std::optional<QByteArray> envelope = remoteEnvelope(remote);
+
+    std::function<Merge()> work = [=] { return reconcile(local, baseline, envelope, key->bytes(), previousVaultID); };
+    QCoro::Task<Merge> merging = runOffThread<Merge>(std::move(work));
+    const Merge merge = co_await std::move(merging);
+    if (!merge.upload) co_return merge.result;
+    cancel.throwIfCancelled();
+
+    HttpRequest put = get;
+    put.method = "PUT";
+    put.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+    put.body = SyncJson::encodeUpdate(remote.revision, encoding::base64Encode(*merge.upload));
+    QCoro::Task<QByteArray> writing = call(*transport, put, cancel);
+    const QByteArray answer = co_await std::move(writing);
+    if (SyncJson::decodeRevision(answer) <= remote.revision) throw SyncFailure(SyncFailure::Kind::service);
+    co_return merge.result;
+}
+
+} // namespace kv

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <optional>
+
+class QSslServer;
+class QSslSocket;
+
+namespace kv::test {
+
+// A test CA and a server certificate for 127.0.0.1, made once per process with the openssl
+// command-line tool into a temporary folder.
+struct TestCertificates {
+    QSslCertificate ca;
+    QSslCertificate server;
+    QSslKey key;
+    static const TestCertificates& shared();
+};
+
+// An HTTPS/1.1 server on 127.0.0.1 inside the test process. Scripted mode answers each request
+// with the next scripted reply; stateful mode keeps one envelope and revision like the account
+// service (bearer check, GET, PUT with baseRevision, 409, 413). One request per connection.
+class HttpsTestServer : public QObject {
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+    };
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        bool stall = false;  // never answer
+        QByteArray raw;      // sent as it stands instead of an HTTP answer
+    };
+
+    HttpsTestServer();
+    ~HttpsTestServer() override;
+
+    QUrl origin() const;
+    // Trusts the test CA and nothing else.
+    static QSslConfiguration clientTls();
+
+    void script(QList<Reply> replies) { m_script = std::move(replies); }
+    void serveVault(QByteArray token, qint64 maxBody = 6 * 1024 * 1024);
+
+    QList<Request> requests;
+    int connections = 0; // TCP connections that began a TLS handshake
+    qint64 revision = 0;
+    std::optional<QByteArray> envelope; // base64 text as stored
+
+private:
+    void onReadable(QSslSocket* socket);
+    Reply answer(const Request& request);
+    void respond(QSslSocket* socket, const Reply& reply);
+
+    QSslServer* m_server;
+    QList<Reply> m_script;
+    std::optional<QByteArray> m_token;
+    qint64 m_maxBody = 0;
+    QMap<QSslSocket*, QByteArray> m_buffers;
+};
+
+} // namespace kv::test

@@ -1,0 +1,184 @@
+#include "sync_fixture.h"
+
+#include "sync/sync_folder_lock.h"
+#include "sync/sync_io_error.h"
+#include "support/run_task.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace kv;
+using namespace kv::test;
+using Kind = SyncFailure::Kind;
+
+namespace {
+
+struct Folder : ::testing::Test {
+    QTemporaryDir dir{QDir::homePath() + QStringLiteral("/sync-XXXXXX")};
+    QString file() const { return dir.path() + u'/' + VaultSync::fileName(); }
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QByteArray contents() const {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void write(const QByteArray& data) const {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+    }
+    SyncResult sync(const QList<SyncLogin>& local, const SyncBaseline& baseline = {},
+                    std::optional<QUuid> previous = std::nullopt, const CancelToken& cancel = {},
+                    const VaultSync::ByteSource& nonces = &crypto::randomBytes) const {
+        return VaultSync::syncFolder(dir.path(), local, baseline, fixedKey(), previous, cancel, nonces);
+    }
+    struct stat statOf() const {
+        struct stat st {};
+        ::stat(QFile::encodeName(file()).constData(), &st);
+        return st;
+    }
+};
+
+const QList<SyncLogin> kRecords = {record("AAAAAAAA-0000-4000-8000-000000000001", "one"),
+                                   record("BBBBBBBB-0000-4000-8000-000000000002", "two", "example.org")};
+
+} // namespace
+
+TEST_F(Folder, EmptyFolderGetsAPrivateFileAndNoTempFile) {
+    const SyncResult result = sync(kRecords);
+    EXPECT_EQ(result.records, kRecords);
+    EXPECT_EQ(entries(), QStringList{VaultSync::fileName()});
+    EXPECT_EQ(statOf().st_mode & 0777, 0600u);
+    const SyncSnapshot stored = openUpload(contents());
+    EXPECT_EQ(stored.records, kRecords);
+    EXPECT_EQ(stored.vaultID, result.vaultID);
+}
+
+TEST_F(Folder, UpToDateFolderIsLeftUntouched) {
+    const SyncResult first = sync(kRecords);
+    const struct stat before = statOf();
+    const SyncResult second = sync(first.records, first.baseline, first.vaultID);
+    EXPECT_EQ(second, first);
+    const struct stat after = statOf();
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+TEST_F(Folder, SizeLimitAndReadErrors) {
+    write(QByteArray(VaultSync::maxEnvelope + 1, 'x'));
+    EXPECT_EQ(failureOf([&] { sync(kRecords); }), Kind::tooLarge);
+    EXPECT_EQ(contents().size(), VaultSync::maxEnvelope + 1);
+    // At the limit the file is read (and then fails to open).
+    write(QByteArray(VaultSync::maxEnvelope, 'x'));
+    EXPECT_EQ(failureOf([&] { sync(kRecords); }), Kind::cannotOpen);
+    EXPECT_EQ(contents(), QByteArray(VaultSync::maxEnvelope, 'x'));
+    EXPECT_EQ(entries(), QStringList{VaultSync::fileName()});
+}
+
+TEST_F(Folder, MissingFileWithARememberedVault) {
+    EXPECT_EQ(failureOf([&] { sync(kRecords, {}, uuid("11111111-2222-4333-8444-555555555555")); }), Kind::missing);
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_THROW(VaultSync::syncFolder(dir.path() + "/absent", kRecords, {}, fixedKey(), std::nullopt, {}),
+                 SyncIoError);
+}
+
+TEST_F(Folder, AChangeBetweenReadAndRenameIsRefusedAndKept) {
+    sync(kRecords);
+    const QByteArray other = "the other writer's bytes";
+    // The nonce is drawn while the merge seals, after the read: the other writer strikes then.
+    const auto interfere = [&](qsizetype n) {
+        QFile f(file());
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(other);
+        f.close();
+        return crypto::randomBytes(n);
+    };
+    const SyncLogin edited = record("AAAAAAAA-0000-4000-8000-000000000001", "edited");
+    EXPECT_EQ(failureOf([&] { sync({edited}, {}, std::nullopt, {}, interfere); }), Kind::changed);
+    EXPECT_EQ(contents(), other);
+    EXPECT_EQ(entries(), QStringList{VaultSync::fileName()});
+
+    // The same when the file appears in a folder that had none.
+    QFile::remove(file());
+    EXPECT_EQ(failureOf([&] { sync(kRecords, {}, std::nullopt, {}, interfere); }), Kind::changed);
+    EXPECT_EQ(contents(), other);
+}
+
+TEST_F(Folder, CancelAfterTheMergeWritesNothing) {
+    CancelToken cancel;
+    const auto cancelDuringMerge = [&](qsizetype n) {
+        cancel.cancel();
+        return crypto::randomBytes(n);
+    };
+    EXPECT_THROW(sync(kRecords, {}, std::nullopt, cancel, cancelDuringMerge), Cancelled);
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(Folder, AFifoFailsWithoutHanging) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+    std::atomic<bool> done = false;
+    std::exception_ptr error;
+    std::thread worker([&] {
+        try {
+            sync(kRecords);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+    });
+    const bool finished = waitUntil([&] { return done.load(); }, std::chrono::seconds(20));
+    if (!finished) {
+        // Unblock the reader so the thread can be joined, then fail.
+        QFile fifo(file());
+        fifo.open(QIODevice::WriteOnly);
+    }
+    worker.join();
+    ASSERT_TRUE(finished);
+    ASSERT_TRUE(error);
+    EXPECT_THROW(std::rethrow_exception(error), SyncIoError);
+}
+
+TEST_F(Folder, ASyncClientsConflictCopyStopsTheRun) {
+    sync(kRecords);
+    const QByteArray before = contents();
+    QFile copy(dir.path() + "/Kestravond Password (conflicted copy 2026-01-02 101112).vault");
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.close();
+    // A run that would otherwise write (a local edit) stops before reading.
+    EXPECT_EQ(failureOf([&] { sync({record("AAAAAAAA-0000-4000-8000-000000000001", "edited")}); }),
+              Kind::cloudConflict);
+    EXPECT_EQ(contents(), before);
+}
+
+TEST_F(Folder, TwoProcessesSerialiseOnTheLock) {
+    QProcess holder;
+    holder.start(QStringLiteral(KV_SYNC_LOCK_HOLDER), {dir.path()});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(waitUntil([&] { return holder.canReadLine() || holder.state() == QProcess::NotRunning; }));
+    ASSERT_EQ(holder.readLine(), QByteArray("locked\n"));
+    const QString real = QFileInfo(dir.path()).canonicalFilePath();
+    EXPECT_EQ(SyncFolderLock::tryAcquire(real), nullptr);
+
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        sync(kRecords);
+        done = true;
+    });
+    // While the other process holds the lock nothing is written.
+    EXPECT_FALSE(waitUntil([&] { return done.load(); }, std::chrono::milliseconds(300)));
+    EXPECT_TRUE(entries().isEmpty());
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished());
+    EXPECT_TRUE(waitUntil([&] { return done.load(); }));
+    worker.join();
+    EXPECT_EQ(openUpload(contents()).records, kRecords);
+    EXPECT_NE(SyncFolderLock::tryAcquire(real), nullptr);
+}
