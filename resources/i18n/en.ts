@@ -51,5 +51,41 @@
             <source>The notes are too long.</source>
             <translation>The notes are too long.</translation>
         </message>
+        <message>
+            <source>Synced 1 login.</source>
+            <translation>Synced 1 login.</translation>
+        </message>
+        <message>
+            <source>Synced 1 login. Kept %lld on this Mac only (app name or no account details).</source>
+            <translation>Synced 1 login. Kept %lld on this computer only (app name or no account details).</translation>
+        </message>
+        <message>
+            <source>Synced %lld logins.</source>
+            <translation>Synced %lld logins.</translation>
+        </message>
+        <message>
+            <source>Synced %1$lld logins. Kept %2$lld on this Mac only (app name or no account details).</source>
+            <translation>Synced %1$lld logins. Kept %2$lld on this computer only (app name or no account details).</translation>
+        </message>
+        <message>
+            <source>Disconnected. Your local logins and encrypted copy are still available.</source>
+            <translation>Disconnected. Your local logins and encrypted copy are still available.</translation>
+        </message>
+        <message>
+            <source>Recovery key copied for 45 seconds.</source>
+            <translation>Recovery key copied for 45 seconds.</translation>
+        </message>
+        <message>
+            <source>This folder is unavailable. Reconnect it in Finder or choose Change folder.</source>
+            <translation>This folder is unavailable. Reconnect it in your file manager or choose Change folder.</translation>
+        </message>
+        <message>
+            <source>Sync couldn’t finish. Check your connection or folder and try again.</source>
+            <translation>Sync couldn’t finish. Check your connection or folder and try again.</translation>
+        </message>
+        <message>
+            <source>Some items still need upgraded Keychain protection. Password will try again the next time you unlock.</source>
+            <translation>Some items still need upgraded keyring protection. Password will try again the next time you unlock.</translation>
+        </message>
     </context>
 </TS>

@@ -1,0 +1,180 @@
+#include "sync/mac_sync_notice.h"
+#include "sync/mac_sync_records.h"
+#include "sync_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace kv;
+using namespace kv::test;
+
+namespace {
+
+const char* kIdA = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+const char* kIdB = "0E984725-C51C-4BF4-9960-E1C80E27ABA0";
+const char* kIdC = "3D2A1F5E-7B6C-4E8D-9A0B-1C2D3E4F5A6B";
+const QString kE = QString::fromUtf8("\u00e9"); // 2 UTF-8 bytes
+
+Login login(const char* id, QString website, QString username = QStringLiteral("alice")) {
+    Login l;
+    l.id = uuid(id);
+    l.website = std::move(website);
+    l.username = std::move(username);
+    l.password = QStringLiteral("pw-1");
+    return l;
+}
+
+} // namespace
+
+TEST(MacSyncRecords, EligibilityFollowsHostAccountAndByteLimits) {
+    struct Case {
+        const char* what;
+        std::function<void(Login&)> change;
+        bool eligible;
+    };
+    const Case cases[] = {
+        {"plain https site", [](Login&) {}, true},
+        {"app name as website", [](Login& l) { l.website = "Mail"; }, false},
+        {"http site", [](Login& l) { l.website = "http://example.com"; }, false},
+        {"no username, no email", [](Login& l) { l.username.clear(); }, false},
+        {"no username, empty email", [](Login& l) { l.username.clear(); l.email = ""; }, false},
+        {"no username, email", [](Login& l) { l.username.clear(); l.email = "a@example.com"; }, true},
+        {"username 512 bytes", [](Login& l) { l.username = kE.repeated(256); }, true},
+        {"username 513 bytes", [](Login& l) { l.username = kE.repeated(256) + "a"; }, false},
+        {"email 513 bytes", [](Login& l) { l.email = kE.repeated(256) + "a"; }, false},
+        {"name 512 bytes", [](Login& l) { l.name = kE.repeated(256); }, true},
+        {"name 513 bytes", [](Login& l) { l.name = kE.repeated(256) + "a"; }, false},
+        {"notes 10000 bytes", [](Login& l) { l.notes = kE.repeated(5000); }, true},
+        {"notes 10001 bytes", [](Login& l) { l.notes = kE.repeated(5000) + "a"; }, false},
+        {"code 2048 bytes", [](Login& l) { l.oneTimeCode = QString(2048, u'a'); }, true},
+        {"code 2049 bytes", [](Login& l) { l.oneTimeCode = QString(2049, u'a'); }, false},
+        // The merge refuses it later (invalidSnapshot); the split does not look at characters.
+        {"zero-width joiner in name", [](Login& l) { l.name = QString::fromUtf8("a\u200db"); }, true},
+    };
+    for (const Case& c : cases) {
+        Login l = login(kIdA, QStringLiteral("https://Example.com/login?x=1"));
+        c.change(l);
+        const MacSyncRecords split({l});
+        ASSERT_EQ(split.eligible.size() + split.localOnly.size(), 1) << c.what;
+        EXPECT_EQ(split.eligible.size() == 1, c.eligible) << c.what;
+        EXPECT_EQ(split.originals.value(l.id), l) << c.what;
+        if (c.eligible) {
+            const SyncLogin& r = split.eligible.front();
+            EXPECT_EQ(r.host, "example.com") << c.what;
+            EXPECT_EQ(r, (SyncLogin{l.id, "example.com", l.username, l.password, l.email, l.name, l.notes, l.oneTimeCode}))
+                << c.what;
+        } else {
+            EXPECT_EQ(split.localOnly.front(), l) << c.what;
+        }
+    }
+}
+
+TEST(MacSyncRecords, KeepsOrderAndDropsLocalOnlyBaselineEntries) {
+    const MacSyncRecords split({login(kIdA, "b.example.com"), login(kIdB, "Notes app"), login(kIdC, "a.example.com")});
+    ASSERT_EQ(split.eligible.size(), 2);
+    EXPECT_EQ(split.eligible[0].id, uuid(kIdA));
+    EXPECT_EQ(split.eligible[1].id, uuid(kIdC));
+    ASSERT_EQ(split.localOnly.size(), 1);
+    EXPECT_EQ(split.localOnly[0].id, uuid(kIdB));
+
+    const SyncBaseline baseline{{uuid(kIdA), "a"}, {uuid(kIdB), "b"}, {uuid(kIdC), "c"}};
+    EXPECT_EQ(split.applicableBaseline(baseline), (SyncBaseline{{uuid(kIdA), "a"}, {uuid(kIdC), "c"}}));
+}
+
+TEST(MacSyncRecords, ImportingKeepsWebsiteTextAndIconAndReidentifiesCollidingLocalLogins) {
+    Login kept = login(kIdA, "https://example.com/sign-in");
+    kept.icon = QByteArray("icon-a");
+    Login moved = login(kIdB, "https://example.com/");
+    Login local = login(kIdC, "Notes app");
+    local.icon = QByteArray("icon-c");
+    const MacSyncRecords split({kept, moved, local});
+
+    SyncLogin sameHost = split.eligible[0];
+    sameHost.password = "pw-2";
+    SyncLogin otherHost = split.eligible[1];
+    otherHost.host = "example.org"; // changed on another device
+    SyncLogin takesLocalId = record(kIdC, "pw-3", "example.net");
+    SyncLogin fresh = record("11111111-2222-4333-8444-555555555555", "pw-4", "example.com");
+    fresh.email = "a@example.com";
+
+    const QList<Login> result = split.importing({sameHost, otherHost, takesLocalId, fresh});
+    ASSERT_EQ(result.size(), 5);
+    // The local-only login comes first, under a new id, everything else unchanged.
+    Login relabelled = result[0];
+    EXPECT_NE(relabelled.id, uuid(kIdC));
+    EXPECT_FALSE(relabelled.id.isNull());
+    relabelled.id = local.id;
+    EXPECT_EQ(relabelled, local);
+
+    EXPECT_EQ(result[1].website, "https://example.com/sign-in");
+    EXPECT_EQ(result[1].password, "pw-2");
+    EXPECT_EQ(result[1].icon, QByteArray("icon-a"));
+    EXPECT_EQ(result[2].website, "example.org");
+    EXPECT_EQ(result[3].id, uuid(kIdC));
+    EXPECT_EQ(result[3].website, "example.net");
+    EXPECT_EQ(result[3].icon, QByteArray("icon-c")); // the icon of the login that had this id
+    EXPECT_EQ(result[4].website, "example.com");
+    EXPECT_EQ(result[4].email, "a@example.com");
+    EXPECT_FALSE(result[4].icon);
+
+    // A local-only login whose id does not come back keeps it.
+    EXPECT_EQ(split.importing({}).front(), local);
+}
+
+// Split, merge, import and split again: the second run finds nothing to upload and the vault
+// gets back exactly its logins.
+TEST(MacSyncRecords, SplitMergeImportSplitIsAFixedPoint) {
+    Login a = login(kIdA, "https://example.com/sign-in");
+    a.icon = QByteArray("icon-a");
+    a.notes = "n";
+    Login b = login(kIdB, "Notes app");
+    Login c = login(kIdC, "shop.example.org", "");
+    c.email = "c@example.org";
+    const QList<Login> vault{a, b, c};
+
+    const MacSyncRecords first(vault);
+    const auto run1 = VaultSync::reconcile(first.eligible, first.applicableBaseline({}), std::nullopt, fixedKey(),
+                                           std::nullopt);
+    ASSERT_TRUE(run1.upload);
+    QList<Login> imported = first.importing(run1.result.records);
+    auto byId = [](QList<Login> logins) {
+        std::sort(logins.begin(), logins.end(), [](const Login& x, const Login& y) { return x.id < y.id; });
+        return logins;
+    };
+    EXPECT_EQ(byId(imported), byId(vault));
+
+    const MacSyncRecords second(imported);
+    const auto run2 = VaultSync::reconcile(second.eligible, second.applicableBaseline(run1.result.baseline),
+                                           run1.upload, fixedKey(), run1.result.vaultID);
+    EXPECT_FALSE(run2.upload);
+    EXPECT_EQ(run2.result, run1.result);
+    EXPECT_EQ(byId(second.importing(run2.result.records)), byId(vault));
+}
+
+TEST(MacSyncNotice, TextsCountsAndPluralForms) {
+    struct Case {
+        MacSyncNotice notice;
+        const char* text; // the English table's wording, filled in by hand
+    };
+    const Case cases[] = {
+        {MacSyncNotice::synced(0, 0), "Synced 0 logins."},
+        {MacSyncNotice::synced(1, 0), "Synced 1 login."},
+        {MacSyncNotice::synced(1, 2), "Synced 1 login. Kept 2 on this computer only (app name or no account details)."},
+        {MacSyncNotice::synced(12, 0), "Synced 12 logins."},
+        {MacSyncNotice::synced(12, 1), "Synced 12 logins. Kept 1 on this computer only (app name or no account details)."},
+        {MacSyncNotice::synced(5000000000, 3),
+         "Synced 5000000000 logins. Kept 3 on this computer only (app name or no account details)."},
+        {MacSyncNotice::disconnected(), "Disconnected. Your local logins and encrypted copy are still available."},
+        {MacSyncNotice::keyCopied(), "Recovery key copied for 45 seconds."},
+        {MacSyncNotice::folderUnavailable(),
+         "This folder is unavailable. Reconnect it in your file manager or choose Change folder."},
+        {MacSyncNotice::unfinished(), "Sync couldn’t finish. Check your connection or folder and try again."},
+        {MacSyncNotice::vault(VaultError::locked()), "The vault is locked."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.notice.text(), QString::fromUtf8(c.text)) << c.text;
+
+    const SyncFailure failure(SyncFailure::Kind::credential);
+    EXPECT_EQ(MacSyncNotice::sync(failure).text(), MacStrings::text(failure.description()));
+    EXPECT_FALSE(MacSyncNotice::none().text());
+}
