@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -54,9 +55,11 @@ QList<QByteArray> helperEnvironment(const QStringList& extra) {
 class PamSession : public QObject {
     Q_OBJECT
 public:
-    explicit PamSession(OwnerPrompt& prompt) : m_prompt(prompt) {
+    explicit PamSession(OwnerPrompt& prompt) : m_prompt(&prompt) {
         connect(&prompt, &OwnerPrompt::answered, this, &PamSession::answer, Qt::DirectConnection);
         connect(&prompt, &OwnerPrompt::cancelled, this, [this] { finish(Outcome::failed); });
+        // A prompt that goes away with its window ends the check.
+        connect(&prompt, &QObject::destroyed, this, [this] { finish(Outcome::failed); });
     }
     ~PamSession() override { stop(); }
 
@@ -69,7 +72,7 @@ public:
         m_done = true;
         m_outcome = outcome;
         stop();
-        disconnect(&m_prompt, nullptr, this, nullptr);
+        if (m_prompt) disconnect(m_prompt, nullptr, this, nullptr);
         // Queued, so that the awaiting coroutine never resumes (and frees us) inside our own call.
         QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
     }
@@ -84,7 +87,7 @@ private:
     void answer(const QString& text);
     bool send(char type, const QByteArray& payload);
 
-    OwnerPrompt& m_prompt;
+    QPointer<OwnerPrompt> m_prompt;
     int m_fd = -1;
     pid_t m_pid = -1;
     QSocketNotifier* m_notifier = nullptr;
@@ -205,11 +208,11 @@ void PamSession::parse() {
                 return;
             }
             m_waiting = true;
-            m_prompt.ask(QString::fromUtf8(payload), type == pam::promptText);
+            if (m_prompt) m_prompt->ask(QString::fromUtf8(payload), type == pam::promptText);
             break;
         case pam::info:
         case pam::error:
-            m_prompt.showMessage(QString::fromUtf8(payload), type == pam::error);
+            if (m_prompt) m_prompt->showMessage(QString::fromUtf8(payload), type == pam::error);
             break;
         case pam::result:
             if (payload.size() == 1 && quint8(payload[0]) <= quint8(pam::Result::unavailable)) {
