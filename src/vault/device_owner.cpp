@@ -86,8 +86,11 @@ QCoro::Task<void> DeviceOwner::authenticate(QString reason) {
 
     std::optional<VaultError> failure;
     bool passed = false;
+    // A named value: GCC 12 mishandles aggregate temporaries inside co_await expressions.
+    OwnerEvaluation evaluation{context, m_useProtectedKeychain, MacStrings::text(reason), window, cancellation};
     try {
-        passed = co_await m_evaluate(OwnerEvaluation{context, m_useProtectedKeychain, MacStrings::text(reason), window, cancellation});
+        auto evaluating = m_evaluate(std::move(evaluation));
+        passed = co_await std::move(evaluating);
     } catch (const VaultError& error) {
         failure = error;
     } catch (...) {
