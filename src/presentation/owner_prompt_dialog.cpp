@@ -44,6 +44,10 @@ OwnerPromptDialog::OwnerPromptDialog(QWidget* window) {
     connect(buttons, &QDialogButtonBox::accepted, this, &OwnerPromptDialog::submit);
     connect(buttons, &QDialogButtonBox::rejected, m_dialog, &QDialog::reject);
     connect(m_field, &QLineEdit::returnPressed, this, &OwnerPromptDialog::submit);
+    // A dialog that goes away with its window ends the check like a cancel.
+    connect(m_dialog, &QObject::destroyed, this, [this] {
+        if (!m_closing) emit cancelled();
+    });
     connect(m_dialog, &QDialog::finished, this, [this] {
         if (m_field) m_field->clear();
         if (!m_closing) emit cancelled();
