@@ -4,6 +4,7 @@
 #include "platform/pam_protocol.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -29,12 +31,15 @@ namespace {
 
 using Outcome = PamEvaluator::Outcome;
 
-// Collects a killed helper without ever blocking the main thread.
-void reap(pid_t pid) {
+// Collects the helper without ever blocking the main thread. One that was not killed gets `grace`
+// to exit by itself after its result, so that it finishes its own clean-up; then it is killed too.
+void reap(pid_t pid, std::chrono::milliseconds grace) {
     if (waitpid(pid, nullptr, WNOHANG) != 0) return;
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, pid] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, pid, deadline = QDeadlineTimer(grace)] {
+        // Unreaped, the process (or its zombie) still holds the group id: the signal cannot stray.
+        if (deadline.hasExpired()) kill(-pid, SIGKILL);
         if (waitpid(pid, nullptr, WNOHANG) != 0) timer->deleteLater();
     });
     timer->start();
@@ -61,7 +66,7 @@ public:
         // A prompt that goes away with its window ends the check.
         connect(&prompt, &QObject::destroyed, this, [this] { finish(Outcome::failed); });
     }
-    ~PamSession() override { stop(); }
+    ~PamSession() override { stop(true); }
 
     void start(const QString& helper, const QList<QByteArray>& environment);
     bool isDone() const { return m_done; }
@@ -71,7 +76,8 @@ public:
         if (m_done) return;
         m_done = true;
         m_outcome = outcome;
-        stop();
+        // After its result the helper is exiting anyway; everything else ends it at once.
+        stop(!m_resultReceived);
         if (m_prompt) disconnect(m_prompt, nullptr, this, nullptr);
         // Queued, so that the awaiting coroutine never resumes (and frees us) inside our own call.
         QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
@@ -81,7 +87,7 @@ signals:
     void finished();
 
 private:
-    void stop();
+    void stop(bool killNow);
     void readable();
     void parse();
     void answer(const QString& text);
@@ -94,6 +100,7 @@ private:
     QByteArray m_input;
     bool m_waiting = false;
     bool m_done = false;
+    bool m_resultReceived = false;
     Outcome m_outcome = Outcome::failed;
 };
 
@@ -151,7 +158,7 @@ void PamSession::start(const QString& helper, const QList<QByteArray>& environme
     connect(m_notifier, &QSocketNotifier::activated, this, &PamSession::readable);
 }
 
-void PamSession::stop() {
+void PamSession::stop(bool killNow) {
     if (m_notifier) {
         m_notifier->setEnabled(false);
         m_notifier->deleteLater();
@@ -162,9 +169,9 @@ void PamSession::stop() {
         m_fd = -1;
     }
     if (m_pid > 0) {
-        // Also frees a fingerprint reader the PAM stack may be waiting on.
-        kill(-m_pid, SIGKILL);
-        reap(m_pid);
+        // Killing the whole group also frees a fingerprint reader the PAM stack may wait on.
+        if (killNow) kill(-m_pid, SIGKILL);
+        reap(m_pid, killNow ? std::chrono::milliseconds(0) : std::chrono::milliseconds(2000));
         m_pid = -1;
     }
     m_input.clear();
@@ -215,6 +222,7 @@ void PamSession::parse() {
             if (m_prompt) m_prompt->showMessage(QString::fromUtf8(payload), type == pam::error);
             break;
         case pam::result:
+            m_resultReceived = true;
             if (payload.size() == 1 && quint8(payload[0]) <= quint8(pam::Result::unavailable)) {
                 const auto result = static_cast<pam::Result>(payload[0]);
                 finish(result == pam::Result::passed   ? Outcome::passed

@@ -24,6 +24,23 @@ PamWrapperFixture::PamWrapperFixture() {
     setPassword("fake owner password 1");
 }
 
+PamWrapperFixture::~PamWrapperFixture() {
+    // The wrapper copies the services into a folder /tmp/pam.<one character> per process and
+    // removes it only when that process exits normally. The helpers our tests kill would use
+    // up its few dozen names, so their folders go here, found by our own password file path.
+    const QByteArray ours = m_dir.path().toUtf8();
+    const auto folders = QDir(QStringLiteral("/tmp")).entryInfoList({QStringLiteral("pam.?")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& folder : folders) {
+        QFile service(folder.filePath() + QStringLiteral("/kestravond-password"));
+        if (!service.open(QIODevice::ReadOnly) || !service.readAll().contains(ours)) continue;
+        QFile pidFile(folder.filePath() + QStringLiteral("/pid"));
+        bool numeric = false;
+        const pid_t pid = pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toInt(&numeric) : 0;
+        if (numeric && pid > 0 && !isKilled(pid)) continue;
+        QDir(folder.filePath()).removeRecursively();
+    }
+}
+
 void PamWrapperFixture::setPassword(const QByteArray& password) {
     QFile passdb(m_dir.filePath(QStringLiteral("passdb")));
     if (passdb.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -75,7 +92,7 @@ QList<pid_t> runningHelpers() {
         const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
         if (fields.size() < 2 || fields[1].toInt() != getpid()) continue;
         const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
-        if (exe == helper || fields[0] == "Z") result.append(pid);
+        if (exe == helper && fields[0] != "Z") result.append(pid);
     }
     return result;
 }

@@ -17,6 +17,7 @@ namespace kv::test {
 class PamWrapperFixture {
 public:
     PamWrapperFixture();
+    ~PamWrapperFixture();
 
     // Makes the running user's password `password` (empty: an account without password).
     void setPassword(const QByteArray& password);
@@ -33,7 +34,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The helper processes that this process started and that are still there (zombies included).
+// The helper processes that this process started and that are still alive.
 QList<pid_t> runningHelpers();
 // A file of /proc/<pid>, read whole.
 QByteArray procFile(pid_t pid, const char* name);
