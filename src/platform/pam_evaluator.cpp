@@ -284,6 +284,11 @@ QString PamEvaluator::installedHelperPath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(pam::helperName));
 }
 
+bool PamEvaluator::canEvaluate() const {
+    const QFileInfo info(m_helperPath.isEmpty() ? installedHelperPath() : m_helperPath);
+    return info.isAbsolute() && info.isFile() && info.isExecutable();
+}
+
 QCoro::Task<PamEvaluator::Outcome> PamEvaluator::evaluate(OwnerPrompt& prompt,
                                                           std::shared_ptr<PromptCancellation> cancel) const {
     if (cancel && cancel->isCancelled()) co_return Outcome::failed;

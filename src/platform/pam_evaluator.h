@@ -24,6 +24,9 @@ public:
     // The fixed place of the helper: the running program's own folder.
     static QString installedHelperPath();
 
+    // Whether the helper is there to run a check at all; a missing PAM service shows only later.
+    bool canEvaluate() const;
+
     // Runs one check. A missing helper or PAM service is `unavailable`; a refusal, a cancel by
     // the owner or through `cancel` is `failed`. Cancelling kills the helper and its children.
     QCoro::Task<Outcome> evaluate(OwnerPrompt& prompt, std::shared_ptr<PromptCancellation> cancel) const;

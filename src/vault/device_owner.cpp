@@ -52,6 +52,8 @@ DeviceOwner::Evaluate DeviceOwner::systemEvaluation(PamEvaluator evaluator, Prom
     return [evaluator = std::move(evaluator), prompt = std::move(prompt)](OwnerEvaluation evaluation) -> QCoro::Task<bool> {
         if (evaluation.cancellation && evaluation.cancellation->isCancelled()) co_return false;
         if (!evaluation.window) co_return false;
+        // Nothing to verify with: say so before showing any prompt.
+        if (!evaluator.canEvaluate()) throw VaultError::authenticationUnavailable();
         // Shown over the vault window; lives no longer than this check or that window.
         QPointer<OwnerPrompt> shown = prompt(evaluation.window.data());
         if (!shown) co_return false;

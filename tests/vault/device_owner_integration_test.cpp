@@ -120,7 +120,7 @@ TEST_F(OwnerPamTest, MissingHelperOrServiceIsUnavailable) {
     {
         auto owner = makeOwner(QStringLiteral("/nonexistent/kestravond-password-pam"));
         EXPECT_EQ(failureOf(owner->authenticate("unlock your password vault")), Kind::authenticationUnavailable);
-        EXPECT_TRUE(log->questions.isEmpty());
+        EXPECT_EQ(log->opened, 0) << "no prompt without a way to verify";
     }
     {
         // A helper path that is not a program.
