@@ -39,6 +39,9 @@ public:
     // Checks with systemEvaluation().
     DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window);
     DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate);
+    // One owner per process: a copy would split the prompt guard and the kept context.
+    DeviceOwner(const DeviceOwner&) = delete;
+    DeviceOwner& operator=(const DeviceOwner&) = delete;
 
     // The PAM check shown in the owner prompt dialog, with the helper next to the program.
     static Evaluate systemEvaluation();
