@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/owner_context.h"
+#include "platform/owner_prompt.h"
+#include "platform/pam_evaluator.h"
+#include "vault/secret_store.h"
+#include "vault/vault_window.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+
+namespace kv {
+
+// What one evaluation of the owner gets: the context it would verify, the translated reason,
+// the window the prompt belongs to, and the cancellation that ends it early.
+struct OwnerEvaluation {
+    std::shared_ptr<OwnerContext> context;
+    bool useProtectedKeychain = false;
+    QString reason;
+    QPointer<QWidget> window;
+    std::shared_ptr<PromptCancellation> cancellation;
+};
+
+// The program's owner check: the login password (or a fingerprint) through PAM, and only while
+// the vault window is on screen. Main thread only.
+class DeviceOwner : public OwnerAuthenticator {
+public:
+    // True when the owner passed; throws a VaultError to report one, anything else counts as failed.
+    using Evaluate = std::function<QCoro::Task<bool>(OwnerEvaluation)>;
+    // Makes the prompt over the vault window.
+    using PromptFactory = std::function<OwnerPrompt*(QWidget* window)>;
+
+    // Checks with systemEvaluation().
+    DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window);
+    DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate);
+    // One owner per process: a copy would split the prompt guard and the kept context.
+    DeviceOwner(const DeviceOwner&) = delete;
+    DeviceOwner& operator=(const DeviceOwner&) = delete;
+
+    // The PAM check shown in the owner prompt dialog, with the helper next to the program.
+    static Evaluate systemEvaluation();
+    // The same with a given helper and prompt, for tests.
+    static Evaluate systemEvaluation(PamEvaluator evaluator, PromptFactory prompt = {});
+
+    QCoro::Task<void> authenticate(QString reason) override;
+    void invalidate() override;
+    // Ends the prompt now on screen; an earlier verification stays.
+    void cancelPendingAuthentication();
+
+    // The context of the last successful verification, kept only with useProtectedKeychain.
+    std::shared_ptr<OwnerContext> authenticatedContext() const { return m_authenticatedContext; }
+    bool isPresenting() const { return m_presenting; }
+
+private:
+    bool isReady(const QPointer<QWidget>& window) const;
+
+    VaultWindowFunction m_window;
+    bool m_useProtectedKeychain;
+    Evaluate m_evaluate;
+    std::shared_ptr<OwnerContext> m_authenticatedContext;
+    std::shared_ptr<OwnerContext> m_pendingContext;
+    std::shared_ptr<PromptCancellation> m_pendingCancellation;
+    bool m_presenting = false;
+};
+
+} // namespace kv
