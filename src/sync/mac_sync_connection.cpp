@@ -6,6 +6,7 @@
 #include "sync/sync_io_error.h"
 #include "sync/sync_json.h"
 #include "vault/login.h"
+#include "vault/vault_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -125,6 +126,15 @@ MacSyncConnection MacSyncConnection::decode(QByteArrayView json) {
     }
     if (const Json* id = optionalMember(object, "vaultID")) connection.vaultID = uuid(*id, "vaultID");
     return connection;
+}
+
+void MacSyncConnection::checkStored(const QByteArray& bytes) {
+    try {
+        MacSyncConnection connection = decode(bytes);
+        connection.wipe();
+    } catch (const SyncJson::DecodingError&) {
+        throw VaultError::unreadable();
+    }
 }
 
 std::optional<MacSyncConnection> MacSyncConnection::load(SecretStore& store) {

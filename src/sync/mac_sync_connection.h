@@ -38,6 +38,9 @@ struct MacSyncConnection {
     // flat array alternating record id and fingerprint.
     QByteArray encoded() const;
     static MacSyncConnection decode(QByteArrayView json);
+    // The keyring wrapper's check of a legacy connection item before it is migrated: throws
+    // VaultError::unreadable unless the bytes decode as a connection.
+    static void checkStored(const QByteArray& bytes);
 
     // The bookmark of an existing folder; SyncIoError when it does not resolve.
     static QByteArray bookmarkFor(const QString& folder);

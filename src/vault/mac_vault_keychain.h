@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/keychain.h"
+#include "presentation/mac_notice.h"
+#include "vault/device_owner.h"
+#include "vault/keychain_store.h"
+#include "vault/migrating_vault_store.h"
+#include "vault/vault_window.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kv {
+
+// What the vault window's model runs once after every successful unlock; a notice it answers
+// becomes the window's problem message.
+using VaultAfterUnlock = std::function<std::optional<MacNotice>()>;
+
+// The program's keyring items and its owner verifier, built once per process. A plain value:
+// copies share the one owner and the three migrating stores.
+class MacVaultKeychain {
+public:
+    static inline const QString syncService = QStringLiteral("com.kestravond.password.mac-sync.v1");
+
+    // Throws when legacy bytes must not be migrated. The sync items' check comes from the sync
+    // layer (a saved connection that does not decode throws VaultError::unreadable), so this
+    // layer never depends on it.
+    using Check = MigratingVaultStore::Validator;
+
+    struct Item {
+        KeychainStore legacy;
+        std::shared_ptr<MigratingVaultStore> migration;
+
+        // The migrating store when there is one, else the legacy store. Lives as long as this item.
+        ErasableSecretStore& store() { return migration ? static_cast<ErasableSecretStore&>(*migration) : legacy; }
+    };
+
+    // The program's form: the desktop keyring, the owner checked through PAM over the vault window.
+    MacVaultKeychain(VaultWindowFunction window, Check syncConnectionCheck);
+    // Over a given keyring and owner.
+    MacVaultKeychain(std::shared_ptr<Keychain> keychain, std::shared_ptr<DeviceOwner> owner, Check syncConnectionCheck);
+
+    // The vault item's check: the bytes must decode as a vault record.
+    static void checkVaultRecord(const QByteArray& bytes);
+
+    // Carries the sync items through the migration after an unlock. Answers a notice when any
+    // item is still served from, or stuck in, its legacy form; never fails.
+    std::optional<MacNotice> completeUpgrade();
+    // completeUpgrade() on this keychain's shared stores, for the vault window's model.
+    VaultAfterUnlock afterUnlock() const;
+
+    std::shared_ptr<DeviceOwner> owner;
+    Item vault;
+    Item folder;
+    Item account;
+};
+
+} // namespace kv
