@@ -51,5 +51,13 @@
             <source>The notes are too long.</source>
             <translation>The notes are too long.</translation>
         </message>
+        <message>
+            <source>Your vault changed. Sync again to include your latest edits.</source>
+            <translation>Your vault changed. Sync again to include your latest edits.</translation>
+        </message>
+        <message>
+            <source>Two synced logins have the same id. Nothing was changed.</source>
+            <translation>Two synced logins have the same id. Nothing was changed.</translation>
+        </message>
     </context>
 </TS>
