@@ -87,5 +87,13 @@
             <source>Some items still need upgraded Keychain protection. Password will try again the next time you unlock.</source>
             <translation>Some items still need upgraded keyring protection. Password will try again the next time you unlock.</translation>
         </message>
+        <message>
+            <source>Your vault changed. Sync again to include your latest edits.</source>
+            <translation>Your vault changed. Sync again to include your latest edits.</translation>
+        </message>
+        <message>
+            <source>Two synced logins have the same id. Nothing was changed.</source>
+            <translation>Two synced logins have the same id. Nothing was changed.</translation>
+        </message>
     </context>
 </TS>

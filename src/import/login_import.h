@@ -1,5 +1,8 @@
 #pragma once
 
+// Row and sameText, which the vault takes too, live in the vault layer.
+#include "vault/import_row.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,26 +11,6 @@
 #include <optional>
 
 namespace kv::LoginImport {
-
-// One imported login before validation. Text compares under canonical equivalence; the values
-// themselves are kept exactly as found.
-struct Row {
-    std::optional<QString> name;
-    QString website;
-    QString username;
-    QString password;
-    std::optional<QString> notes;
-    std::optional<QString> oneTimeCode;
-
-    Row() = default;
-    Row(std::optional<QString> name, QString website, QString username, QString password,
-        std::optional<QString> notes = std::nullopt, std::optional<QString> oneTimeCode = std::nullopt);
-
-    bool operator==(const Row& other) const;
-
-    // Overwrites the secret texts in place.
-    void wipe();
-};
 
 // One key of the alias table with its aliases in priority order (all lower case).
 struct Column {
@@ -53,8 +36,5 @@ QList<QStringList> parse(const QString& text, char32_t separator = U',');
 
 // JSON: a list of login objects or an object whose "items" member is such a list.
 QList<Row> rowsFromJson(const QString& json);
-
-// True when a and b are the same Unicode text under canonical equivalence.
-bool sameText(QStringView a, QStringView b);
 
 } // namespace kv::LoginImport

@@ -1,3 +1,4 @@
+#include "platform/json_text.h"
 #include "sync/sync_json.h"
 
 #include "platform/encoding.h"
@@ -10,32 +11,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-void appendString(QByteArray& out, const QString& text) {
-    static const char hex[] = "0123456789abcdef";
-    out.append('"');
-    const QByteArray utf8 = text.toUtf8();
-    for (char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\b': out.append("\\b"); break;
-        case '\t': out.append("\\t"); break;
-        case '\n': out.append("\\n"); break;
-        case '\f': out.append("\\f"); break;
-        case '\r': out.append("\\r"); break;
-        default:
-            if (c < 0x20) {
-                out.append("\\u00");
-                out.append(hex[c >> 4]);
-                out.append(hex[c & 0xF]);
-            } else {
-                out.append(static_cast<char>(c));
-            }
-        }
-    }
-    out.append('"');
-}
+void appendString(QByteArray& out, const QString& text) { jsontext::appendString(out, text, jsontext::Slash::asIs); }
 
 // Writes one object's members in the order given, with a comma between them.
 class ObjectWriter {

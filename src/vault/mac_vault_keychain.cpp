@@ -29,14 +29,9 @@ MacVaultKeychain::MacVaultKeychain(VaultWindowFunction window, Check syncConnect
 MacVaultKeychain::MacVaultKeychain(std::shared_ptr<Keychain> keychain, std::shared_ptr<DeviceOwner> ownerVerifier,
                                    Check syncConnectionCheck)
     : owner(std::move(ownerVerifier)),
-      vault(makeItem(keychain, owner, KeychainStore::vaultService, QStringLiteral("vault"), &checkVaultRecord)),
+      vault(makeItem(keychain, owner, KeychainStore::vaultService, QStringLiteral("vault"), &Vault::validateStoredFile)),
       folder(makeItem(keychain, owner, syncService, QStringLiteral("folder"), syncConnectionCheck)),
       account(makeItem(keychain, owner, syncService, QStringLiteral("account"), syncConnectionCheck)) {}
-
-void MacVaultKeychain::checkVaultRecord(const QByteArray& bytes) {
-    Vault::File file = Vault::decode(bytes);
-    for (Login& login : file.logins) login.wipe();
-}
 
 std::optional<MacNotice> MacVaultKeychain::completeUpgrade() {
     if (!vault.migration) return std::nullopt;

@@ -44,9 +44,6 @@ public:
     // Over a given keyring and owner.
     MacVaultKeychain(std::shared_ptr<Keychain> keychain, std::shared_ptr<DeviceOwner> owner, Check syncConnectionCheck);
 
-    // The vault item's check: the bytes must decode as a vault record.
-    static void checkVaultRecord(const QByteArray& bytes);
-
     // Carries the sync items through the migration after an unlock. Answers a notice when any
     // item is still served from, or stuck in, its legacy form; never fails.
     std::optional<MacNotice> completeUpgrade();

@@ -28,6 +28,9 @@ public:
     // The first 100 UTF-16 code units, with a surrogate left unpaired by the cut as U+FFFD.
     static QString cut(const QString& password);
 
+    // The thread the script runs on; tests park it to hold a request in flight.
+    QThread* workerThread() { return &m_thread; }
+
 private:
     class Worker;
     QThread m_thread;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "vault/import_row.h"
 #include "vault/login.h"
 #include "vault/login_collation.h"
 #include "vault/secret_store.h"
@@ -60,6 +61,19 @@ public:
         std::optional<QByteArray> iconKey;
     };
 
+    // What an import stored: logins, and how many of them carry a one-time-code secret.
+    struct ImportCounts {
+        qint64 logins = 0;
+        qint64 oneTimeCodes = 0;
+        bool operator==(const ImportCounts&) const = default;
+    };
+
+    // The vault as a sync starts from it: the revision to hand back, and every login.
+    struct SyncStart {
+        QUuid revision;
+        QList<Login> logins; // display order
+    };
+
     static constexpr double defaultReauthenticateAfter = 120.0;
 
     // The store and the authenticator are not owned and must outlive the vault.
@@ -95,6 +109,22 @@ public:
                              NotesEdit notes = NotesEdit::unchanged());
     // Deletes the login with this id (owner-checked).
     QCoro::Task<void> remove(QUuid id);
+
+    // Import (vault_import.cpp): stores the valid rows that repeat no login of the vault or an
+    // earlier row (owner-checked); writes nothing when none is new.
+    QCoro::Task<ImportCounts> importCounting(QList<LoginImport::Row> rows);
+
+    // Sync hand-over and icon key (vault_sync_handover.cpp).
+    QCoro::Task<void> authorizeSync();
+    QCoro::Task<SyncStart> beginSync();
+    // Replaces every login with the merged list, unless the vault was written or locked since
+    // `expected` was handed out. An equal list writes nothing. No owner prompt.
+    void applySync(const QList<Login>& merged, QUuid expected);
+    // The website-icon cache key, made and saved on first use; absent while locked or when it
+    // cannot be made or saved.
+    std::optional<QByteArray> iconCacheKey();
+    // Throws VaultError::unreadable for every record that unlock would refuse.
+    static void validateStoredFile(const QByteArray& bytes);
 
     // Record codec (vault_record.cpp). decode: absent bytes are an empty vault; anything
     // unreadable throws VaultError::unreadable. encode writes the logins in the order given.

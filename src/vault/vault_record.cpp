@@ -1,5 +1,6 @@
 // The vault record's JSON codec: nlohmann reads; our own writer produces the exact bytes
 // (compact, sorted keys, absent values left out, UTF-8 as is, "/" escaped).
+#include "platform/json_text.h"
 #include "platform/crypto.h"
 #include "platform/encoding.h"
 #include "vault/login.h"
@@ -15,33 +16,7 @@ namespace {
 
 using json = nlohmann::json;
 
-void appendString(QByteArray& out, const QString& text) {
-    static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
-    out.append('"');
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '/': out.append("\\/"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
-        default:
-            if (c < 0x20) {
-                out.append("\\u00");
-                out.append(hex[c >> 4]);
-                out.append(hex[c & 0xF]);
-            } else {
-                out.append(ch);
-            }
-        }
-    }
-    out.append('"');
-}
+void appendString(QByteArray& out, const QString& text) { jsontext::appendString(out, text, jsontext::Slash::escaped); }
 
 // Writes `"key":"value"` after a comma when the object already has a member.
 struct ObjectWriter {

@@ -1,3 +1,4 @@
+#include <QSemaphore>
 #include "vault_fixture.h"
 
 #include "vault/strength_estimator.h"
@@ -311,14 +312,30 @@ TEST_F(UnlockedVault, StrengthOfASavedPassword) {
     EXPECT_EQ(runTask(vault.strength(QUuid::createUuid(), estimator)), std::nullopt);
     EXPECT_TRUE(auth.reasons.isEmpty());
 
+    // Park the script's thread so that each estimate below is still running when the vault
+    // changes; otherwise a fast estimate could finish before the change and race the test.
+    QObject parker;
+    parker.moveToThread(estimator.workerThread());
+    const auto holdEstimates = [&](QSemaphore& gate) {
+        QMetaObject::invokeMethod(&parker, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
+    };
+
     // A save while the estimate runs drops the score.
+    QSemaphore saveGate;
+    holdEstimates(saveGate);
     auto scoring = vault.strength(weak.id, estimator);
     vault.add(QStringLiteral("other.example"), QStringLiteral("u"), QStringLiteral("p"));
+    saveGate.release();
     EXPECT_EQ(runTask(std::move(scoring), 60s), std::nullopt);
 
     // So does a lock (and a locked vault scores nothing).
+    QSemaphore lockGate;
+    holdEstimates(lockGate);
     auto scoringAgain = vault.strength(weak.id, estimator);
     vault.lock();
+    lockGate.release();
     EXPECT_EQ(runTask(std::move(scoringAgain), 60s), std::nullopt);
+    QThread* const mainThread = QThread::currentThread();
+    QMetaObject::invokeMethod(&parker, [&] { parker.moveToThread(mainThread); }, Qt::BlockingQueuedConnection);
     EXPECT_EQ(runTask(vault.strength(weak.id, estimator)), std::nullopt);
 }

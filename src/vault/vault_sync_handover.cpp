@@ -1,0 +1,78 @@
+#include "platform/crypto.h"
+#include "vault/login.h"
+#include "vault/vault.h"
+
+namespace kv {
+
+namespace {
+
+void wipeAll(QHash<QUuid, Login>& logins) {
+    for (Login& l : logins) l.wipe();
+    logins.clear();
+}
+
+constexpr qsizetype kIconKeyBytes = 32;
+
+} // namespace
+
+QCoro::Task<void> Vault::authorizeSync() { co_await requireOwner(QStringLiteral("manage password sync")); }
+
+QCoro::Task<Vault::SyncStart> Vault::beginSync() {
+    co_await requireOwner(QStringLiteral("sync your saved logins"));
+    co_return SyncStart{m_revision, ordered(m_logins.values())};
+}
+
+void Vault::applySync(const QList<Login>& merged, QUuid expected) {
+    if (!m_isUnlocked) throw VaultError::locked();
+    if (m_revision != expected)
+        throw VaultError::invalid(QStringLiteral("Your vault changed. Sync again to include your latest edits."));
+
+    QHash<QUuid, Login> next;
+    next.reserve(merged.size());
+    for (const Login& login : merged) {
+        try {
+            Login checked = validated(login);
+            if (next.contains(checked.id)) {
+                checked.wipe();
+                // The stored vault is fine and stays open: the fault is in the merged list.
+                throw VaultError::invalid(QStringLiteral("Two synced logins have the same id. Nothing was changed."));
+            }
+            next.insert(checked.id, std::move(checked));
+        } catch (...) {
+            wipeAll(next);
+            throw;
+        }
+    }
+
+    if (next == m_logins) {
+        wipeAll(next);
+        return;
+    }
+    commit(std::move(next));
+}
+
+std::optional<QByteArray> Vault::iconCacheKey() {
+    if (!m_isUnlocked) return std::nullopt;
+    if (m_iconKey) return m_iconKey;
+    try {
+        m_iconKey = crypto::randomBytes(kIconKeyBytes);
+    } catch (...) {
+        return std::nullopt;
+    }
+    try {
+        commit(m_logins);
+    } catch (...) {
+        crypto::wipe(*m_iconKey);
+        m_iconKey.reset();
+        return std::nullopt;
+    }
+    return m_iconKey;
+}
+
+void Vault::validateStoredFile(const QByteArray& bytes) {
+    File file = decode(bytes);
+    for (Login& l : file.logins) l.wipe();
+    if (file.iconKey) crypto::wipe(*file.iconKey);
+}
+
+} // namespace kv

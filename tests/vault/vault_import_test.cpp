@@ -1,0 +1,195 @@
+#include "vault_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace kv;
+using namespace kv::test;
+using namespace std::chrono_literals;
+using Row = kv::LoginImport::Row;
+
+namespace {
+
+std::optional<QString> none() { return std::nullopt; }
+
+// Canonically equal pairs, checked with python3:
+//   unicodedata.normalize('NFC', 'cafe\u0301') == 'caf\u00e9'          -> True
+//   unicodedata.normalize('NFC', '\u1100\u1161') == '\uac00'           -> True
+//   unicodedata.normalize('NFC', '\ufb01') == '\ufb01' (not 'fi')       -> True
+const QString kCafeComposed = QString::fromUtf8("caf\u00e9");
+const QString kCafeDecomposed = QStringLiteral("cafe") + QChar(0x0301);
+const QString kHangulComposed = QString(QChar(0xAC00));
+const QString kHangulDecomposed = QString(QChar(0x1100)) + QChar(0x1161);
+const QString kLigature = QString(QChar(0xFB01));
+
+// One login stored before every case: no name, bank.example / alice / hunter2, with notes.
+class Import : public VaultFixture {
+protected:
+    void SetUp() override {
+        Login existing;
+        existing.id = QUuid::fromString(QStringLiteral("AAAAAAAA-0000-4000-8000-000000000001"));
+        existing.website = QStringLiteral("bank.example");
+        existing.username = QStringLiteral("alice");
+        existing.password = QStringLiteral("hunter2");
+        existing.notes = QStringLiteral("old notes");
+        store.data = Vault::encode(Vault::File{1, {existing}, std::nullopt});
+        unlock();
+        store.writes = 0;
+        auth.reasons.clear();
+    }
+
+    // The stored logins, read from the record's JSON without the vault's codec.
+    QList<QJsonObject> storedLogins() const {
+        QList<QJsonObject> out;
+        if (!store.data) return out;
+        for (const QJsonValue& v : QJsonDocument::fromJson(*store.data).object().value("logins").toArray())
+            out.append(v.toObject());
+        return out;
+    }
+    std::optional<QJsonObject> storedWith(const QString& key, const QString& value) const {
+        for (const QJsonObject& o : storedLogins())
+            if (o.value(key).toString() == value) return o;
+        return std::nullopt;
+    }
+};
+
+struct Case {
+    const char* what;
+    QList<Row> rows;
+    Vault::ImportCounts expected;
+};
+
+} // namespace
+
+TEST_F(Import, CountsOnlyValidRowsThatAreNew) {
+    const QString longCode(2049, QChar(u'c')); // 2049 UTF-8 bytes: dropped by validation
+    const std::vector<Case> cases = {
+        {"the stored login with spaces around its website", {Row(none(), "  bank.example \n", "alice", "hunter2")}, {0, 0}},
+        {"the stored login with other notes and a code", {Row(none(), "bank.example", "alice", "hunter2", QString("n"), QString("otp"))}, {0, 0}},
+        {"a name of blanks only is no name", {Row(QString("   "), "bank.example", "alice", "hunter2")}, {0, 0}},
+        {"a password with a trailing space", {Row(none(), "bank.example", "alice", "hunter2 ")}, {1, 0}},
+        {"a name makes another login", {Row(QString("Bank"), "bank.example", "alice", "hunter2")}, {1, 0}},
+        {"letter case counts", {Row(none(), "bank.example", "Alice", "hunter2")}, {1, 0}},
+        {"fields do not run into each other", {Row(none(), "bank.examplea", "lice", "hunter2")}, {1, 0}},
+        {"rows differing only in notes are one",
+         {Row(none(), "shop.example", "bob", "pw", QString("first")), Row(none(), "shop.example", "bob", "pw", QString("second"))},
+         {1, 0}},
+        {"rows differing only in the code are one; the first code counts",
+         {Row(none(), "shop.example", "bob", "pw", none(), QString("A")), Row(none(), "shop.example", "bob", "pw", none(), QString("B"))},
+         {1, 1}},
+        {"an empty password is skipped", {Row(none(), "shop.example", "bob", ""), Row(none(), "shop.example", "bob", "pw")}, {1, 0}},
+        {"no website and no name is skipped", {Row(QString(" "), " ", "bob", "pw")}, {0, 0}},
+        {"a line break inside the username is skipped", {Row(none(), "shop.example", "b\nob", "pw")}, {0, 0}},
+        {"an oversized code is dropped and not counted", {Row(none(), "shop.example", "bob", "pw", none(), longCode)}, {1, 0}},
+        {"canonically equal passwords are one",
+         {Row(none(), "shop.example", "bob", kCafeComposed), Row(none(), "shop.example", "bob", kCafeDecomposed)},
+         {1, 0}},
+        {"canonically equal names, websites and usernames are one",
+         {Row(kHangulComposed, kCafeDecomposed, kHangulDecomposed, "pw"), Row(kHangulDecomposed, kCafeComposed, kHangulComposed, "pw")},
+         {1, 0}},
+        {"a ligature is only compatibly equal, so not the same",
+         {Row(none(), "shop.example", "bob", kLigature), Row(none(), "shop.example", "bob", "fi")},
+         {2, 0}},
+        {"codes are counted per stored login",
+         {Row(none(), "a.example", "u", "p", none(), QString("X")), Row(none(), "b.example", "u", "p", none(), QString("  ")),
+          Row(none(), "c.example", "u", "p", none(), QString("Y"))},
+         {3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QUuid revision = vault.revision();
+        const int writes = store.writes;
+        const qsizetype before = vault.summaries().size();
+        const Vault::ImportCounts got = runTask(vault.importCounting(c.rows));
+        EXPECT_EQ(got.logins, c.expected.logins);
+        EXPECT_EQ(got.oneTimeCodes, c.expected.oneTimeCodes);
+        EXPECT_EQ(vault.summaries().size(), before + c.expected.logins);
+        EXPECT_EQ(store.writes, writes + (c.expected.logins > 0 ? 1 : 0));
+        EXPECT_EQ(vault.revision() != revision, c.expected.logins > 0);
+        EXPECT_EQ(storedLogins().size(), before + c.expected.logins);
+        // Back to the one stored login for the next case.
+        vault.lock();
+        SetUp();
+    }
+}
+
+TEST_F(Import, TheSameRowsTwiceAddNothingTheSecondTime) {
+    const QList<Row> rows = {Row(QString("Shop"), "shop.example", "bob", "pw1", QString("notes"), QString("otpauth://x")),
+                             Row(none(), "mail.example", "carol", "pw2")};
+    EXPECT_EQ(runTask(vault.importCounting(rows)), (Vault::ImportCounts{2, 1}));
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_TRUE(auth.reasons.isEmpty()); // within the unlock's own verification
+
+    const QUuid revision = vault.revision();
+    const QByteArray record = *store.data;
+    clock.advanceBy(121s);
+    EXPECT_EQ(runTask(vault.importCounting(rows)), (Vault::ImportCounts{0, 0}));
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(*store.data, record);
+    EXPECT_EQ(vault.revision(), revision);
+    // Nothing new, but the owner was still asked.
+    EXPECT_EQ(auth.reasons, QStringList{"import logins into your vault"});
+}
+
+TEST_F(Import, StoresTheFirstRowsTextsExactlyAsFound) {
+    const QList<Row> rows = {Row(none(), "shop.example", "bob", kCafeDecomposed, QString(" kept \n")),
+                             Row(none(), "shop.example", "bob", kCafeComposed, QString("other"))};
+    EXPECT_EQ(runTask(vault.importCounting(rows)).logins, 1);
+    const auto stored = storedWith("website", "shop.example");
+    ASSERT_TRUE(stored);
+    // Decomposed in the record: composing is only for comparing.
+    EXPECT_EQ(stored->value("password").toString().toUtf8(), kCafeDecomposed.toUtf8());
+    EXPECT_EQ(stored->value("notes").toString(), QStringLiteral("kept"));
+    EXPECT_FALSE(stored->contains("email"));
+    EXPECT_FALSE(stored->contains("icon"));
+    EXPECT_FALSE(stored->contains("name"));
+}
+
+TEST_F(Import, AStoredLoginInAnotherNormalFormIsADuplicate) {
+    runTask(vault.importCounting({Row(none(), "shop.example", "bob", kCafeDecomposed)}));
+    vault.lock();
+    unlock(); // the mark set is rebuilt from the record
+    EXPECT_EQ(runTask(vault.importCounting({Row(none(), "shop.example", "bob", kCafeComposed)})),
+              (Vault::ImportCounts{0, 0}));
+}
+
+TEST_F(Import, AnEmptyListAddsNothingAndWritesNothing) {
+    EXPECT_EQ(runTask(vault.importCounting({})), (Vault::ImportCounts{0, 0}));
+    EXPECT_EQ(store.writes, 0);
+}
+
+TEST_F(Import, AFailedWriteKeepsAndCountsNothing) {
+    const QUuid revision = vault.revision();
+    const QList<LoginSummary> summaries = vault.summaries();
+    store.writeError = VaultError::storage(-25291);
+    const QList<Row> rows = {Row(none(), "shop.example", "bob", "pw")};
+    EXPECT_EQ(errorOf(vault.importCounting(rows)), VaultError::storage(-25291));
+    EXPECT_EQ(vault.summaries(), summaries);
+    EXPECT_EQ(vault.revision(), revision);
+    // Nothing of the failed import lingers: the same rows are new next time.
+    store.writeError.reset();
+    EXPECT_EQ(runTask(vault.importCounting(rows)), (Vault::ImportCounts{1, 0}));
+}
+
+TEST_F(Import, RefusedWhileLockedOrWhenLockedDuringThePrompt) {
+    const QList<Row> rows = {Row(none(), "shop.example", "bob", "pw")};
+    clock.advanceBy(120s);
+    auth.gated = true;
+    auto importing = vault.importCounting(rows);
+    ASSERT_EQ(auth.waitingCount(), 1u);
+    vault.lock();
+    auth.answerNewest();
+    EXPECT_EQ(errorOf(std::move(importing)), VaultError::locked());
+    EXPECT_EQ(errorOf(vault.importCounting(rows)), VaultError::locked());
+    EXPECT_EQ(store.writes, 0);
+}
+
+TEST_F(Import, AFailedPromptWritesNothing) {
+    clock.advanceBy(120s);
+    auth.failure = std::make_exception_ptr(VaultError::authenticationFailed());
+    EXPECT_EQ(errorOf(vault.importCounting({Row(none(), "shop.example", "bob", "pw")})),
+              VaultError::authenticationFailed());
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_EQ(vault.summaries().size(), 1);
+}

@@ -1,0 +1,194 @@
+#include "vault_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace kv;
+using namespace kv::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kVaultChanged = QStringLiteral("Your vault changed. Sync again to include your latest edits.");
+const QString kSharedId = QStringLiteral("Two synced logins have the same id. Nothing was changed.");
+
+Login makeLogin(const char* id, const char* website, const char* username, const char* password) {
+    Login l;
+    l.id = QUuid::fromString(QString::fromLatin1(id));
+    l.website = QString::fromUtf8(website);
+    l.username = QString::fromUtf8(username);
+    l.password = QString::fromUtf8(password);
+    return l;
+}
+
+// Two stored logins; their titles sort mail.example before Zeta (case-insensitively).
+class Handover : public VaultFixture {
+protected:
+    void SetUp() override {
+        a.name = QStringLiteral("Zeta");
+        a.notes = QStringLiteral("note");
+        b.oneTimeCode = QStringLiteral("otpauth://b");
+        store.data = Vault::encode(Vault::File{1, {a, b}, std::nullopt});
+        unlock();
+        store.writes = 0;
+        auth.reasons.clear();
+    }
+
+    QStringList storedIds() const {
+        QStringList out;
+        for (const QJsonValue& v : QJsonDocument::fromJson(*store.data).object().value("logins").toArray())
+            out << v.toObject().value("id").toString();
+        return out;
+    }
+
+    Login a = makeLogin("AAAAAAAA-0000-4000-8000-000000000001", "bank.example", "alice", "hunter2");
+    Login b = makeLogin("BBBBBBBB-0000-4000-8000-000000000002", "mail.example", "bob", "s3cret!");
+};
+
+} // namespace
+
+TEST_F(Handover, BeginSyncHandsOutTheRevisionAndEveryLoginInDisplayOrder) {
+    clock.advanceBy(120s);
+    const Vault::SyncStart start = runTask(vault.beginSync());
+    EXPECT_EQ(auth.reasons, QStringList{"sync your saved logins"});
+    EXPECT_EQ(start.revision, vault.revision());
+    ASSERT_EQ(start.logins.size(), 2);
+    EXPECT_EQ(start.logins[0], b); // "mail.example" before "Zeta"
+    EXPECT_EQ(start.logins[1], a);
+}
+
+TEST_F(Handover, OwnerChecksUseTheirReasonsAndFailWhenLocked) {
+    clock.advanceBy(120s);
+    runTask(vault.authorizeSync());
+    EXPECT_EQ(auth.reasons, QStringList{"manage password sync"});
+    // Within the window now: no second prompt.
+    runTask(vault.beginSync());
+    EXPECT_EQ(auth.reasons.size(), 1);
+
+    clock.advanceBy(120s);
+    auth.failure = std::make_exception_ptr(std::runtime_error("cancelled"));
+    EXPECT_EQ(errorOf(vault.authorizeSync()), VaultError::authenticationFailed());
+    EXPECT_EQ(errorOf(vault.beginSync()), VaultError::authenticationFailed());
+    auth.failure = nullptr;
+
+    vault.lock();
+    EXPECT_EQ(errorOf(vault.authorizeSync()), VaultError::locked());
+    EXPECT_EQ(errorOf(vault.beginSync()), VaultError::locked());
+    EXPECT_EQ(errorOfCall([&] { vault.applySync({a}, vault.revision()); }), VaultError::locked());
+    EXPECT_EQ(store.writes, 0);
+}
+
+TEST_F(Handover, AppliedListReplacesTheLoginsAsAWhole) {
+    const Vault::SyncStart start = runTask(vault.beginSync());
+    Login changed = a;
+    changed.password = QStringLiteral("new-password");
+    changed.website = QStringLiteral("  bank.example  ");
+    Login added = makeLogin("CCCCCCCC-0000-4000-8000-000000000003", "shop.example", "carol", "pw");
+    vault.applySync({added, changed}, start.revision); // b is missing: removed
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_NE(vault.revision(), start.revision);
+    EXPECT_EQ(storedIds(), (QStringList{"CCCCCCCC-0000-4000-8000-000000000003", "AAAAAAAA-0000-4000-8000-000000000001"}));
+    const Login now = runTask(vault.login(a.id));
+    EXPECT_EQ(now.password, QStringLiteral("new-password"));
+    EXPECT_EQ(now.website, QStringLiteral("bank.example")); // validated on the way in
+    EXPECT_EQ(now.notes, a.notes);
+    EXPECT_EQ(errorOf(vault.login(b.id)), VaultError::notFound());
+}
+
+TEST_F(Handover, AStaleRevisionIsRefusedAndWritesNothing) {
+    const Vault::SyncStart start = runTask(vault.beginSync());
+    vault.add("shop.example", "carol", "pw"); // an edit since the sync began
+    const int writes = store.writes;
+    const QByteArray record = *store.data;
+    EXPECT_EQ(errorOfCall([&] { vault.applySync(start.logins, start.revision); }), VaultError::invalid(kVaultChanged));
+    EXPECT_EQ(store.writes, writes);
+    EXPECT_EQ(*store.data, record);
+    EXPECT_EQ(vault.summaries().size(), 3);
+
+    // A lock and unlock in between renews the revision too.
+    const Vault::SyncStart again = runTask(vault.beginSync());
+    vault.lock();
+    unlock();
+    EXPECT_EQ(errorOfCall([&] { vault.applySync(again.logins, again.revision); }), VaultError::invalid(kVaultChanged));
+    EXPECT_EQ(store.writes, writes);
+}
+
+TEST_F(Handover, AnEqualListWritesNothingAndKeepsTheRevision) {
+    const Vault::SyncStart start = runTask(vault.beginSync());
+    // Another order, and a blank note that validation turns into none: still the same logins.
+    Login sameB = b;
+    sameB.notes = QStringLiteral("  ");
+    vault.applySync({a, sameB}, start.revision);
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_EQ(vault.revision(), start.revision);
+
+    // So the same revision is still accepted for a real change.
+    Login changed = b;
+    changed.username = QStringLiteral("bobby");
+    vault.applySync({a, changed}, start.revision);
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(vault.search("bobby").size(), 1);
+}
+
+TEST_F(Handover, EqualityIsByBytesNotByCanonicalEquivalence) {
+    // Stored precomposed; merged decomposed (python3: both normalise to NFC 'caf\u00e9').
+    Login composed = a;
+    composed.password = QString::fromUtf8("caf\u00e9");
+    Vault::SyncStart start = runTask(vault.beginSync());
+    vault.applySync({composed, b}, start.revision);
+    ASSERT_EQ(store.writes, 1);
+
+    Login decomposed = a;
+    decomposed.password = QStringLiteral("cafe") + QChar(0x0301);
+    start = runTask(vault.beginSync());
+    vault.applySync({decomposed, b}, start.revision);
+    EXPECT_EQ(store.writes, 2);
+    EXPECT_EQ(runTask(vault.login(a.id)).password.toUtf8(), decomposed.password.toUtf8());
+
+    // An icon of zero bytes differs from no icon.
+    Login emptyIcon = b;
+    emptyIcon.icon = QByteArray();
+    start = runTask(vault.beginSync());
+    vault.applySync({decomposed, emptyIcon}, start.revision);
+    EXPECT_EQ(store.writes, 3);
+}
+
+TEST_F(Handover, AnInvalidMergedLoginIsRefusedAndWritesNothing) {
+    const Vault::SyncStart start = runTask(vault.beginSync());
+    Login noPassword = b;
+    noPassword.password.clear();
+    EXPECT_EQ(errorOfCall([&] { vault.applySync({a, noPassword}, start.revision); }),
+              VaultError::invalid("Enter a password."));
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_EQ(vault.revision(), start.revision);
+    EXPECT_EQ(vault.summaries().size(), 2);
+}
+
+// Two merged logins sharing an id are a fault of the merged list; the message must not claim
+// that the saved vault is unreadable while it is open and fine.
+TEST_F(Handover, TwoMergedLoginsWithOneIdAreRefusedWithTheirOwnMessage) {
+    const Vault::SyncStart start = runTask(vault.beginSync());
+    Login twin = makeLogin("AAAAAAAA-0000-4000-8000-000000000001", "other.example", "eve", "pw");
+    const auto error = errorOfCall([&] { vault.applySync({a, b, twin}, start.revision); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, VaultError::invalid(kSharedId));
+    EXPECT_NE(error->notice().key, VaultError::unreadable().notice().key);
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_TRUE(vault.isUnlocked());
+    EXPECT_EQ(vault.revision(), start.revision);
+    // The failed hand-over kept nothing: the same revision takes a sound list.
+    Login changed = b;
+    changed.password = QStringLiteral("changed");
+    vault.applySync({a, changed}, start.revision);
+    EXPECT_EQ(store.writes, 1);
+}
+
+TEST_F(Handover, AFailedWriteChangesNothing) {
+    const Vault::SyncStart start = runTask(vault.beginSync());
+    store.writeError = VaultError::storage(-25308);
+    EXPECT_EQ(errorOfCall([&] { vault.applySync({a}, start.revision); }), VaultError::storage(-25308));
+    EXPECT_EQ(vault.revision(), start.revision);
+    EXPECT_EQ(vault.summaries().size(), 2);
+    EXPECT_EQ(runTask(vault.login(b.id)), b);
+}
