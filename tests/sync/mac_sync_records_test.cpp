@@ -2,6 +2,9 @@
 #include "sync/mac_sync_records.h"
 #include "sync_fixture.h"
 
+#include "support/run_task.h"
+#include "vault/vault.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -150,6 +153,62 @@ TEST(MacSyncRecords, SplitMergeImportSplitIsAFixedPoint) {
     EXPECT_FALSE(run2.upload);
     EXPECT_EQ(run2.result, run1.result);
     EXPECT_EQ(byId(second.importing(run2.result.records)), byId(vault));
+}
+
+namespace {
+
+class CountingStore : public SecretStore {
+public:
+    std::optional<QByteArray> read() override { return data; }
+    void write(const QByteArray& bytes) override {
+        ++writes;
+        data = bytes;
+    }
+    std::optional<QByteArray> data;
+    int writes = 0;
+};
+
+class PresentOwner : public OwnerAuthenticator {
+public:
+    QCoro::Task<void> authenticate(QString) override { co_return; }
+    void invalidate() override {}
+};
+
+} // namespace
+
+// The same cycle through the vault's hand-over: two runs against one folder copy; the second
+// finds nothing to upload and hands back a list the vault does not even write.
+TEST(MacSyncRecords, VaultHandOverRoundTripWritesNothingTheSecondTime) {
+    Login a = login(kIdA, "https://example.com/sign-in");
+    a.icon = QByteArray("icon-a");
+    Login b = login(kIdB, "Notes app");
+    Login c = login(kIdC, "shop.example.org", "");
+    c.email = "c@example.org";
+    CountingStore store;
+    store.data = Vault::encode(Vault::File{1, {a, b, c}, std::nullopt});
+    PresentOwner owner;
+    Vault vault(store, owner);
+    test::runTask(vault.unlock());
+    const QList<LoginSummary> before = vault.summaries();
+
+    SyncBaseline baseline;
+    std::optional<QByteArray> remote;
+    std::optional<QUuid> vaultID;
+    QList<int> uploads;
+    for (int run = 0; run < 2; ++run) {
+        const Vault::SyncStart start = test::runTask(vault.beginSync());
+        const MacSyncRecords split(start.logins);
+        const auto merge = VaultSync::reconcile(split.eligible, split.applicableBaseline(baseline), remote, fixedKey(), vaultID);
+        uploads.append(merge.upload ? 1 : 0);
+        if (merge.upload) remote = merge.upload;
+        baseline = merge.result.baseline;
+        vaultID = merge.result.vaultID;
+        const int writesBefore = store.writes;
+        vault.applySync(split.importing(merge.result.records), start.revision);
+        EXPECT_EQ(store.writes, writesBefore) << "run " << run << ": the merged list equals the vault";
+    }
+    EXPECT_EQ(uploads, (QList<int>{1, 0}));
+    EXPECT_EQ(vault.summaries(), before);
 }
 
 TEST(MacSyncNotice, TextsCountsAndPluralForms) {
