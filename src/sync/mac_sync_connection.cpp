@@ -31,9 +31,21 @@ void scrubText(std::string& s) {
 }
 
 std::string utf8(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    QByteArray bytes = text.toUtf8();
+    std::string result(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    crypto::wipe(bytes);
+    return result;
 }
+
+// Overwrites the secret texts of a record object before it goes.
+struct ScrubSecrets {
+    Json& object;
+    ~ScrubSecrets() {
+        for (const char* key : {"recoveryKey", "token"}) {
+            if (auto it = object.find(key); it != object.end() && it->is_string()) scrubText(it->get_ref<std::string&>());
+        }
+    }
+};
 
 QString text(const Json& value, const char* key) {
     if (!value.is_string()) throw DecodingError(std::string("expected text at ") + key);
@@ -78,6 +90,7 @@ QString MacSyncConnection::itemAccount(MacSyncProvider provider) {
 
 QByteArray MacSyncConnection::encoded() const {
     Json object = Json::object();
+    const ScrubSecrets scrub{object};
     object["recoveryKey"] = utf8(recoveryKey);
     if (token) object["token"] = utf8(*token);
     if (bookmark) object["bookmark"] = encoding::base64Encode(*bookmark).toStdString();
@@ -99,14 +112,7 @@ MacSyncConnection MacSyncConnection::decode(QByteArrayView json) {
     if (object.is_discarded()) throw DecodingError("not JSON");
     if (!object.is_object()) throw DecodingError("expected an object");
     // The parsed copy holds the secrets; overwrite its strings however decoding ends.
-    struct Scrub {
-        Json& object;
-        ~Scrub() {
-            for (const char* key : {"recoveryKey", "token"}) {
-                if (auto it = object.find(key); it != object.end() && it->is_string()) scrubText(it->get_ref<std::string&>());
-            }
-        }
-    } scrub{object};
+    const ScrubSecrets scrub{object};
 
     MacSyncConnection connection;
     connection.recoveryKey = text(requiredMember(object, "recoveryKey"), "recoveryKey");

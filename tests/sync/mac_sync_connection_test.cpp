@@ -108,6 +108,11 @@ TEST(MacSyncConnection, DecoderAcceptsOnlyTheRecordForm) {
         {"empty", ""},
     };
     for (const Case& c : cases) EXPECT_TRUE(refused(c.json)) << c.what;
+
+    // Deep nesting under an unknown key is read and dropped without exhausting the stack.
+    const QByteArray deep = "{\"recoveryKey\":\"k\",\"baseline\":[],\"extra\":" + QByteArray(200000, '[') +
+                            QByteArray(200000, ']') + "}";
+    EXPECT_EQ(MacSyncConnection::decode(deep).recoveryKey, "k");
 }
 
 TEST(MacSyncConnection, LoadAndSaveGoThroughTheStore) {
