@@ -1,0 +1,495 @@
+#include "sync/mac_sync_panel.h"
+
+#include "platform/clipboard.h"
+#include "presentation/mac_strings.h"
+#include "presentation/sound/vault_feedback.h"
+#include "sync/mac_sync_records.h"
+#include "vault/login.h"
+#include "vault/recovery_key_clipboard.h"
+
+namespace kv {
+
+namespace {
+
+// Overwrites the secrets a run holds however it ends (also when its frame goes with a freed panel).
+struct RunSecrets {
+    QList<Login> logins;
+    MacSyncRecords records;
+    std::optional<MacSyncConnection> working;
+    QList<Login> merged;
+    ~RunSecrets() {
+        for (Login& login : logins) login.wipe();
+        records.wipe();
+        if (working) working->wipe();
+        for (Login& login : merged) login.wipe();
+    }
+};
+
+bool opensFreshMerge(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SyncFailure& failure) {
+        return failure.kind() == SyncFailure::Kind::missing || failure.kind() == SyncFailure::Kind::differentVault;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+MacSyncPanel::MacSyncPanel(Vault& vault, MacVaultKeychain keychain, Services services, QObject* parent)
+    : QObject(parent), m_vault(vault), m_keychain(std::move(keychain)), m_folderStore(m_keychain->folder.store()),
+      m_accountStore(m_keychain->account.store()), m_services(std::move(services)) {
+    connect(&m_vault, &Vault::isUnlockedWillChange, this, [this](bool unlocked) {
+        if (!unlocked && m_vault.isUnlocked()) vaultWillLock();
+    });
+}
+
+MacSyncPanel::MacSyncPanel(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
+                           Services services, QObject* parent)
+    : QObject(parent), m_vault(vault), m_folderStore(folderStore), m_accountStore(accountStore),
+      m_services(std::move(services)) {
+    connect(&m_vault, &Vault::isUnlockedWillChange, this, [this](bool unlocked) {
+        if (!unlocked && m_vault.isUnlocked()) vaultWillLock();
+    });
+}
+
+MacSyncPanel::~MacSyncPanel() {
+    // Suspended tasks hold only a weak pointer to the panel; cancelling ends their work too.
+    if (m_clipboardGuard) m_clipboardGuard->stop();
+    if (m_operation) m_operation->cancel.cancel();
+    m_loadCancel.cancel();
+    m_lifetime.cancel();
+    if (m_connection) m_connection->wipe();
+    wipeString(m_token);
+    wipeString(m_key);
+}
+
+QString MacSyncPanel::label(MacSyncProvider provider) {
+    return provider == MacSyncProvider::folder ? QStringLiteral("iCloud Drive") : QStringLiteral("Kestravond account");
+}
+
+ErasableSecretStore& MacSyncPanel::storeOf(MacSyncProvider provider) {
+    return provider == MacSyncProvider::folder ? m_folderStore : m_accountStore;
+}
+
+void MacSyncPanel::play(VaultCue cue) {
+    if (m_services.play) {
+        m_services.play(cue);
+    } else {
+        VaultFeedback::shared().play(cue);
+    }
+}
+
+QString MacSyncPanel::secret() const { return m_connection ? m_connection->recoveryKey : m_key; }
+
+void MacSyncPanel::setNotice(MacSyncNotice notice) {
+    m_notice = std::move(notice);
+    emit changed();
+}
+
+void MacSyncPanel::setShowKey(bool show) {
+    if (show == m_showKey) return;
+    m_showKey = show;
+    if (show) {
+        if (!m_clipboardGuard) {
+            m_clipboardGuard = m_services.clipboard ? std::make_unique<RecoveryKeyClipboardGuard>(*m_services.clipboard)
+                                                    : std::make_unique<RecoveryKeyClipboardGuard>();
+        }
+        const QPointer<MacSyncPanel> self(this);
+        m_clipboardGuard->start([self] { return self ? self->secret() : QString(); },
+                                [self] {
+                                    if (self) self->setNotice(MacSyncNotice::keyCopied());
+                                });
+    } else if (m_clipboardGuard) {
+        m_clipboardGuard->stop();
+    }
+    emit changed();
+}
+
+bool MacSyncPanel::ready() const {
+    if (m_connection && !m_replacing) return !m_connection->recoveryKey.isEmpty();
+    const bool keyReady = m_replacing || VaultSync::validRecoveryKey(m_key);
+    const bool placeReady = m_provider == MacSyncProvider::account ? !m_token.isEmpty() : m_folder.has_value();
+    return keyReady && placeReady;
+}
+
+void MacSyncPanel::appear() {
+    m_lifetime = CancelToken();
+    restartLoad();
+}
+
+void MacSyncPanel::disappear() {
+    if (m_clipboardGuard) m_clipboardGuard->stop();
+    clear();
+    m_loadCancel.cancel();
+    m_lifetime.cancel();
+}
+
+void MacSyncPanel::setProvider(MacSyncProvider provider) {
+    if (provider == m_provider) return;
+    m_provider = provider;
+    play(VaultCue::syncProvider);
+    emit changed();
+    restartLoad();
+}
+
+void MacSyncPanel::setToken(const QString& token) {
+    if (token == m_token) return;
+    wipeString(m_token);
+    m_token = token;
+    emit changed();
+}
+
+void MacSyncPanel::setKey(const QString& key) {
+    if (key == m_key) return;
+    wipeString(m_key);
+    m_key = key;
+    emit changed();
+}
+
+void MacSyncPanel::clear() {
+    if (m_operation) {
+        m_operation->cancel.cancel();
+        m_operation.reset();
+    }
+    m_loadedProvider.reset();
+    m_replacing = false;
+    m_confirmFresh = false;
+    m_confirmDisconnect = false;
+    m_working = false;
+    if (m_connection) m_connection->wipe();
+    m_connection.reset();
+    m_folder.reset();
+    wipeString(m_token);
+    wipeString(m_key);
+    setShowKey(false);
+    m_notice = MacSyncNotice::none();
+    emit changed();
+}
+
+void MacSyncPanel::report(std::exception_ptr error) {
+    if (!error) return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        // Whoever cancelled moved on on purpose.
+    } catch (const VaultError& e) {
+        setNotice(MacSyncNotice::vault(e));
+    } catch (const SyncFailure& f) {
+        setNotice(MacSyncNotice::sync(f));
+    } catch (...) {
+        setNotice(MacSyncNotice::unfinished());
+    }
+}
+
+void MacSyncPanel::vaultWillLock() {
+    clear();
+    emit dismissRequested();
+}
+
+// --- Load -----------------------------------------------------------------------------------
+
+void MacSyncPanel::restartLoad() {
+    m_loadCancel.cancel();
+    m_loadCancel = CancelToken();
+    auto task = runLoad(m_loadCancel);
+    Q_UNUSED(task); // runs on by itself; it holds the panel only weakly
+}
+
+QCoro::Task<void> MacSyncPanel::load() { return runLoad(m_lifetime); }
+
+QCoro::Task<void> MacSyncPanel::runLoad(CancelToken cancel) {
+    const QPointer<MacSyncPanel> self(this);
+    clear();
+    const MacSyncProvider p = m_provider;
+
+    std::exception_ptr failure;
+    try {
+        co_await m_vault.authorizeSync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A freed panel or a run that was replaced or cancelled touches nothing.
+    if (!self || cancel.isCancelled()) co_return;
+    if (failure) {
+        report(failure);
+        co_return;
+    }
+    if (m_provider != p || !m_vault.isUnlocked()) co_return;
+
+    try {
+        m_connection = MacSyncConnection::load(storeOf(p));
+    } catch (...) {
+        report(std::current_exception());
+        co_return;
+    }
+    m_loadedProvider = p;
+
+    if (p == MacSyncProvider::folder && m_connection) {
+        // A folder is kept by its path, which never goes stale here: resolving it is checking
+        // that the folder is still there to use, and the saved record never needs rewriting.
+        try {
+            if (!m_connection->bookmark) throw SyncFailure(SyncFailure::Kind::missing);
+            m_folder = m_connection->destination(MacSyncProvider::folder).folderPath;
+        } catch (...) {
+            m_notice = MacSyncNotice::folderUnavailable();
+        }
+    }
+    emit changed();
+}
+
+// --- Sync -----------------------------------------------------------------------------------
+
+void MacSyncPanel::sync(bool fresh) {
+    if (m_working || !m_vault.isUnlocked() || !m_loadedProvider || *m_loadedProvider != m_provider) return;
+    // The button is disabled too, but a call from elsewhere must not save a connection that
+    // could never sync.
+    if (!ready()) return;
+    if (m_replacing && !fresh && !(m_connection && m_connection->vaultID)) {
+        m_confirmFresh = true;
+        emit changed();
+        return;
+    }
+    play(VaultCue::sync);
+    m_working = true;
+    m_notice = MacSyncNotice::none();
+    m_operation = Operation{CancelToken()};
+    emit changed();
+    auto task = runSync(fresh, m_operation->cancel);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> MacSyncPanel::runSync(bool fresh, CancelToken cancel) {
+    const QPointer<MacSyncPanel> self(this);
+    // The destination this run belongs to, whatever is selected when it ends.
+    const MacSyncProvider p = m_provider;
+    Vault& vault = m_vault;
+    const SyncRun run = m_services.sync;
+    RunSecrets held;
+    std::exception_ptr failure;
+
+    try {
+        Vault::SyncStart start = co_await vault.beginSync();
+        held.logins = std::move(start.logins);
+        if (!self) co_return;
+        cancel.throwIfCancelled();
+
+        held.records = MacSyncRecords(held.logins);
+
+        if (m_connection) {
+            held.working = *m_connection;
+            MacSyncConnection& w = *held.working;
+            if (m_replacing) {
+                if (p == MacSyncProvider::account) {
+                    w.token = m_token;
+                } else {
+                    w.bookmark = m_folder ? std::optional(MacSyncConnection::bookmarkFor(*m_folder)) : std::nullopt;
+                }
+            }
+            if (fresh) {
+                w.baseline.clear();
+                w.vaultID.reset();
+            }
+        } else {
+            std::optional<QByteArray> bookmark;
+            if (m_folder) bookmark = MacSyncConnection::bookmarkFor(*m_folder);
+            held.working = MacSyncConnection{m_key, p == MacSyncProvider::account ? std::optional(m_token) : std::nullopt,
+                                             bookmark, {}, std::nullopt};
+            // Saved before anything is exchanged, so that a key the destination now depends on
+            // is never only in this sheet.
+            held.working->save(storeOf(p));
+            m_connection = held.working;
+            wipeString(m_key);
+            wipeString(m_token);
+            setShowKey(false);
+            emit changed();
+        }
+        MacSyncConnection& w = *held.working;
+
+        const SyncDestination destination = w.destination(p);
+        const SyncBaseline baseline = held.records.applicableBaseline(w.baseline);
+        auto exchange = run ? run(held.records.eligible, baseline, w.recoveryKey, destination, w.vaultID, cancel)
+                            : VaultSync::sync(held.records.eligible, baseline, w.recoveryKey, destination,
+                                              w.vaultID, {}, cancel);
+        SyncResult result = co_await std::move(exchange);
+        struct WipeResult {
+            SyncResult& result;
+            ~WipeResult() {
+                for (SyncLogin& r : result.records) r.wipe();
+            }
+        } wipeResult{result};
+        if (!self) co_return;
+        cancel.throwIfCancelled();
+
+        held.merged = held.records.importing(result.records);
+        vault.applySync(held.merged, start.revision);
+
+        w.baseline = result.baseline;
+        w.vaultID = result.vaultID;
+        w.save(storeOf(p));
+
+        if (m_connection) m_connection->wipe();
+        m_connection = w;
+        m_replacing = false;
+        wipeString(m_token);
+        m_notice = MacSyncNotice::synced(result.records.size(), held.records.localOnly.size());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    // A cancelled run leaves everything, `working` too, to whoever cancelled it: a newer run may
+    // already own that state.
+    if (cancel.isCancelled()) co_return;
+    if (failure && !isCancellation(failure)) {
+        if (opensFreshMerge(failure) && m_replacing && !fresh) {
+            m_confirmFresh = true;
+        } else {
+            report(failure);
+        }
+    }
+    m_working = false;
+    m_operation.reset();
+    emit changed();
+}
+
+// --- Owner-checked actions ------------------------------------------------------------------
+
+void MacSyncPanel::withVerifiedOwner(std::function<void()> action) {
+    if (m_working || !m_vault.isUnlocked() || !m_loadedProvider || *m_loadedProvider != m_provider) return;
+    m_working = true;
+    m_operation = Operation{CancelToken()};
+    emit changed();
+    auto task = runVerified(std::move(action), m_operation->cancel);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> MacSyncPanel::runVerified(std::function<void()> action, CancelToken cancel) {
+    const QPointer<MacSyncPanel> self(this);
+    const MacSyncProvider p = m_provider;
+    std::exception_ptr failure;
+    try {
+        co_await m_vault.authorizeSync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || cancel.isCancelled()) co_return;
+    if (failure) {
+        report(failure);
+    } else if (m_provider == p && m_loadedProvider == p && m_vault.isUnlocked()) {
+        try {
+            action();
+        } catch (...) {
+            if (self && !cancel.isCancelled()) report(std::current_exception());
+        }
+    }
+    // An action that cleared the sheet cancelled this task along with it.
+    if (!self || cancel.isCancelled()) co_return;
+    m_working = false;
+    m_operation.reset();
+    emit changed();
+}
+
+// --- Key, folder and the other controls -----------------------------------------------------
+
+void MacSyncPanel::copyRecoveryKey() {
+    Clipboard& clipboard = m_services.clipboard ? *m_services.clipboard : Clipboard::shared();
+    if (RecoveryKeyClipboardGuard::writeConcealed(secret(), clipboard)) {
+        play(VaultCue::copyPassword);
+        setNotice(MacSyncNotice::keyCopied());
+    }
+}
+
+void MacSyncPanel::chooseFolder() {
+    play(VaultCue::chooseFolder);
+    if (!m_services.chooseFolder) return;
+    const QPointer<MacSyncPanel> self(this);
+    const FolderChoice choice = m_services.chooseFolder(MacStrings::text(QStringLiteral("Use folder")));
+    // The chooser is modal: the sheet may have gone, or the vault locked, while it was open.
+    if (!self || !choice.accepted || !m_vault.isUnlocked()) return;
+    m_folder = choice.folder;
+    emit changed();
+}
+
+void MacSyncPanel::done() {
+    play(VaultCue::cancel);
+    emit dismissRequested();
+}
+
+void MacSyncPanel::createRecoveryKey() {
+    play(VaultCue::recoveryKey);
+    setKey(VaultSync::newRecoveryKey());
+    setShowKey(true);
+}
+
+void MacSyncPanel::revealKey() {
+    withVerifiedOwner([this] {
+        setShowKey(true);
+        play(VaultCue::reveal);
+    });
+}
+
+void MacSyncPanel::concealKey() {
+    setShowKey(false);
+    play(VaultCue::conceal);
+}
+
+void MacSyncPanel::copyKey() {
+    withVerifiedOwner([this] { copyRecoveryKey(); });
+}
+
+void MacSyncPanel::changeDestination() {
+    play(m_provider == MacSyncProvider::folder ? VaultCue::chooseFolder : VaultCue::syncProvider);
+    m_replacing = true;
+    wipeString(m_token);
+    m_folder.reset();
+    setShowKey(false);
+    setNotice(MacSyncNotice::none());
+}
+
+void MacSyncPanel::cancelChanges() {
+    play(VaultCue::cancel);
+    auto task = load();
+    Q_UNUSED(task);
+}
+
+void MacSyncPanel::askDisconnect() {
+    play(VaultCue::disconnect);
+    m_confirmDisconnect = true;
+    emit changed();
+}
+
+void MacSyncPanel::answerDisconnect(bool disconnect) {
+    m_confirmDisconnect = false;
+    emit changed();
+    if (!disconnect) return;
+    withVerifiedOwner([this] {
+        storeOf(m_provider).erase();
+        play(VaultCue::disconnect);
+        clear();
+        m_loadedProvider = m_provider;
+        setNotice(MacSyncNotice::disconnected());
+    });
+}
+
+void MacSyncPanel::answerFreshMerge(bool start) {
+    m_confirmFresh = false;
+    emit changed();
+    if (start) {
+        sync(true);
+    } else {
+        play(VaultCue::cancel);
+    }
+}
+
+} // namespace kv
