@@ -31,7 +31,6 @@ SessionEvents::SessionEvents(QDBusConnection systemBus, QDBusConnection sessionB
                          SLOT(onPrepareForSleep(bool)));
         m_system.connect(login1Service, login1Path, login1Manager, QStringLiteral("PrepareForShutdown"), this,
                          SLOT(onPrepareForShutdown(bool)));
-        takeSleepDelay();
 
         QDBusMessage call = QDBusMessage::createMethodCall(login1Service, login1Path, login1Manager,
                                                            QStringLiteral("GetSession"));
@@ -42,6 +41,8 @@ SessionEvents::SessionEvents(QDBusConnection systemBus, QDBusConnection sessionB
             w->deleteLater();
             if (reply.isValid()) watchSession(reply.value().path());
         });
+        // Asked after the session lookup, so its answer also comes after it.
+        takeSleepDelay();
     }
     if (m_session.isConnected()) {
         // The path differs between desktops; the sender's name and the interface do not.
