@@ -163,7 +163,7 @@ QCoro::Task<Response> fetchRange(QString prefix, LiveSettings settings) {
     armIdle();
     state->total = scheduler->after(totalLimit, stop);
     auto readSome = [guard, state] {
-        if (!guard) return;
+        if (!guard || !guard->isOpen()) return;
         const qsizetype room = maximumBodyBytes + 1 - state->body.size();
         if (room > 0) state->body += guard->read(room);
         // One byte past the limit is enough to know the answer is too large; read no more.
