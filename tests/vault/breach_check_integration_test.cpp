@@ -178,6 +178,14 @@ TEST_F(BreachCheckLiveTest, SendsOnlyThePrefixWithPaddingAndReadsTheAnswer) {
     EXPECT_EQ(request.headers.value("user-agent"), "Kestravond Password");
     EXPECT_FALSE(request.headers.contains("cookie"));
     EXPECT_FALSE(request.headers.contains("authorization"));
+
+    // The cookie set by the first answer is not sent back, and nothing is answered from a cache.
+    const BreachCheck::Transport same = transport();
+    EXPECT_EQ(test::runTask(BreachCheck::lookup(QStringLiteral("P@ssw0rd"), same)), 17);
+    EXPECT_EQ(test::runTask(BreachCheck::lookup(QStringLiteral("P@ssw0rd"), same)), 17);
+    ASSERT_EQ(server.requests.size(), 3);
+    EXPECT_FALSE(server.requests[1].headers.contains("cookie"));
+    EXPECT_FALSE(server.requests[2].headers.contains("cookie"));
 }
 
 TEST_F(BreachCheckLiveTest, RedirectsAreNotFollowed) {
