@@ -95,5 +95,17 @@
             <source>Two synced logins have the same id. Nothing was changed.</source>
             <translation>Two synced logins have the same id. Nothing was changed.</translation>
         </message>
+        <message>
+            <source>Use folder</source>
+            <translation>Use folder</translation>
+        </message>
+        <message>
+            <source>iCloud Drive</source>
+            <translation>Synced folder</translation>
+        </message>
+        <message>
+            <source>Kestravond account</source>
+            <translation>Kestravond account</translation>
+        </message>
     </context>
 </TS>

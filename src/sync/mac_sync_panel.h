@@ -26,6 +26,26 @@ namespace kv {
 class Clipboard;
 class RecoveryKeyClipboardGuard;
 
+// The folder chooser's answer: accepted or not, and the folder it ended on.
+struct MacSyncFolderChoice {
+    bool accepted = false;
+    std::optional<QString> folder;
+};
+// What the panel reaches outside itself; anything left empty is the program's own.
+struct MacSyncPanelServices {
+    // A modal chooser of one directory (new folders allowed) with the given accept-button text.
+    using FolderChooser = std::function<MacSyncFolderChoice(const QString& prompt)>;
+    // The sync engine's one entry point, as the panel calls it.
+    using SyncRun = std::function<QCoro::Task<SyncResult>(QList<SyncLogin> local, SyncBaseline baseline,
+                                                          QString recoveryKey, SyncDestination destination,
+                                                          std::optional<QUuid> previousVaultID, CancelToken cancel)>;
+
+    std::function<void(VaultCue)> play; // VaultFeedback::shared().play
+    FolderChooser chooseFolder;         // a directory dialog over the active window
+    SyncRun sync;                       // VaultSync::sync
+    Clipboard* clipboard = nullptr;     // Clipboard::shared()
+};
+
 // The sync sheet's state and actions, without widgets: which destination is shown, its saved
 // connection, what the owner typed, the status line, and the one sync or owner-checked action
 // that may run. Main thread only; the view renders it and calls the actions.
@@ -42,31 +62,16 @@ class MacSyncPanel : public QObject {
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
 
 public:
-    // The folder chooser's answer: accepted or not, and the folder it ended on.
-    struct FolderChoice {
-        bool accepted = false;
-        std::optional<QString> folder;
-    };
-    // A modal chooser of one directory (new folders allowed) with the given accept-button text.
-    using FolderChooser = std::function<FolderChoice(const QString& prompt)>;
-    // The sync engine's one entry point, as the panel calls it.
-    using SyncRun = std::function<QCoro::Task<SyncResult>(QList<SyncLogin> local, SyncBaseline baseline,
-                                                          QString recoveryKey, SyncDestination destination,
-                                                          std::optional<QUuid> previousVaultID, CancelToken cancel)>;
-
-    // What the panel reaches outside itself; anything left empty is the program's own.
-    struct Services {
-        std::function<void(VaultCue)> play; // VaultFeedback::shared().play
-        FolderChooser chooseFolder;         // a directory dialog over the active window
-        SyncRun sync;                       // VaultSync::sync
-        Clipboard* clipboard = nullptr;     // Clipboard::shared()
-    };
+    using FolderChoice = MacSyncFolderChoice;
+    using FolderChooser = MacSyncPanelServices::FolderChooser;
+    using SyncRun = MacSyncPanelServices::SyncRun;
+    using Services = MacSyncPanelServices;
 
     // The program's form: the vault and the keyring wrapper's items `folder` and `account`.
-    MacSyncPanel(Vault& vault, MacVaultKeychain keychain, Services services = {}, QObject* parent = nullptr);
+    MacSyncPanel(Vault& vault, MacVaultKeychain keychain, Services services = Services(), QObject* parent = nullptr);
     // Over two given connection stores; they must outlive the panel.
     MacSyncPanel(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
-                 Services services = {}, QObject* parent = nullptr);
+                 Services services = Services(), QObject* parent = nullptr);
     ~MacSyncPanel() override;
 
     // The English chooser labels, which are also their lookup keys.
