@@ -44,6 +44,17 @@ TEST_F(SyncPanel, SwitchingDestinationDuringTheOwnerPromptLoadsOnlyTheNewOne) {
     EXPECT_EQ(panel->folder(), std::nullopt);
     EXPECT_EQ(folderStore.reads, 0);
     EXPECT_EQ(accountStore.reads, 1);
+
+    // A replaced load whose prompt fails late reports nothing over the new destination.
+    expire();
+    panel->setProvider(MacSyncProvider::folder);
+    panel->setProvider(MacSyncProvider::account);
+    ASSERT_EQ(auth.waitingCount(), 2u);
+    auth.answerNewest();
+    auth.answerNewest(std::make_exception_ptr(std::runtime_error("refused")));
+    EXPECT_EQ(panel->loadedProvider(), MacSyncProvider::account);
+    EXPECT_TRUE(noticeIs(*panel, Plain::none));
+    EXPECT_EQ(folderStore.reads, 0);
 }
 
 TEST_F(SyncPanel, LoadOutcomes) {
@@ -364,7 +375,15 @@ TEST_F(SyncPanel, SuccessSavesToTheItemOfTheDestinationItStartedFor) {
     panel->setProvider(MacSyncProvider::account);
     EXPECT_TRUE(engine.calls[1]->cancel.isCancelled());
     allow(); // the account's load
+    // An owner-checked action of the new destination is running when the old run ends: the old
+    // run must leave its `working` alone.
+    expire();
+    panel->revealKey();
+    ASSERT_TRUE(panel->working());
     engine.succeed(1, vaultA);
+    EXPECT_TRUE(panel->working());
+    allow();
+    EXPECT_TRUE(panel->showKey());
     EXPECT_EQ(folderStore.writes, 0);
     EXPECT_EQ(folderStore.data, folderBefore);
     EXPECT_EQ(accountStore.writes, 0);

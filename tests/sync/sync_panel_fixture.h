@@ -119,7 +119,7 @@ protected:
             return choice;
         };
         services.sync = engine.run();
-        services.clipboard = &clipboard;
+        services.clipboard = panelClipboard;
         return std::make_unique<MacSyncPanel>(vault, folderStore, accountStore, services);
     }
 
@@ -169,6 +169,7 @@ protected:
     VirtualScheduler scheduler{clock};
     // No system clipboard in unit tests; the gui tests give the panel the real one.
     Clipboard clipboard{nullptr, scheduler};
+    Clipboard* panelClipboard = &clipboard;
     Login synced;
     Login localOnly;
     MemoryStore folderStore;
