@@ -41,9 +41,11 @@ struct MacSyncPanelServices {
                                                           std::optional<QUuid> previousVaultID, CancelToken cancel)>;
 
     std::function<void(VaultCue)> play; // VaultFeedback::shared().play
-    FolderChooser chooseFolder;         // a directory dialog over the active window
-    SyncRun sync;                       // VaultSync::sync
-    Clipboard* clipboard = nullptr;     // Clipboard::shared()
+    // The view's directory dialog (this layer has no widgets); without one the folder chooser
+    // plays its cue and changes nothing.
+    FolderChooser chooseFolder;
+    SyncRun sync;                   // VaultSync::sync
+    Clipboard* clipboard = nullptr; // Clipboard::shared()
 };
 
 // The sync sheet's state and actions, without widgets: which destination is shown, its saved

@@ -2,7 +2,11 @@
 
 #include "sync_panel_fixture.h"
 
+#include "support/memory_keychain.h"
+
 #include <QClipboard>
+#include <QTest>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -109,6 +113,67 @@ TEST_F(SyncPanelClipboard, TheShownKeyIsGuardedUntilItIsHiddenOrTheSheetCloses) 
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_FALSE(clipboardConcealed());
+}
+
+// The program's form: the panel over the keyring wrapper's own items (in the in-memory keyring),
+// the vault over the wrapper's vault item and owner check.
+class SyncPanelKeychain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(300, 200);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget window;
+    std::shared_ptr<MemoryKeychain> memory = std::make_shared<MemoryKeychain>();
+    MacVaultKeychain keychain{memory,
+                              std::make_shared<DeviceOwner>(
+                                  true, [this] { return QPointer<QWidget>(&window); },
+                                  [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; }),
+                              &MacSyncConnection::checkStored};
+    GatedSync engine;
+    QTemporaryDir syncDir;
+};
+
+TEST_F(SyncPanelKeychain, SyncsIntoAndDisconnectsTheSelectedItemOnly) {
+    Vault vault(keychain.vault.store(), *keychain.owner);
+    runTask(vault.unlock());
+    ASSERT_TRUE(vault.isUnlocked());
+    vault.add(QStringLiteral("bank.example"), QStringLiteral("alice"), QStringLiteral("fake-password-1"));
+    const MacSyncConnection account{kOtherKey, QStringLiteral("t"), std::nullopt, {}, std::nullopt};
+    account.save(keychain.account.store());
+
+    MacSyncPanel::Services services;
+    services.play = [](VaultCue) {};
+    services.sync = engine.run();
+    services.chooseFolder = [&](const QString&) { return MacSyncPanel::FolderChoice{true, syncDir.path()}; };
+    MacSyncPanel chosen(vault, keychain, services);
+    chosen.appear();
+    ASSERT_TRUE(waitUntil([&] { return chosen.loadedProvider().has_value(); }));
+    EXPECT_FALSE(chosen.connection());
+    chosen.setKey(kKey);
+    chosen.chooseFolder();
+    ASSERT_TRUE(chosen.ready());
+    chosen.sync(false);
+    ASSERT_TRUE(waitUntil([&] { return engine.calls.size() == 1; }));
+    engine.succeed(0, QUuid::fromString(QStringLiteral("11111111-2222-4333-8444-555555555555")));
+    ASSERT_FALSE(chosen.working());
+
+    const auto folderSaved = MacSyncConnection::load(keychain.folder.store());
+    ASSERT_TRUE(folderSaved);
+    EXPECT_EQ(folderSaved->recoveryKey, kKey);
+    EXPECT_EQ(folderSaved->bookmark, syncDir.path().toUtf8());
+    EXPECT_EQ(folderSaved->baseline.size(), 1);
+    EXPECT_EQ(MacSyncConnection::load(keychain.account.store()), account);
+
+    chosen.answerDisconnect(true);
+    ASSERT_TRUE(waitUntil([&] { return !chosen.working(); }));
+    const auto* line = std::get_if<MacSyncNotice::Plain>(&chosen.notice().value());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(*line, MacSyncNotice::Plain::disconnected);
+    EXPECT_EQ(MacSyncConnection::load(keychain.folder.store()), std::nullopt);
+    EXPECT_EQ(MacSyncConnection::load(keychain.account.store()), account);
 }
 
 } // namespace
