@@ -194,7 +194,8 @@ void MacSyncPanel::report(std::exception_ptr error) {
 }
 
 void MacSyncPanel::vaultWillLock() {
-    clear();
+    // The sheet closes: nothing it started may show a late answer meanwhile.
+    disappear();
     emit dismissRequested();
 }
 

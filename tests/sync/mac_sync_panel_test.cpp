@@ -451,6 +451,19 @@ TEST_F(SyncPanel, LockingDuringASyncShowsNothingAndWritesNothing) {
         EXPECT_EQ(folderStore.writes, 0);
         engine.calls.clear();
     }
+    // Locked while the load's owner prompt is open: the late refusal shows nothing either.
+    auto panel = makePanel();
+    auth.gated = false;
+    unlock();
+    auth.gated = true;
+    folderStore.reads = 0;
+    expire();
+    panel->appear();
+    vault.lock();
+    auth.answerNewest(std::make_exception_ptr(std::runtime_error("refused")));
+    EXPECT_TRUE(noticeIs(*panel, Plain::none));
+    EXPECT_EQ(panel->loadedProvider(), std::nullopt);
+    EXPECT_EQ(folderStore.reads, 0);
 }
 
 TEST_F(SyncPanel, ClosingTheSheetWhileItsTasksWaitUsesNothingAfterward) {
