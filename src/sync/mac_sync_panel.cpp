@@ -415,7 +415,9 @@ void MacSyncPanel::chooseFolder() {
     play(VaultCue::chooseFolder);
     if (!m_services.chooseFolder) return;
     const QPointer<MacSyncPanel> self(this);
-    const FolderChoice choice = m_services.chooseFolder(MacStrings::text(QStringLiteral("Use folder")));
+    // Our own copy: the panel, and the chooser it holds, may go while the dialog runs.
+    const FolderChooser chooser = m_services.chooseFolder;
+    const FolderChoice choice = chooser(MacStrings::text(QStringLiteral("Use folder")));
     // The chooser is modal: the sheet may have gone, or the vault locked, while it was open.
     if (!self || !choice.accepted || !m_vault.isUnlocked()) return;
     m_folder = choice.folder;

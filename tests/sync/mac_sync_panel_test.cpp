@@ -685,3 +685,35 @@ TEST_F(SyncPanel, ControlsAndTheirCues) {
 }
 
 } // namespace
+
+namespace {
+
+// The folder chooser is modal: the vault may lock, or the sheet go, while it is open.
+TEST_F(SyncPanel, FolderChooserAnswersAfterTheSheetMovedOn) {
+    auto panel = makePanel();
+    open(*panel, MacSyncProvider::folder);
+    MacSyncPanel::Services services;
+    services.play = [this](VaultCue cue) { cues.push_back(cue); };
+    services.clipboard = &clipboard;
+
+    services.chooseFolder = [&](const QString&) {
+        vault.lock();
+        return MacSyncPanel::FolderChoice{true, syncDir.path()};
+    };
+    auto locking = std::make_unique<MacSyncPanel>(vault, folderStore, accountStore, services);
+    locking->chooseFolder();
+    EXPECT_EQ(locking->folder(), std::nullopt);
+
+    auth.gated = false;
+    unlock();
+    MacSyncPanel* closing = nullptr;
+    services.chooseFolder = [&](const QString&) {
+        delete closing;
+        return MacSyncPanel::FolderChoice{true, syncDir.path()};
+    };
+    closing = new MacSyncPanel(vault, folderStore, accountStore, services);
+    closing->chooseFolder(); // must not touch the deleted panel
+    EXPECT_EQ(cues, (std::vector<VaultCue>{VaultCue::chooseFolder, VaultCue::chooseFolder}));
+}
+
+} // namespace
