@@ -33,7 +33,7 @@ RaisedFinishParams raised(VaultMetal metal, bool pressed, bool lifted, VaultRais
     p.dark = env.dark;
     const bool isKey = metal == VaultMetal::key;
     const bool isButton = face == VaultRaisedFace::button;
-    p.soft = face != VaultRaisedFace::artwork && env.softEdges;
+    p.soft = face != VaultRaisedFace::artwork && env.usesSoftEdges;
     p.hair = hairline(p.soft, env.displayScale);
     p.k = p.soft ? (isButton ? 0.72 : 0.38) : 1.0;
 
@@ -64,16 +64,16 @@ WellFinishParams well(bool focused, const std::optional<AdaptiveColor>& tint,
     WellFinishParams p;
     p.dark = env.dark;
     p.focused = focused;
-    p.quiet = softEdge && env.softEdges && !focused;
+    p.quiet = softEdge && env.usesSoftEdges && !focused;
     const double s = env.displayScale >= 1 ? env.displayScale : 1.0;
-    p.hair = env.softEdges ? 1.0 / s : 1.0;
+    p.hair = env.usesSoftEdges ? 1.0 / s : 1.0;
     p.fill = (tint ? *tint : VaultPalette::well()).resolve(env.dark);
     p.lipOpacity = env.dark ? 0.2 : 0.85;
     const QColor shade = VaultPalette::shade().resolve(env.dark);
     p.innerShadows[0] = {shade, env.dark ? 0.68 : 0.25, p.quiet ? 1.0 : 1.8, p.quiet ? 0.7 : 1.4};
     p.innerShadows[1] = {shade, env.dark ? 0.34 : 0.1, 5, 2};
     p.rim = rim.resolve(env.dark);
-    p.rimOpacity = env.softEdges ? 0.52 : 1;
+    p.rimOpacity = env.usesSoftEdges ? 0.52 : 1;
     p.rimWidth = p.hair;
     p.topEdgeOpacity = env.dark ? 0.24 : 0.78;
     p.topEdgeWidth = p.hair;

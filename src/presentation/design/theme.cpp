@@ -54,7 +54,7 @@ bool Theme::increasedContrast() const { return m_settings.increasedContrast(); }
 bool Theme::reduceMotion() const { return m_settings.reduceMotion(); }
 
 DesignEnv Theme::env(double displayScale) const {
-    return DesignEnv{isDark(), softEdges(), reduceMotion(), displayScale};
+    return DesignEnv{isDark(), usesSoftEdges(), reduceMotion(), displayScale};
 }
 
 void Theme::settingsMoved() {

@@ -14,7 +14,7 @@ class DesktopSettings;
 struct DesignEnv {
     bool dark = false;
     // Standard contrast: hairline rims, lighter shadows. False under increased contrast.
-    bool softEdges = true;
+    bool usesSoftEdges = true;
     bool reduceMotion = false;
     // Device pixels per design point.
     double displayScale = 1.0;
@@ -40,7 +40,7 @@ public:
 
     bool isDark() const;
     bool increasedContrast() const;
-    bool softEdges() const { return !increasedContrast(); }
+    bool usesSoftEdges() const { return !increasedContrast(); }
     bool reduceMotion() const;
     DesignEnv env(double displayScale) const;
 
