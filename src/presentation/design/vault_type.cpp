@@ -57,6 +57,20 @@ QFont make(Style style, const std::optional<QString>& family) {
 }
 
 QFont font(Style style) { return make(style, family()); }
+
+namespace {
+QFont sized(int pixels, QFont::Weight weight) {
+    const auto name = family();
+    QFont font = name ? QFont(*name) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+} // namespace
+
+QFont subheadline(QFont::Weight weight) { return sized(13, weight); }
+QFont caption(QFont::Weight weight) { return sized(11, weight); }
+QFont callout(QFont::Weight weight) { return sized(14, weight); }
 QFont title() { return font(Style::title); }
 QFont heading() { return font(Style::heading); }
 QFont body() { return font(Style::body); }

@@ -26,6 +26,12 @@ std::optional<QString> registerFamily(const QStringList& files);
 // A style in the given family, or in the desktop's general font when there is none.
 QFont make(Style style, const std::optional<QString>& family);
 int pixelSize(Style style);
+
+// The platform text styles the controls name, as pixel sizes in the program's family:
+// subheadline 13, caption 11, callout 14.
+QFont subheadline(QFont::Weight weight = QFont::DemiBold);
+QFont caption(QFont::Weight weight = QFont::Bold);
+QFont callout(QFont::Weight weight = QFont::DemiBold);
 QFont::Weight weight(Style style);
 } // namespace VaultType
 
