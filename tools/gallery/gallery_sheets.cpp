@@ -284,7 +284,7 @@ QList<Component> components() {
         return button;
     });
     live("key-tile", {120, 120}, [](QWidget*) { return new MacKeyTile(64); });
-    live("header-band", {420, 110}, [](QWidget*) {
+    live("header-band", {420, 124}, [](QWidget*) {
         auto* band = new MacHeaderBand(QStringLiteral("Import Logins"),
                                        new MacVaultButton(QStringLiteral("Done"), MacVaultButton::Kind::onHeader));
         band->setFixedWidth(372);

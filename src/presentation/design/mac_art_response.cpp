@@ -2,6 +2,7 @@
 
 #include "presentation/design/mac_vault_button.h"
 #include "presentation/design/theme.h"
+#include "presentation/design/vault_finish.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -66,7 +67,7 @@ void MacArtResponse::moved(bool pressChange) {
 
 void MacArtResponse::paint(QPainter& painter, const QRectF& rect,
                            const std::function<void(QPainter&, const QRectF&)>& artwork) const {
-    const double scale = painter.device()->devicePixelRatioF();
+    const double scale = VaultFinish::deviceScale(painter);
     QImage art((rect.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (art.isNull()) return;
     art.fill(Qt::transparent);

@@ -61,7 +61,7 @@ void MacLitPanel::paintEvent(QPaintEvent*) {
     const QRectF area = rect();
     const VaultShape shape = VaultShape::roundedRectangle(cornerRadius);
     VaultFinish::paintRaised(painter, area, shape, VaultMetal::key, false, false, VaultRaisedFace::panel,
-                             theme.env(painter.device()->devicePixelRatioF()));
+                             theme.env(VaultFinish::deviceScale(painter)));
     const double opacity = theme.reduceMotion() ? 0 : m_opacity.value();
     if (opacity <= 0) return;
     const QPointF unit = lightCenter();

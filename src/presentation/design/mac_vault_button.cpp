@@ -82,9 +82,12 @@ bool MacVaultButton::event(QEvent* event) {
 void MacVaultButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const DesignEnv env = Theme::current().env(painter.device()->devicePixelRatioF());
+    const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
+    VaultFinish::paintAsGroup(painter, rect(), drawOpacity(), [&](QPainter& p) { paintFace(p, env); });
+}
+
+void MacVaultButton::paintFace(QPainter& painter, const DesignEnv& env) {
     const Spec s = spec(m_kind);
-    painter.setOpacity(drawOpacity());
     const VaultShape shape = VaultShape::roundedRectangle(cornerRadius);
     const QRectF area = rect();
     const bool pressed = pressedLook();
@@ -177,7 +180,7 @@ void addBrightness(QImage& image, double amount) {
 
 void MacKeyButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const double scale = painter.device()->devicePixelRatioF();
+    const double scale = VaultFinish::deviceScale(painter);
     QImage art((size() * scale), QImage::Format_ARGB32_Premultiplied);
     art.fill(Qt::transparent);
     art.setDevicePixelRatio(scale);

@@ -2,6 +2,7 @@
 
 #include "presentation/design/finish_params.h"
 #include "presentation/design/motion.h"
+#include "presentation/design/theme.h"
 
 #include <QAbstractButton>
 
@@ -50,6 +51,7 @@ protected:
 
 private:
     void stateMoved();
+    void paintFace(QPainter& painter, const DesignEnv& env);
 
     Kind m_kind;
     bool m_hovered = false;

@@ -90,7 +90,7 @@ std::pair<double, double> MacRule::line(double displayScale, bool usesSoftEdges)
 void MacRule::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Theme& theme = Theme::current();
-    const auto [height, opacity] = line(painter.device()->devicePixelRatioF(), theme.usesSoftEdges());
+    const auto [height, opacity] = line(VaultFinish::deviceScale(painter), theme.usesSoftEdges());
     QColor color = VaultPalette::line().resolve(theme.isDark());
     color.setAlphaF(float(opacity));
     painter.fillRect(QRectF(0, 0, width(), height), color);

@@ -1,5 +1,7 @@
 #include "presentation/design/password_icon_tile.h"
 
+#include "presentation/design/vault_finish.h"
+
 #include <QFile>
 #include <QIconEngine>
 #include <QPainter>
@@ -104,20 +106,24 @@ void paint(QPainter& painter, const QRectF& rect, QSvgRenderer* page) {
     const double side = std::min(rect.width(), rect.height());
     if (side <= 0) return;
     const QRectF square(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2, side, side);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    page->render(&painter, square);
-    painter.translate(square.topLeft());
-    painter.scale(side / 1024, side / 1024);
-    const double host = painter.opacity();
-    painter.setPen(Qt::NoPen);
-    for (const RimLayer& layer : rimLayers()) {
-        painter.setOpacity(host * layer.opacity);
-        painter.setBrush(layer.shading);
-        painter.drawPath(layer.path);
-    }
-    painter.restore();
+    // A faded host fades the finished tile as a whole: the page's and the rim's own layers never
+    // add up to more than the host allows.
+    VaultFinish::paintAsGroup(painter, square, 1.0, [&](QPainter& p) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        page->render(&p, square);
+        p.translate(square.topLeft());
+        p.scale(side / 1024, side / 1024);
+        const double host = p.opacity();
+        p.setPen(Qt::NoPen);
+        for (const RimLayer& layer : rimLayers()) {
+            p.setOpacity(host * layer.opacity);
+            p.setBrush(layer.shading);
+            p.drawPath(layer.path);
+        }
+        p.restore();
+    });
 }
 
 namespace {

@@ -73,8 +73,8 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
          }},
         {"lock.open", [] {
              QPainterPath p = roundedRect(QRectF(5, 11, 14, 10), 2);
-             p.addPath(polyline({{16, 11}, {16, 8}}));
-             p.addPath(arc(QRectF(16, 4, 8, 8), 180, -180));
+             p.addPath(polyline({{14, 11}, {14, 8}}));
+             p.addPath(arc(QRectF(14, 4, 8, 8), 180, -180));
              return Glyph{p, ellipse({12, 16}, 1.3, 1.3)};
          }},
         {"key", [] {

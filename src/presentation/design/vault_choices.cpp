@@ -70,7 +70,7 @@ QRectF VaultChoiceOption::textRect(const QRectF& content) const {
 void VaultChoiceOption::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const DesignEnv env = Theme::current().env(painter.device()->devicePixelRatioF());
+    const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
     const bool selected = isChecked();
     const VaultShape shape = VaultShape::roundedRectangle(9);
     const QRectF area = rect();

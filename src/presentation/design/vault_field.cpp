@@ -71,7 +71,7 @@ bool VaultField::eventFilter(QObject* watched, QEvent* event) {
 
 void VaultField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const double scale = painter.device()->devicePixelRatioF();
+    const double scale = VaultFinish::deviceScale(painter);
     VaultFinish::paintWell(painter, rect(), VaultShape::roundedRectangle(cornerRadius), finishParams(scale), scale);
 }
 

@@ -10,6 +10,37 @@
 
 namespace kv::VaultFinish {
 
+double deviceScale(const QPainter& painter) {
+    const QTransform t = painter.deviceTransform();
+    const double scale = std::hypot(t.m11(), t.m12());
+    return scale > 0 ? scale : 1.0;
+}
+
+void paintAsGroup(QPainter& painter, const QRectF& bounds, double opacity,
+                  const std::function<void(QPainter&)>& paint) {
+    const double total = painter.opacity() * opacity;
+    if (total >= 1) {
+        paint(painter);
+        return;
+    }
+    if (total <= 0 || bounds.isEmpty()) return;
+    const double scale = deviceScale(painter);
+    QImage group((bounds.size() * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    group.setDevicePixelRatio(scale);
+    group.fill(Qt::transparent);
+    {
+        QPainter inner(&group);
+        inner.setRenderHints(painter.renderHints());
+        inner.setFont(painter.font());
+        inner.translate(-bounds.topLeft());
+        paint(inner);
+    }
+    painter.save();
+    painter.setOpacity(total);
+    painter.drawImage(bounds.topLeft(), group);
+    painter.restore();
+}
+
 double blurSigma(double radius) { return std::max(0.0, radius) / 2.0; }
 
 QImage makeGrainTile() {

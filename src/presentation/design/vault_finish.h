@@ -6,11 +6,22 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 namespace kv {
 
 // Painters for the surface finishes. Parameters come resolved (finish_params.h); these only
 // draw. Blurs and shadows are our own alpha-mask blur, and finished faces are cached by state.
 namespace VaultFinish {
+
+// Device pixels per design point for what this painter paints now (also while a widget is
+// rendered into an image of another pixel ratio).
+double deviceScale(const QPainter& painter);
+
+// Paints as one group and fades the finished group by opacity (times the painter's own), so
+// overlapping parts never add up to more than the group's opacity.
+void paintAsGroup(QPainter& painter, const QRectF& bounds, double opacity,
+                  const std::function<void(QPainter&)>& paint);
 
 // The one place that maps a design blur radius to a Gaussian sigma (in the same units).
 double blurSigma(double radius);

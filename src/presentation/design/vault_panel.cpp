@@ -14,7 +14,7 @@ VaultPanel::VaultPanel(QWidget* parent) : QWidget(parent) {
 void VaultPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     VaultFinish::paintRaised(painter, rect(), VaultShape::roundedRectangle(cornerRadius), VaultMetal::key, false,
-                             false, VaultRaisedFace::panel, Theme::current().env(painter.device()->devicePixelRatioF()));
+                             false, VaultRaisedFace::panel, Theme::current().env(VaultFinish::deviceScale(painter)));
 }
 
 } // namespace kv

@@ -88,8 +88,11 @@ bool VaultPressButton::event(QEvent* event) {
 void VaultPressButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const DesignEnv env = Theme::current().env(painter.device()->devicePixelRatioF());
-    if (!isEnabled()) painter.setOpacity(0.48);
+    const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
+    VaultFinish::paintAsGroup(painter, rect(), isEnabled() ? 1.0 : 0.48, [&](QPainter& p) { paintSurface(p, env); });
+}
+
+void VaultPressButton::paintSurface(QPainter& painter, const DesignEnv& env) {
     const VaultShape shape = VaultShape::roundedRectangle(m_prominent ? 12 : 7);
     const QRectF area = rect();
     if (m_prominent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/design/motion.h"
+#include "presentation/design/theme.h"
 
 #include <QAbstractButton>
 
@@ -40,6 +41,7 @@ protected:
 private:
     QMargins padding() const;
     void stateMoved();
+    void paintSurface(QPainter& painter, const DesignEnv& env);
 
     bool m_prominent;
     bool m_hovered = false;

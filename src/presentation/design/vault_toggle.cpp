@@ -55,7 +55,7 @@ QRectF VaultToggle::knobRect() const {
 void VaultToggle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const DesignEnv env = Theme::current().env(painter.device()->devicePixelRatioF());
+    const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
     const bool on = isChecked();
     painter.setPen(VaultPalette::ink().resolve(env.dark));
     painter.setFont(font());
