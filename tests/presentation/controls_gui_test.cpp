@@ -432,10 +432,10 @@ TEST(MacPreferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
     MacPreferences::setAudioSink(&sink);
     const MacAudioPreferences both{true, true};
 
-    // Nothing active.
-    QApplication::setActiveWindow(nullptr);
-    ASSERT_TRUE(test::waitUntil([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
+    // The offscreen desktop never takes activity away again, so this one case asks a probe.
+    MacPreferences::setApplicationActiveProbe([] { return false; });
     MacPreferences::updateAudio(true, both);
+    MacPreferences::setApplicationActiveProbe(nullptr);
     ASSERT_EQ(sink.configured.size(), 1);
     EXPECT_FALSE(sink.configured.last().active); // visible but the application is not active
     EXPECT_EQ(sink.greetings, 0);

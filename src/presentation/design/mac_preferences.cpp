@@ -19,6 +19,7 @@ namespace MacPreferences {
 
 namespace {
 AudioFeedbackSink* g_sink = nullptr;
+std::function<bool()> g_activeProbe;
 bool g_greeted = false;
 } // namespace
 
@@ -36,6 +37,8 @@ void setAudioSink(AudioFeedbackSink* sink) {
     g_greeted = false;
 }
 
+void setApplicationActiveProbe(std::function<bool()> probe) { g_activeProbe = std::move(probe); }
+
 bool vaultWindowVisible() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -46,7 +49,8 @@ bool vaultWindowVisible() {
 
 void updateAudio(std::optional<bool> windowVisible, const MacAudioPreferences& preferences) {
     const bool visible = windowVisible.value_or(vaultWindowVisible());
-    const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    const bool active = g_activeProbe ? g_activeProbe()
+                                      : QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (!g_sink) return;
     g_sink->configure(visible && active, preferences.effects, preferences.music);
     if (visible && active && !g_greeted) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace kv {
@@ -53,6 +54,9 @@ void applyAppearance(VaultAppearance appearance);
 // The sound player the audio rules talk to (none: the rules have no one to tell). Installing
 // one starts a new run for the arrival cue.
 void setAudioSink(AudioFeedbackSink* sink);
+
+// Whether the application is the active one; the desktop's answer unless a test puts its own.
+void setApplicationActiveProbe(std::function<bool()> probe);
 
 // The vault window counts as visible when a top-level widget named vaultWindowID is visible
 // and not minimised.
