@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QHoverEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -297,6 +298,23 @@ TEST_F(DesignFixture, LitPanelLightFollowsThePointer) {
     EXPECT_FALSE(panel.illuminated());
     EXPECT_EQ(panel.lightCenter(), QPointF(0.1, 0.2));
     EXPECT_EQ(panel.grab().toImage(), unlit);
+}
+
+TEST_F(DesignFixture, LitPanelFollowsThePointerOverItsContent) {
+    MacLitPanel panel;
+    auto* layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto* content = new QLabel(QStringLiteral("Open the browser's password settings."));
+    layout->addWidget(content);
+    panel.resize(300, 120);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    // Real pointer moves over the child label still light the panel beneath it.
+    QTest::mouseMove(content, QPoint(10, 5));
+    QTest::mouseMove(content, QPoint(12, 6));
+    ASSERT_TRUE(test::waitUntil([&] { return panel.illuminated(); }, std::chrono::seconds(2)));
+    const QPointF expected = content->mapTo(&panel, QPointF(12, 6));
+    EXPECT_EQ(panel.point(), expected);
 }
 
 TEST(VaultType, ManropeIsRegisteredAndMissingFilesFallBack) {
