@@ -167,6 +167,7 @@ QPointF VaultGlyph::displacement() const {
 void VaultGlyph::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) painter.setOpacity(0.48); // fades with the disabled button around it
     const QRectF area = rect();
     painter.translate(area.center() + displacement());
     painter.rotate(rotation());
