@@ -220,6 +220,29 @@ TEST_F(Controls, ButtonKindsFollowTheirTable) {
     EXPECT_NE(render(secondary, 1), rest);
 }
 
+TEST_F(Controls, QuietButtonFillFadesInOnHoverOrAppearsAtOnceUnderReduceMotion) {
+    for (bool reduced : {false, true}) {
+        settings.setReduceMotion(reduced);
+        MacVaultButton quiet(QStringLiteral("Options"), MacVaultButton::Kind::quiet);
+        quiet.resize(120, 44);
+        const auto corner = [&] { return render(quiet, 1).pixelColor(6, 22); }; // clear of the text
+        EXPECT_EQ(corner().alpha(), 0); // nothing at rest
+        hover(&quiet, QEvent::HoverEnter);
+        const QColor selection = VaultPalette::selection().resolve(true);
+        if (!reduced) {
+            EXPECT_LT(corner().alpha(), 255);
+            scheduler.advance(std::chrono::milliseconds(70));
+            EXPECT_GT(corner().alpha(), 0);
+            EXPECT_LT(corner().alpha(), 255);
+            scheduler.advance(std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(corner(), selection);
+        hover(&quiet, QEvent::HoverLeave);
+        scheduler.advance(std::chrono::milliseconds(200));
+        EXPECT_EQ(corner().alpha(), 0);
+    }
+}
+
 TEST_F(Controls, KeyButtonAndArtResponseTables) {
     using K = MacKeyButton::Effects;
     EXPECT_EQ(MacKeyButton::effects(false, true, true), (K{0.045, 7, 0.95})); // pressed wins

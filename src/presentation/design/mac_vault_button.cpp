@@ -42,7 +42,41 @@ MacVaultButton::MacVaultButton(const QString& text, Kind kind, QWidget* parent) 
     connect(this, &QAbstractButton::pressed, this, &MacVaultButton::stateMoved);
     connect(this, &QAbstractButton::released, this, &MacVaultButton::stateMoved);
     connect(&m_sink, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_background, &StateFade::changed, this, qOverload<>(&QWidget::update));
     connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+namespace {
+enum : int { showsPressed = 1, showsLifted = 2, showsHover = 4 };
+} // namespace
+
+int MacVaultButton::backgroundState() const {
+    return (pressedLook() ? showsPressed : 0) | (liftedLook() ? showsLifted : 0) |
+           (isEnabled() && m_hovered ? showsHover : 0);
+}
+
+void MacVaultButton::paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity) {
+    if (opacity <= 0) return;
+    const Spec s = spec(m_kind);
+    const VaultShape shape = VaultShape::roundedRectangle(cornerRadius);
+    const QRectF area = rect();
+    const bool pressed = state & showsPressed;
+    const bool hovered = state & showsHover;
+    painter.save();
+    painter.setOpacity(painter.opacity() * opacity);
+    if (s.metal) {
+        VaultFinish::paintRaised(painter, area, shape, *s.metal, pressed, state & showsLifted, VaultRaisedFace::button,
+                                 env);
+    } else if (hovered || pressed) {
+        if (m_kind == Kind::onHeader) {
+            QColor white(255, 255, 255);
+            white.setAlphaF(float(headerFillOpacity(env.dark, pressed, hovered)));
+            painter.fillPath(shape.path(area), white);
+        } else {
+            painter.fillPath(shape.path(area), VaultPalette::selection().resolve(env.dark));
+        }
+    }
+    painter.restore();
 }
 
 QSize MacVaultButton::sizeHint() const {
@@ -57,17 +91,16 @@ void MacVaultButton::stateMoved() {
     const bool reduced = Theme::current().reduceMotion();
     const bool sink = spec(m_kind).sinksWhenPressed && pressedLook() && !reduced;
     m_sink.animateTo(sink ? 1 : 0, MotionCurve::easeOut(0.11), reduced);
+    m_background.moveTo(backgroundState(), 0.11, reduced);
     update();
 }
 
 bool MacVaultButton::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::HoverEnter:
-        m_hovered = true;
-        update();
-        break;
     case QEvent::HoverLeave:
-        m_hovered = false;
+        m_hovered = event->type() == QEvent::HoverEnter;
+        m_background.moveTo(backgroundState(), 0.14, Theme::current().reduceMotion());
         update();
         break;
     case QEvent::EnabledChange:
@@ -90,17 +123,14 @@ void MacVaultButton::paintFace(QPainter& painter, const DesignEnv& env) {
     const Spec s = spec(m_kind);
     const VaultShape shape = VaultShape::roundedRectangle(cornerRadius);
     const QRectF area = rect();
-    const bool pressed = pressedLook();
-    if (s.metal) {
-        VaultFinish::paintRaised(painter, area, shape, *s.metal, pressed, liftedLook(), VaultRaisedFace::button, env);
-    } else if (isEnabled() && (m_hovered || pressed)) {
-        if (m_kind == Kind::onHeader) {
-            QColor white(255, 255, 255);
-            white.setAlphaF(float(headerFillOpacity(env.dark, pressed, m_hovered)));
-            painter.fillPath(shape.path(area), white);
-        } else {
-            painter.fillPath(shape.path(area), VaultPalette::selection().resolve(env.dark));
-        }
+    // The finish of the state the button is in; while a change fades in, the old one under it.
+    const int now = backgroundState();
+    const double arrived = m_background.to() == now ? m_background.progress() : 1.0;
+    if (arrived < 1 && m_background.from() != now) {
+        paintBackground(painter, env, m_background.from(), s.metal ? 1.0 : 1.0 - arrived);
+        paintBackground(painter, env, now, arrived);
+    } else {
+        paintBackground(painter, env, now, 1.0);
     }
     const QRectF label = area.adjusted(s.horizontalPadding, 0, -s.horizontalPadding, 0).translated(0, labelOffset());
     painter.setFont(font());

@@ -52,10 +52,13 @@ protected:
 private:
     void stateMoved();
     void paintFace(QPainter& painter, const DesignEnv& env);
+    int backgroundState() const;
+    void paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity);
 
     Kind m_kind;
     bool m_hovered = false;
     Animated m_sink{0};
+    StateFade m_background{0};
 };
 
 // Hover and press response of artwork buttons (the program icon).

@@ -107,4 +107,18 @@ void Animated::set(double value) {
     emit valueChanged(value);
 }
 
+StateFade::StateFade(int initial, QObject* parent) : QObject(parent), m_from(initial), m_to(initial) {
+    connect(&m_progress, &Animated::valueChanged, this, &StateFade::changed);
+}
+
+void StateFade::moveTo(int state, double seconds, bool reduceMotion) {
+    if (state == m_to) return;
+    // Mid-fade, start from whichever look was showing more.
+    m_from = m_progress.value() >= 0.5 ? m_to : m_from;
+    m_to = state;
+    m_progress.jumpTo(0);
+    m_progress.animateTo(1, MotionCurve::easeOut(seconds), reduceMotion);
+    emit changed();
+}
+
 } // namespace kv

@@ -69,4 +69,26 @@ private:
     ScheduledCall m_next;
 };
 
+// Fades from one look of a surface to another when its state changes (a state is a small
+// number the owner encodes). Under reduce motion the new look shows at once.
+class StateFade : public QObject {
+    Q_OBJECT
+public:
+    explicit StateFade(int initial = 0, QObject* parent = nullptr);
+
+    int from() const { return m_from; }
+    int to() const { return m_to; }
+    // 0 just after a change, 1 once the new look has fully arrived.
+    double progress() const { return m_progress.value(); }
+    void moveTo(int state, double seconds, bool reduceMotion);
+
+signals:
+    void changed();
+
+private:
+    int m_from;
+    int m_to;
+    Animated m_progress{1};
+};
+
 } // namespace kv

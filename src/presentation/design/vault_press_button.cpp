@@ -21,8 +21,9 @@ VaultPressButton::VaultPressButton(const QString& text, bool prominent, QWidget*
     setAttribute(Qt::WA_Hover);
     vaultPointer(this);
     trackKeyboardFocus(this);
-    connect(this, &QAbstractButton::pressed, this, &VaultPressButton::stateMoved);
-    connect(this, &QAbstractButton::released, this, &VaultPressButton::stateMoved);
+    connect(this, &QAbstractButton::pressed, this, [this] { stateMoved(true); });
+    connect(this, &QAbstractButton::released, this, [this] { stateMoved(true); });
+    connect(&m_surface, &StateFade::changed, this, qOverload<>(&QWidget::update));
     connect(&m_sink, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
 }
@@ -58,9 +59,27 @@ void VaultPressButton::resizeEvent(QResizeEvent*) {
     m_glyph->setGeometry((width() - total) / 2, (height() - hint.height()) / 2, hint.width(), hint.height());
 }
 
-void VaultPressButton::stateMoved() {
+int VaultPressButton::surfaceState() const { return (isDown() ? 1 : 0) | (m_hovered ? 2 : 0); }
+
+void VaultPressButton::paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity) {
+    if (opacity <= 0) return;
+    const VaultShape shape = VaultShape::roundedRectangle(m_prominent ? 12 : 7);
+    painter.save();
+    painter.setOpacity(painter.opacity() * opacity);
+    const bool pressed = state & 1;
+    const bool hovered = state & 2;
+    if (m_prominent) {
+        VaultFinish::paintRaised(painter, rect(), shape, VaultMetal::gold, pressed, hovered, VaultRaisedFace::button, env);
+    } else if (hovered) {
+        painter.fillPath(shape.path(rect()), VaultPalette::selection().resolve(env.dark));
+    }
+    painter.restore();
+}
+
+void VaultPressButton::stateMoved(bool pressChange) {
     const bool reduced = Theme::current().reduceMotion();
     m_sink.animateTo(m_prominent && isDown() && !reduced ? 1 : 0, MotionCurve::easeOut(0.16), reduced);
+    m_surface.moveTo(surfaceState(), pressChange ? 0.16 : 0.13, reduced);
     const double now = glyphPressure();
     if (now != m_lastPressure) {
         m_lastPressure = now;
@@ -73,11 +92,11 @@ bool VaultPressButton::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::HoverEnter:
         m_hovered = true;
-        stateMoved();
+        stateMoved(false);
         break;
     case QEvent::HoverLeave:
         m_hovered = false;
-        stateMoved();
+        stateMoved(false);
         break;
     default:
         break;
@@ -95,11 +114,13 @@ void VaultPressButton::paintEvent(QPaintEvent*) {
 void VaultPressButton::paintSurface(QPainter& painter, const DesignEnv& env) {
     const VaultShape shape = VaultShape::roundedRectangle(m_prominent ? 12 : 7);
     const QRectF area = rect();
-    if (m_prominent) {
-        VaultFinish::paintRaised(painter, area, shape, VaultMetal::gold, isDown(), m_hovered, VaultRaisedFace::button,
-                                 env);
-    } else if (m_hovered) {
-        painter.fillPath(shape.path(area), VaultPalette::selection().resolve(env.dark));
+    const int now = surfaceState();
+    const double arrived = m_surface.to() == now ? m_surface.progress() : 1.0;
+    if (arrived < 1 && m_surface.from() != now) {
+        paintBackground(painter, env, m_surface.from(), m_prominent ? 1.0 : 1.0 - arrived);
+        paintBackground(painter, env, now, arrived);
+    } else {
+        paintBackground(painter, env, now, 1.0);
     }
     const QColor ink = (m_prominent ? VaultPalette::actionInk() : VaultPalette::accent()).resolve(env.dark);
     QRectF textArea = area.translated(0, textOffset());

@@ -40,14 +40,17 @@ protected:
 
 private:
     QMargins padding() const;
-    void stateMoved();
+    void stateMoved(bool pressChange);
     void paintSurface(QPainter& painter, const DesignEnv& env);
+    int surfaceState() const;
+    void paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity);
 
     bool m_prominent;
     bool m_hovered = false;
     double m_lastPressure = 0;
     QWidget* m_glyph = nullptr;
     Animated m_sink{0};
+    StateFade m_surface{0};
 };
 
 // A symbol that turns, rises and slides with the pressure of the press-style button around it.
