@@ -245,7 +245,7 @@ QList<Component> components() {
         choices->setFixedWidth(300);
         return choices;
     });
-    live("choices-column", {190, 250}, [=](QWidget*) {
+    live("choices-column", {190, 330}, [=](QWidget*) {
         QList<VaultChoices::Choice> long_ = appearances;
         long_[2].label = QStringLiteral("Dark, always, whatever the desktop says");
         auto* choices = new VaultChoices(QStringLiteral("Appearance"), long_);
