@@ -39,14 +39,20 @@ VaultChoiceOption::VaultChoiceOption(QVariant value, const QString& label, const
     vaultPointer(this);
     trackKeyboardFocus(this);
     connect(&m_sink, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_look, &StateFade::changed, this, qOverload<>(&QWidget::update));
     connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
 void VaultChoiceOption::checkStateSet() {
     const bool reduced = Theme::current().reduceMotion();
     const double target = isChecked() && !reduced ? 1 : 0;
-    if (isVisible()) m_sink.animateTo(target, MotionCurve::easeOut(0.15), reduced);
-    else m_sink.jumpTo(target);
+    if (isVisible()) {
+        m_sink.animateTo(target, MotionCurve::easeOut(0.15), reduced);
+        m_look.moveTo(isChecked() ? 1 : 0, 0.15, reduced);
+    } else {
+        m_sink.jumpTo(target);
+        m_look.moveTo(isChecked() ? 1 : 0, 0, true);
+    }
     update();
 }
 
@@ -74,17 +80,26 @@ void VaultChoiceOption::paintEvent(QPaintEvent*) {
     const bool selected = isChecked();
     const VaultShape shape = VaultShape::roundedRectangle(9);
     const QRectF area = rect();
-    if (selected) {
-        VaultFinish::paintWell(painter, area, shape,
-                               FinishParams::well(false, VaultPalette::selection(), VaultPalette::keyRim(), true, env),
-                               env.displayScale);
-        const auto [opacity, width] = outline(env.usesSoftEdges);
-        QColor jewel = VaultPalette::jewel().resolve(env.dark);
-        jewel.setAlphaF(float(opacity));
-        VaultFinish::strokeInside(painter, area, shape, jewel, width);
-    } else {
-        VaultFinish::paintRaised(painter, area, shape, VaultMetal::key, false, false, VaultRaisedFace::button, env);
-    }
+    const auto background = [&](bool sunk, double fade) {
+        if (fade <= 0) return;
+        painter.save();
+        painter.setOpacity(painter.opacity() * fade);
+        if (sunk) {
+            VaultFinish::paintWell(painter, area, shape,
+                                   FinishParams::well(false, VaultPalette::selection(), VaultPalette::keyRim(), true, env),
+                                   env.displayScale);
+            const auto [opacity, width] = outline(env.usesSoftEdges);
+            QColor jewel = VaultPalette::jewel().resolve(env.dark);
+            jewel.setAlphaF(float(opacity));
+            VaultFinish::strokeInside(painter, area, shape, jewel, width);
+        } else {
+            VaultFinish::paintRaised(painter, area, shape, VaultMetal::key, false, false, VaultRaisedFace::button, env);
+        }
+        painter.restore();
+    };
+    const double arrived = m_look.to() == int(selected) ? m_look.progress() : 1.0;
+    if (arrived < 1 && m_look.from() != int(selected)) background(m_look.from() == 1, 1.0);
+    background(selected, arrived);
     const QRectF content = area.translated(0, env.reduceMotion ? 0 : m_sink.value());
     const QColor ink = (selected ? VaultPalette::accent() : VaultPalette::muted()).resolve(env.dark);
     Symbols::paint(painter, m_symbol,

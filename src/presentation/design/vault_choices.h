@@ -42,6 +42,7 @@ private:
     QVariant m_value;
     QString m_symbol;
     Animated m_sink{0};
+    StateFade m_look{0};
 };
 
 // The segmented chooser: a title over options laid out in a row when their ideal width fits,
