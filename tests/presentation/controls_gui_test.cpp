@@ -1,5 +1,6 @@
 // Controls, buttons, the mark and icon tile, window components and the audio rules.
 #include "platform/desktop_settings.h"
+#include "presentation/sound/vault_feedback.h"
 #include "platform/user_defaults.h"
 #include "presentation/design/mac_art_response.h"
 #include "presentation/design/mac_preferences.h"
@@ -507,4 +508,16 @@ TEST(MacPreferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
     EXPECT_EQ(open.count(), 1);
     EXPECT_EQ(MacPreferences::openSettingsName, QStringLiteral("passwordOpenSettings"));
     MacPreferences::setAudioSink(nullptr);
+}
+
+TEST(MacPreferences, WithoutAnInstalledSinkTheSharedPlayerIsTold) {
+    MacPreferences::setAudioSink(nullptr);
+    MacPreferences::setApplicationActiveProbe([] { return true; });
+    MacPreferences::updateAudio(true, MacAudioPreferences{true, false});
+    EXPECT_TRUE(VaultFeedback::shared().effectsEnabled());
+    EXPECT_FALSE(VaultFeedback::shared().musicEnabled());
+    MacPreferences::updateAudio(false, MacAudioPreferences{true, true});
+    EXPECT_FALSE(VaultFeedback::shared().effectsEnabled());
+    EXPECT_FALSE(VaultFeedback::shared().musicEnabled());
+    MacPreferences::setApplicationActiveProbe(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/user_defaults.h"
 #include "presentation/design/theme.h"
+#include "presentation/sound/vault_feedback.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -51,11 +52,14 @@ void updateAudio(std::optional<bool> windowVisible, const MacAudioPreferences& p
     const bool visible = windowVisible.value_or(vaultWindowVisible());
     const bool active = g_activeProbe ? g_activeProbe()
                                       : QGuiApplication::applicationState() == Qt::ApplicationActive;
-    if (!g_sink) return;
-    g_sink->configure(visible && active, preferences.effects, preferences.music);
+    // Without an installed sink the rules speak to the process-wide player.
+    AudioFeedbackSink* sink = g_sink;
+    if (!sink && QCoreApplication::instance()) sink = &VaultFeedback::shared();
+    if (!sink) return;
+    sink->configure(visible && active, preferences.effects, preferences.music);
     if (visible && active && !g_greeted) {
         g_greeted = true;
-        g_sink->greet();
+        sink->greet();
     }
 }
 

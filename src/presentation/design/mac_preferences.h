@@ -23,8 +23,8 @@ struct MacAudioPreferences {
     bool operator==(const MacAudioPreferences&) const = default;
 };
 
-// What the sound player offers to the window's audio rules. The sound player implements it
-// and is installed with MacPreferences::setAudioSink.
+// What the sound player offers to the window's audio rules; VaultFeedback implements it, and
+// tests install their own with MacPreferences::setAudioSink.
 class AudioFeedbackSink {
 public:
     virtual ~AudioFeedbackSink() = default;
@@ -51,8 +51,8 @@ void postOpenSettings();
 // Puts the appearance choice into effect for the whole application; storing it is the caller's.
 void applyAppearance(VaultAppearance appearance);
 
-// The sound player the audio rules talk to (none: the rules have no one to tell). Installing
-// one starts a new run for the arrival cue.
+// The sound player the audio rules talk to; none installed means VaultFeedback::shared().
+// Installing one starts a new run for the arrival cue.
 void setAudioSink(AudioFeedbackSink* sink);
 
 // Whether the application is the active one; the desktop's answer unless a test puts its own.
