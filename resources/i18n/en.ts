@@ -96,6 +96,98 @@
             <translation>Two synced logins have the same id. Nothing was changed.</translation>
         </message>
         <message>
+            <source>This is a different synced vault. Check the account or selected folder.</source>
+            <translation>This is a different synced vault. Check the account or selected folder.</translation>
+        </message>
+        <message>
+            <source>Enter the 44-character recovery key from your other device, or create a key for a new vault.</source>
+            <translation>Enter the 44-character recovery key from your other device, or create a key for a new vault.</translation>
+        </message>
+        <message>
+            <source>This vault contains unreadable or duplicate records. Nothing was imported.</source>
+            <translation>This vault contains unreadable or duplicate records. Nothing was imported.</translation>
+        </message>
+        <message>
+            <source>This key couldn’t open the synced vault. Check your recovery key. The synced copy was left in place.</source>
+            <translation>This key couldn’t open the synced vault. Check your recovery key. The synced copy was left in place.</translation>
+        </message>
+        <message>
+            <source>This vault exceeds the 4 MB sync limit.</source>
+            <translation>This vault exceeds the 4 MB sync limit.</translation>
+        </message>
+        <message>
+            <source>Another device updated the vault. Tap Sync now to merge the latest copy.</source>
+            <translation>Another device updated the vault. Click Sync now to merge the latest copy.</translation>
+        </message>
+        <message>
+            <source>The previous synced vault is missing. Restore the file or reconnect to the right destination.</source>
+            <translation>The previous synced vault is missing. Restore the file or reconnect to the right destination.</translation>
+        </message>
+        <message>
+            <source>iCloud has conflicting versions of this vault. Keep the versions in Files or Finder and resolve the conflict before syncing again.</source>
+            <translation>Your synced folder has conflicting copies of this vault. Keep the copy you want in your file manager and remove the other before syncing again.</translation>
+        </message>
+        <message>
+            <source>iCloud is downloading your vault. Try Sync now again shortly.</source>
+            <translation>Your synced folder is still downloading your vault. Try Sync now again shortly.</translation>
+        </message>
+        <message>
+            <source>The account didn’t accept this device token. Get a new token in your Kestravond account.</source>
+            <translation>The account didn’t accept this device token. Get a new token in your Kestravond account.</translation>
+        </message>
+        <message>
+            <source>The sync service couldn’t complete the request. Try again when the server is available.</source>
+            <translation>The sync service couldn’t complete the request. Try again when the server is available.</translation>
+        </message>
+        <message>
+            <source>The check took too long and was stopped. Nothing was learned.</source>
+            <translation>The check took too long and was stopped. Nothing was learned.</translation>
+        </message>
+        <message>
+            <source>Have I Been Pwned could not be reached. Nothing was learned.</source>
+            <translation>Have I Been Pwned could not be reached. Nothing was learned.</translation>
+        </message>
+        <message>
+            <source>Have I Been Pwned is busy right now. Nothing was learned. Try again in a minute.</source>
+            <translation>Have I Been Pwned is busy right now. Nothing was learned. Try again in a minute.</translation>
+        </message>
+        <message>
+            <source>Have I Been Pwned returned an error. Nothing was learned.</source>
+            <translation>Have I Been Pwned returned an error. Nothing was learned.</translation>
+        </message>
+        <message>
+            <source>The answer could not be read, so there is no result.</source>
+            <translation>The answer could not be read, so there is no result.</translation>
+        </message>
+        <message>
+            <source>unlock your password vault</source>
+            <translation>unlock your password vault</translation>
+        </message>
+        <message>
+            <source>show a saved password</source>
+            <translation>show a saved password</translation>
+        </message>
+        <message>
+            <source>change a saved login</source>
+            <translation>change a saved login</translation>
+        </message>
+        <message>
+            <source>delete a saved login</source>
+            <translation>delete a saved login</translation>
+        </message>
+        <message>
+            <source>import logins into your vault</source>
+            <translation>import logins into your vault</translation>
+        </message>
+        <message>
+            <source>manage password sync</source>
+            <translation>manage password sync</translation>
+        </message>
+        <message>
+            <source>sync your saved logins</source>
+            <translation>sync your saved logins</translation>
+        </message>
+        <message>
             <source>Use folder</source>
             <translation>Use folder</translation>
         </message>

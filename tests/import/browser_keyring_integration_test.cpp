@@ -3,7 +3,7 @@
 
 #include "import/browser_import.h"
 #include "login_data_fixture.h"
-#include "session_keyring_fixture.h"
+#include "support/keyring_session.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -12,6 +12,8 @@
 namespace bi = kv::BrowserImport;
 
 namespace {
+
+const bool keyringRegistered = kv::test::useKeyringSession();
 
 const SecretSchema kSeedSchema = {
     "chrome_libsecret_os_crypt_password_v2",
@@ -103,8 +105,8 @@ QStringList keyringState() {
 class BrowserKeyringTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        keyring = new kv::test::SessionKeyring();
-        if (!keyring->isRunning()) return;
+        keyring = kv::test::KeyringSession::current();
+        if (!keyring) return;
         GError* error = nullptr;
         seeded = secret_password_store_sync(&kSeedSchema, SECRET_COLLECTION_DEFAULT, "Chrome Safe Storage", kSecret,
                                              nullptr, &error, "application", "chrome", nullptr);
@@ -112,15 +114,14 @@ protected:
     }
     static void TearDownTestSuite() {
         secret_service_disconnect();
-        delete keyring;
         keyring = nullptr;
     }
     void SetUp() override {
-        ASSERT_TRUE(keyring->isRunning()) << keyring->problem().toStdString();
+        ASSERT_NE(keyring, nullptr) << "no test keyring session";
         ASSERT_TRUE(seeded);
     }
 
-    static inline kv::test::SessionKeyring* keyring = nullptr;
+    static inline kv::test::KeyringSession* keyring = nullptr;
     static inline bool seeded = false;
 };
 

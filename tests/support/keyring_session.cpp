@@ -3,6 +3,8 @@
 
 #include "support/keyring_session.h"
 
+#include <QProcessEnvironment>
+
 #include "platform/crypto.h"
 
 #include <QDir>
@@ -141,6 +143,10 @@ bool KeyringSession::startKeyring() {
     d->keyring.setChildProcessModifier(dieWithParent);
     d->keyring.setStandardOutputFile(QProcess::nullDevice());
     d->keyring.setStandardErrorFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // A prompter name nobody owns: any prompt the keyring would show is dismissed at once.
+    environment.insert("GNOME_KEYRING_TEST_PROMPTER", "org.example.KestravondTest.NoPrompter");
+    d->keyring.setProcessEnvironment(environment);
     d->keyring.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
     if (!d->keyring.waitForStarted(10000)) {
         m_failure = "gnome-keyring-daemon did not start";

@@ -3,6 +3,7 @@
 
 #include "support/run_task.h"
 #include "vault/device_owner.h"
+#include "vault_error_capture.h"
 #include "vault/vault_error.h"
 
 #include <QApplication>
@@ -44,15 +45,6 @@ DeviceOwner::Evaluate scripted(std::shared_ptr<Script> script) {
     };
 }
 
-std::optional<Kind> failureOf(QCoro::Task<void> task) {
-    try {
-        test::runTask(std::move(task));
-    } catch (const VaultError& error) {
-        return error.kind();
-    }
-    return std::nullopt;
-}
-
 class DeviceOwnerTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -76,7 +68,7 @@ public:
 TEST_F(DeviceOwnerTest, SuccessKeepsAValidContextAndReplacesTheOldOne) {
     useWindow();
     auto owner = makeOwner();
-    EXPECT_EQ(failureOf(owner.authenticate("unlock your password vault")), std::nullopt);
+    EXPECT_EQ(test::vaultErrorKindOf(owner.authenticate("unlock your password vault")), std::nullopt);
     const auto first = owner.authenticatedContext();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isValid());
@@ -85,7 +77,7 @@ TEST_F(DeviceOwnerTest, SuccessKeepsAValidContextAndReplacesTheOldOne) {
     EXPECT_EQ(script->seen.window.data(), window.get());
     EXPECT_FALSE(script->seen.reason.isEmpty());
 
-    EXPECT_EQ(failureOf(owner.authenticate("show a saved password")), std::nullopt);
+    EXPECT_EQ(test::vaultErrorKindOf(owner.authenticate("show a saved password")), std::nullopt);
     const auto second = owner.authenticatedContext();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
@@ -97,7 +89,7 @@ TEST_F(DeviceOwnerTest, SuccessKeepsAValidContextAndReplacesTheOldOne) {
 TEST_F(DeviceOwnerTest, WithoutProtectedKeychainNoContextIsKept) {
     useWindow();
     auto owner = makeOwner(false);
-    EXPECT_EQ(failureOf(owner.authenticate("unlock your password vault")), std::nullopt);
+    EXPECT_EQ(test::vaultErrorKindOf(owner.authenticate("unlock your password vault")), std::nullopt);
     EXPECT_EQ(owner.authenticatedContext(), nullptr);
     ASSERT_TRUE(script->seen.context);
     EXPECT_FALSE(script->seen.context->isValid());
@@ -120,7 +112,7 @@ TEST_F(DeviceOwnerTest, NoPromptUnlessTheWindowIsShowing) {
         script = std::make_shared<Script>();
         c.arrange(*this);
         auto owner = makeOwner();
-        EXPECT_EQ(failureOf(owner.authenticate("unlock your password vault")), Kind::locked);
+        EXPECT_EQ(test::vaultErrorKindOf(owner.authenticate("unlock your password vault")), Kind::locked);
         EXPECT_EQ(script->calls, 0) << "nothing may be evaluated";
         EXPECT_EQ(owner.authenticatedContext(), nullptr);
     }
@@ -132,18 +124,18 @@ TEST_F(DeviceOwnerTest, SecondRequestWhilePromptingFailsAndTheFirstGoesOn) {
     script->hold = true;
     auto first = owner.authenticate("unlock your password vault");
     ASSERT_TRUE(owner.isPresenting());
-    EXPECT_EQ(failureOf(owner.authenticate("show a saved password")), Kind::authenticationFailed);
+    EXPECT_EQ(test::vaultErrorKindOf(owner.authenticate("show a saved password")), Kind::authenticationFailed);
     EXPECT_EQ(script->calls, 1);
     EXPECT_TRUE(owner.isPresenting());
     script->release->cancel();
-    EXPECT_EQ(failureOf(std::move(first)), std::nullopt);
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(first)), std::nullopt);
     EXPECT_TRUE(owner.authenticatedContext());
 }
 
 TEST_F(DeviceOwnerTest, CancelDuringThePromptTurnsALateSuccessIntoLocked) {
     useWindow();
     auto owner = makeOwner();
-    ASSERT_EQ(failureOf(owner.authenticate("unlock your password vault")), std::nullopt);
+    ASSERT_EQ(test::vaultErrorKindOf(owner.authenticate("unlock your password vault")), std::nullopt);
     const auto earlier = owner.authenticatedContext();
 
     script->hold = true;
@@ -154,7 +146,7 @@ TEST_F(DeviceOwnerTest, CancelDuringThePromptTurnsALateSuccessIntoLocked) {
     EXPECT_TRUE(cancellation->isCancelled()) << "the evaluation must be told to end";
     EXPECT_FALSE(attempt->isValid());
     script->release->cancel(); // the evaluation still reports success
-    EXPECT_EQ(failureOf(std::move(pending)), Kind::locked);
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::locked);
     EXPECT_EQ(owner.authenticatedContext(), earlier);
     EXPECT_TRUE(earlier->isValid());
     EXPECT_FALSE(owner.isPresenting());
@@ -183,7 +175,7 @@ TEST_F(DeviceOwnerTest, WindowChangesDuringThePromptGiveLocked) {
         auto pending = owner.authenticate("unlock your password vault");
         c.change(*this);
         script->release->cancel();
-        EXPECT_EQ(failureOf(std::move(pending)), Kind::locked);
+        EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::locked);
         EXPECT_EQ(owner.authenticatedContext(), nullptr);
         ASSERT_TRUE(script->seen.context);
         EXPECT_FALSE(script->seen.context->isValid());
@@ -204,12 +196,12 @@ TEST_F(DeviceOwnerTest, EvaluationFailuresMap) {
     };
     useWindow();
     auto owner = makeOwner();
-    ASSERT_EQ(failureOf(owner.authenticate("unlock your password vault")), std::nullopt);
+    ASSERT_EQ(test::vaultErrorKindOf(owner.authenticate("unlock your password vault")), std::nullopt);
     const auto earlier = owner.authenticatedContext();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         script->outcome = c.outcome;
-        EXPECT_EQ(failureOf(owner.authenticate("show a saved password")), c.expected);
+        EXPECT_EQ(test::vaultErrorKindOf(owner.authenticate("show a saved password")), c.expected);
         EXPECT_EQ(owner.authenticatedContext(), earlier) << "a failure keeps the earlier verification";
         EXPECT_TRUE(earlier->isValid());
         EXPECT_FALSE(script->seen.context->isValid()) << "the failed attempt's context is dropped";
@@ -220,7 +212,7 @@ TEST_F(DeviceOwnerTest, EvaluationFailuresMap) {
 TEST_F(DeviceOwnerTest, InvalidateForgetsTheVerificationAndEndsAPrompt) {
     useWindow();
     auto owner = makeOwner();
-    ASSERT_EQ(failureOf(owner.authenticate("unlock your password vault")), std::nullopt);
+    ASSERT_EQ(test::vaultErrorKindOf(owner.authenticate("unlock your password vault")), std::nullopt);
     const auto verified = owner.authenticatedContext();
     owner.invalidate();
     // The protected keyring stores read authenticatedContext() and open only with a valid one.
@@ -233,7 +225,7 @@ TEST_F(DeviceOwnerTest, InvalidateForgetsTheVerificationAndEndsAPrompt) {
     owner.invalidate();
     EXPECT_TRUE(cancellation->isCancelled());
     script->release->cancel();
-    EXPECT_EQ(failureOf(std::move(pending)), Kind::locked);
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::locked);
     EXPECT_EQ(owner.authenticatedContext(), nullptr);
 }
 
@@ -252,7 +244,7 @@ TEST_F(DeviceOwnerTest, SuccessBringsAFrontmostWindowBackUnlessItCarriesASheet) 
     auto pending = owner.authenticate("unlock your password vault");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
     script->release->cancel();
-    EXPECT_EQ(failureOf(std::move(pending)), std::nullopt);
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), std::nullopt);
     EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window.get(); }));
 
     // With a window-modal sheet on the window, the key window is left alone.
@@ -266,7 +258,7 @@ TEST_F(DeviceOwnerTest, SuccessBringsAFrontmostWindowBackUnlessItCarriesASheet) 
     auto again = owner.authenticate("show a saved password");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
     script->release->cancel();
-    EXPECT_EQ(failureOf(std::move(again)), std::nullopt);
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(again)), std::nullopt);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &elsewhere);

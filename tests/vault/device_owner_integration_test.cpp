@@ -4,6 +4,7 @@
 #include "presentation/mac_strings.h"
 #include "support/run_task.h"
 #include "vault/device_owner.h"
+#include "vault_error_capture.h"
 #include "vault/pam_wrapper_fixture.h"
 #include "vault/vault_error.h"
 
@@ -49,15 +50,6 @@ private:
     std::shared_ptr<PromptLog> m_log;
 };
 
-std::optional<Kind> failureOf(QCoro::Task<void> task) {
-    try {
-        test::runTask(std::move(task));
-    } catch (const VaultError& error) {
-        return error.kind();
-    }
-    return std::nullopt;
-}
-
 class OwnerPamTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -102,7 +94,7 @@ TEST_F(OwnerPamTest, PasswordOutcomes) {
         log = std::make_shared<PromptLog>();
         log->answer = c.given;
         auto owner = makeOwner();
-        EXPECT_EQ(failureOf(owner->authenticate("unlock your password vault")), c.expected);
+        EXPECT_EQ(test::vaultErrorKindOf(owner->authenticate("unlock your password vault")), c.expected);
         EXPECT_EQ(bool(owner->authenticatedContext()), !c.expected.has_value());
         EXPECT_EQ(log->questions, QStringList{QStringLiteral("Password: ")});
         EXPECT_EQ(log->opened, 1);
@@ -119,17 +111,17 @@ TEST_F(OwnerPamTest, MissingHelperOrServiceIsUnavailable) {
     log->answer = QStringLiteral("fake owner password 1");
     {
         auto owner = makeOwner(QStringLiteral("/nonexistent/kestravond-password-pam"));
-        EXPECT_EQ(failureOf(owner->authenticate("unlock your password vault")), Kind::authenticationUnavailable);
+        EXPECT_EQ(test::vaultErrorKindOf(owner->authenticate("unlock your password vault")), Kind::authenticationUnavailable);
         EXPECT_EQ(log->opened, 0) << "no prompt without a way to verify";
     }
     {
         // A helper path that is not a program.
         auto owner = makeOwner(QStringLiteral("/etc/hostname"));
-        EXPECT_EQ(failureOf(owner->authenticate("unlock your password vault")), Kind::authenticationUnavailable);
+        EXPECT_EQ(test::vaultErrorKindOf(owner->authenticate("unlock your password vault")), Kind::authenticationUnavailable);
     }
     pam.removeService();
     auto owner = makeOwner();
-    EXPECT_EQ(failureOf(owner->authenticate("unlock your password vault")), Kind::authenticationUnavailable);
+    EXPECT_EQ(test::vaultErrorKindOf(owner->authenticate("unlock your password vault")), Kind::authenticationUnavailable);
     EXPECT_TRUE(log->questions.isEmpty());
     EXPECT_EQ(owner->authenticatedContext(), nullptr);
 }
@@ -152,7 +144,7 @@ TEST_F(OwnerPamTest, CancellingKillsTheWaitingHelperAndKeepsNoSecretInItsArgumen
         log->answer = secret;
         auto owner = makeOwner();
         // First a check that passes, so that the program has held the password once.
-        ASSERT_EQ(failureOf(owner->authenticate("unlock your password vault")), std::nullopt);
+        ASSERT_EQ(test::vaultErrorKindOf(owner->authenticate("unlock your password vault")), std::nullopt);
         const auto earlier = owner->authenticatedContext();
 
         log->answer.reset();
@@ -179,7 +171,7 @@ TEST_F(OwnerPamTest, CancellingKillsTheWaitingHelperAndKeepsNoSecretInItsArgumen
         c.cancel(*this, *owner);
         // The kill is sent before the cancel returns: nothing is left waiting on a reader.
         EXPECT_TRUE(test::isKilled(helper));
-        EXPECT_EQ(failureOf(std::move(pending)), Kind::authenticationFailed);
+        EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::authenticationFailed);
         EXPECT_EQ(log->closed, 2) << "the prompt closes";
         EXPECT_TRUE(test::waitUntil([&] { return test::procFile(helper, "status").isEmpty(); }))
             << "the helper is reaped";

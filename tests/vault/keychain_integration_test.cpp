@@ -1,3 +1,4 @@
+#include "vault_error_capture.h"
 #include "keychain_test_fixture.h"
 
 #include "platform/secret_service_keychain.h"
@@ -58,16 +59,6 @@ protected:
     const QString service = KeychainStore::vaultService;
 };
 
-template <typename Operation>
-std::optional<VaultError> errorOf(Operation&& operation) {
-    try {
-        operation();
-    } catch (const VaultError& error) {
-        return error;
-    }
-    return std::nullopt;
-}
-
 bool sawPromptOrUnlock(const SessionBusRecorder& recorder) {
     return recorder.sawMember("Unlock") || recorder.sawMember("Prompt");
 }
@@ -122,7 +113,7 @@ TEST_F(KeychainIntegration, ThePendingFlagRoundTripsAndAWrongExpectationIsNotFou
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items.at(0).toObject().value("attributes").toObject().value("access-group").toString(), "T4RJXN7P05.com.kestravond.password");
 
-    const auto wrong = errorOf([&] { store.replace({"changed", false}, false); });
+    const auto wrong = test::vaultErrorOfCall([&] { store.replace({"changed", false}, false); });
     ASSERT_TRUE(wrong.has_value());
     EXPECT_TRUE(*wrong == VaultError::storage(-25300)) << wrong->status();
     EXPECT_EQ(store.readRecord(), (ProtectedVaultRecord{"copy", true}));
@@ -139,7 +130,7 @@ TEST_F(KeychainIntegration, ThePendingFlagRoundTripsAndAWrongExpectationIsNotFou
     ASSERT_GE(flagAt, 0) << calls.join(' ').toStdString();
     EXPECT_LT(secretAt, flagAt);
     EXPECT_EQ(secretDigestFromOutside(P, service, "pending"), expectedDigest("changed"));
-    const auto duplicate = errorOf([&] { store.insert({"again", false}); });
+    const auto duplicate = test::vaultErrorOfCall([&] { store.insert({"again", false}); });
     ASSERT_TRUE(duplicate.has_value());
     EXPECT_TRUE(*duplicate == VaultError::storage(-25299));
     store.erase();
@@ -157,7 +148,7 @@ TEST_F(KeychainIntegration, AFlagThatIsNotOneKnownByteIsUnreadable) {
                        &exitCode, "data");
         ASSERT_EQ(exitCode, 0);
         ProtectedKeychainStore store = protectedStore(account);
-        const auto error = errorOf([&] { (void)store.readRecord(); });
+        const auto error = test::vaultErrorOfCall([&] { (void)store.readRecord(); });
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->kind(), VaultError::Kind::unreadable);
         store.erase();
@@ -215,7 +206,7 @@ TEST_F(KeychainIntegration, ALockedCollectionRefusesWithoutAPrompt) {
     };
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
-        const auto error = errorOf(operation);
+        const auto error = test::vaultErrorOfCall(operation);
         ASSERT_TRUE(error.has_value());
         EXPECT_TRUE(*error == VaultError::storage(-25308)) << error->status();
     }
@@ -247,7 +238,7 @@ TEST_F(KeychainIntegration, NoKeyringOnTheBusGivesNoDefaultKeychain) {
     };
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
-        const auto error = errorOf(operation);
+        const auto error = test::vaultErrorOfCall(operation);
         ASSERT_TRUE(error.has_value());
         EXPECT_TRUE(*error == VaultError::storage(-25307)) << error->status();
     }

@@ -1,3 +1,4 @@
+#include "vault_error_capture.h"
 #include "keychain_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,6 @@ using Call = MemoryKeychain::Call;
 constexpr auto L = KeychainItemKind::legacy;
 constexpr auto P = KeychainItemKind::protectedItem;
 
-template <typename Operation>
-std::optional<VaultError> errorOf(Operation&& operation) {
-    try {
-        operation();
-    } catch (const VaultError& error) {
-        return error;
-    }
-    return std::nullopt;
-}
 } // namespace
 
 TEST(KeychainStore, WriteCreatesWithLabelAndDescriptionThenChangesOnlyTheSecret) {
@@ -108,7 +100,7 @@ TEST(KeychainStore, StatusesTravelUnchanged) {
         KeychainItemFixture f;
         KeychainStore store = f.legacyStore();
         f.keychain->failOn(row.call, L, row.status);
-        const auto error = errorOf([&] { row.operation(store); });
+        const auto error = test::vaultErrorOfCall([&] { row.operation(store); });
         EXPECT_EQ(error.has_value(), row.expected.has_value());
         if (error && row.expected) {
             EXPECT_TRUE(*error == VaultError::storage(*row.expected)) << error->status();
@@ -128,14 +120,14 @@ TEST(ProtectedKeychainStore, RecordsKeepTheirPendingFlagAndAWrongExpectationIsNo
     EXPECT_EQ(item->accessGroup, "T4RJXN7P05.com.kestravond.password");
     EXPECT_EQ(store.readRecord(), (ProtectedVaultRecord{"copy", true}));
 
-    const auto wrong = errorOf([&] { store.replace({"new", false}, false); });
+    const auto wrong = test::vaultErrorOfCall([&] { store.replace({"new", false}, false); });
     ASSERT_TRUE(wrong.has_value());
     EXPECT_TRUE(*wrong == VaultError::storage(-25300));
     EXPECT_EQ(store.readRecord(), (ProtectedVaultRecord{"copy", true}));
 
     store.replace({"new", false}, true);
     EXPECT_EQ(store.readRecord(), (ProtectedVaultRecord{"new", false}));
-    const auto duplicate = errorOf([&] { store.insert({"again", false}); });
+    const auto duplicate = test::vaultErrorOfCall([&] { store.insert({"again", false}); });
     ASSERT_TRUE(duplicate.has_value());
     EXPECT_TRUE(*duplicate == VaultError::storage(-25299));
     store.erase();
@@ -156,7 +148,7 @@ TEST(ProtectedKeychainStore, UsedAloneAPendingRecordIsUnreadable) {
 
     f.protectedItem()->generic = pendingFlag;
     for (auto operation : std::vector<std::function<void()>>{[&] { (void)store.read(); }, [&] { store.write("x"); }}) {
-        const auto error = errorOf(operation);
+        const auto error = test::vaultErrorOfCall(operation);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->kind(), VaultError::Kind::unreadable);
     }
@@ -192,7 +184,7 @@ TEST(ProtectedKeychainStore, WithoutAValidContextNothingReachesTheKeyring) {
             current->invalidate();
         }
         for (const auto& operation : operations) {
-            const auto error = errorOf(operation);
+            const auto error = test::vaultErrorOfCall(operation);
             ASSERT_TRUE(error.has_value());
             EXPECT_EQ(error->kind(), VaultError::Kind::locked);
         }

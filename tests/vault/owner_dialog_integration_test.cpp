@@ -4,6 +4,7 @@
 #include "presentation/mac_strings.h"
 #include "support/run_task.h"
 #include "vault/device_owner.h"
+#include "vault_error_capture.h"
 #include "vault/pam_wrapper_fixture.h"
 #include "vault/vault_error.h"
 
@@ -21,15 +22,6 @@ namespace kv {
 namespace {
 
 using Kind = VaultError::Kind;
-
-std::optional<Kind> failureOf(QCoro::Task<void> task) {
-    try {
-        test::runTask(std::move(task));
-    } catch (const VaultError& error) {
-        return error.kind();
-    }
-    return std::nullopt;
-}
 
 class OwnerDialogTest : public ::testing::Test {
 public:
@@ -79,7 +71,7 @@ TEST_F(OwnerDialogTest, TheOwnerTypesThePassword) {
     QTest::keyClicks(field, QStringLiteral("fake owner password 1"));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("owner-prompt-continue")), Qt::LeftButton);
     EXPECT_TRUE(field->text().isEmpty()) << "the field lets go of the password at once";
-    EXPECT_EQ(failureOf(std::move(pending)), std::nullopt);
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), std::nullopt);
     EXPECT_TRUE(owner->authenticatedContext());
     EXPECT_EQ(shownDialog(), nullptr);
 }
@@ -91,7 +83,7 @@ TEST_F(OwnerDialogTest, AWrongPasswordIsRefused) {
     auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field"));
     QTest::keyClicks(field, QStringLiteral("fake owner password 2"));
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(failureOf(std::move(pending)), Kind::authenticationFailed);
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::authenticationFailed);
     EXPECT_EQ(owner->authenticatedContext(), nullptr);
     EXPECT_EQ(shownDialog(), nullptr);
 }
@@ -117,7 +109,7 @@ TEST_F(OwnerDialogTest, TheDialogClosesOnCancel) {
         ASSERT_EQ(helpers.size(), 1);
         c.cancel(*owner, *dialog);
         EXPECT_TRUE(test::isKilled(helpers.front()));
-        EXPECT_EQ(failureOf(std::move(pending)), Kind::authenticationFailed);
+        EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::authenticationFailed);
         EXPECT_EQ(shownDialog(), nullptr);
         EXPECT_FALSE(owner->isPresenting());
     }

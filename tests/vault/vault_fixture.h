@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vault_error_capture.h"
 #include "platform/device_locale.h"
 #include "support/run_task.h"
 #include "support/virtual_time.h"
@@ -95,25 +96,11 @@ protected:
 
     void unlock() { runTask(vault.unlock()); }
 
-    // The error a finished or still running operation ends with, or none.
+    // The error an operation ends with, or none.
     template <typename T>
-    static std::optional<VaultError> errorOf(QCoro::Task<T> task) {
-        try {
-            runTask(std::move(task));
-            return std::nullopt;
-        } catch (const VaultError& e) {
-            return e;
-        }
-    }
+    static std::optional<VaultError> errorOf(QCoro::Task<T> task) { return vaultErrorOf(std::move(task)); }
     template <typename F>
-    static std::optional<VaultError> errorOfCall(F&& f) {
-        try {
-            f();
-            return std::nullopt;
-        } catch (const VaultError& e) {
-            return e;
-        }
-    }
+    static std::optional<VaultError> errorOfCall(F&& f) { return vaultErrorOfCall(std::forward<F>(f)); }
 
     QStringList titles() const {
         QStringList out;

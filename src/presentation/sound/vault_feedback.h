@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/design/mac_preferences.h"
 #include "platform/audio_clip_player.h"
 #include "platform/audio_mixer.h"
 #include "platform/clock.h"
@@ -21,7 +22,7 @@ class UserDefaults;
 // The one object through which the application makes sound: synthesised cues on eight
 // voices, the door clips and the welcome tour's music, allowed or silenced by the owner's
 // settings and whether the vault window is in front. Nothing is ever reported. Main thread.
-class VaultFeedback : public QObject {
+class VaultFeedback : public QObject, public AudioFeedbackSink {
     Q_OBJECT
 public:
     static constexpr int kVoiceCount = 8;
@@ -37,10 +38,10 @@ public:
                   QObject* parent = nullptr);
     ~VaultFeedback() override;
 
-    void configure(bool active, bool effects, bool music);
+    void configure(bool active, bool effects, bool music) override;
     void play(VaultCue cue);
     void playMenuCue(VaultCue cue);
-    void greet();
+    void greet() override;
 
     void openDoor();
     void enterVault();

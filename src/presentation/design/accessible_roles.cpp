@@ -1,0 +1,86 @@
+#include "presentation/design/accessible_roles.h"
+
+#include "presentation/design/vault_choices.h"
+#include "presentation/design/vault_toggle.h"
+
+#include <QAccessibleWidget>
+
+namespace kv {
+
+namespace {
+
+class ToggleAccessible : public QAccessibleWidget {
+public:
+    explicit ToggleAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::CheckBox) {}
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == toggleAction() || name == pressAction()) button()->click();
+    }
+};
+
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::RadioButton) {}
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.selectable = true;
+        s.checked = button()->isChecked();
+        s.selected = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) button()->click();
+    }
+};
+
+class HeadingAccessible : public QAccessibleWidget {
+public:
+    explicit HeadingAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Heading) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("kv::VaultToggle")) return new ToggleAccessible(widget);
+    if (className == QLatin1String("kv::VaultChoiceOption")) return new OptionAccessible(widget);
+    if (className == QLatin1String("kv::VaultHeading")) return new HeadingAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void installDesignAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+VaultHeading::VaultHeading(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    installDesignAccessibility();
+}
+
+} // namespace kv

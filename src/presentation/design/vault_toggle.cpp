@@ -1,0 +1,78 @@
+#include "presentation/design/vault_toggle.h"
+
+#include "presentation/design/accessible_roles.h"
+#include "presentation/design/symbols.h"
+#include "presentation/design/theme.h"
+#include "presentation/design/vault_finish.h"
+#include "presentation/design/vault_pointer.h"
+#include "presentation/design/vault_type.h"
+
+#include <QPainter>
+
+namespace kv {
+
+VaultToggle::VaultToggle(const QString& label, QWidget* parent) : QAbstractButton(parent) {
+    installDesignAccessibility();
+    setText(label);
+    setCheckable(true);
+    setFont(VaultType::body());
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumHeight(44);
+    vaultPointer(this);
+    trackKeyboardFocus(this);
+    connect(this, &QAbstractButton::toggled, this, &VaultToggle::follow);
+    connect(&m_knob, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+void VaultToggle::nextCheckState() { setChecked(!isChecked()); }
+
+void VaultToggle::follow(bool on) {
+    if (!isVisible()) {
+        m_knob.jumpTo(on ? 1 : 0); // nothing to watch move
+        return;
+    }
+    m_knob.animateTo(on ? 1 : 0, MotionCurve::spring(0.24, 0.72), Theme::current().reduceMotion());
+}
+
+QSize VaultToggle::sizeHint() const {
+    const int label = fontMetrics().horizontalAdvance(text());
+    return QSize(label + 12 + 8 + int(trackWidth), 44);
+}
+
+QSize VaultToggle::minimumSizeHint() const { return QSize(int(trackWidth) + 8, 44); }
+
+QRectF VaultToggle::trackRect() const {
+    return QRectF(width() - trackWidth, (height() - trackHeight) / 2, trackWidth, trackHeight);
+}
+
+QRectF VaultToggle::knobRect() const {
+    const QRectF track = trackRect();
+    const double travel = trackWidth - 2 * 3 - knobSize;
+    return QRectF(track.left() + 3 + travel * m_knob.value(), track.center().y() - knobSize / 2, knobSize, knobSize);
+}
+
+void VaultToggle::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
+    const bool on = isChecked();
+    painter.setPen(VaultPalette::ink().resolve(env.dark));
+    painter.setFont(font());
+    const QRectF track = trackRect();
+    painter.drawText(QRectF(0, 0, std::max(0.0, track.left() - 8), height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     text());
+    std::optional<AdaptiveColor> tint;
+    if (on) tint = VaultPalette::jewel();
+    VaultFinish::paintWell(painter, track, VaultShape::capsule(),
+                           FinishParams::well(false, tint, VaultPalette::keyRim(), true, env), env.displayScale);
+    const QRectF knob = knobRect();
+    VaultFinish::paintRaised(painter, knob, VaultShape::circle(), on ? VaultMetal::gold : VaultMetal::key, false, false,
+                             VaultRaisedFace::button, env);
+    if (on) Symbols::paint(painter, QStringLiteral("checkmark"), QRectF(knob.center() - QPointF(4.5, 4.5), QSizeF(9, 9)),
+                           VaultPalette::actionInk().resolve(env.dark), 1.6);
+    VaultFinish::paintKeyboardOutline(painter, rect(), VaultShape::roundedRectangle(8),
+                                      VaultPalette::focusRing().resolve(env.dark), hasKeyboardFocus(this));
+}
+
+} // namespace kv
