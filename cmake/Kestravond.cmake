@@ -1,3 +1,18 @@
+# moc's own rule only tracks the files it has already seen, so a file added to a globbed folder
+# would go unscanned in an existing build folder: when a target's file list changes, make moc
+# run again for it.
+function(kv_rescan_moc_on_new_files target files)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL "${files}")
+    file(WRITE ${list_file} "${files}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # kv_area(NAME DEPS <targets...>)
 # Builds one folder of src/ as the library kv_<NAME> from every .cpp/.h below it, so that
 # adding a file needs no CMake edit. Files under programs/ are left to the folder's cmake/*.cmake.
@@ -8,6 +23,7 @@ function(kv_area name)
   # Separate programs (helpers, generators) live under programs/ and are built by cmake/*.cmake.
   list(FILTER sources EXCLUDE REGEX "/programs/")
   add_library(kv_${name} STATIC ${sources} ${ARG_RESOURCES})
+  kv_rescan_moc_on_new_files(kv_${name} "${sources}")
   target_include_directories(kv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(kv_${name} PUBLIC ${ARG_DEPS})
 endfunction()
@@ -34,6 +50,7 @@ function(kv_area_tests area)
     if(${kind})
       set(target kv_${area}_${kind}_tests)
       add_executable(${target} ${${kind}} ${helpers})
+      kv_rescan_moc_on_new_files(${target} "${${kind}};${helpers}")
       target_link_libraries(${target} PRIVATE kv_${area} kv_test_support_${kind} ${ARG_DEPS})
       add_test(NAME ${area}.${kind} COMMAND ${target})
       set_tests_properties(${area}.${kind} PROPERTIES LABELS ${kind} TIMEOUT 900
