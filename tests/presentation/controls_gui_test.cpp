@@ -92,6 +92,29 @@ TEST_F(Controls, ToggleFlipsSpringsOrJumpsAndReadsAsACheckableSwitch) {
     EXPECT_EQ(toggle->knobPosition(), 1);
     EXPECT_GT(toggle->knobRect().left(), toggle->trackRect().center().x() - 2);
 
+    // The track's tint follows the spring: part way through, the leading end of the track (far
+    // from the knob by then) is neither the off colour nor yet the on colour.
+    {
+        QTest::mouseClick(toggle, Qt::LeftButton); // off again, landed below
+        scheduler.advance(std::chrono::seconds(1));
+        const QRectF track = toggle->trackRect();
+        const QPoint probe(qRound(track.left() + 5), qRound(track.top() + 2));
+        const auto trackPixel = [&] { return toggle->grab().toImage().pixelColor(probe); };
+        const QColor off = trackPixel();
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        for (int i = 0; i < 20 && toggle->knobPosition() < 0.5; ++i) scheduler.advance(std::chrono::milliseconds(5));
+        const double at = toggle->knobPosition();
+        const QColor mid = trackPixel();
+        scheduler.advance(std::chrono::seconds(1));
+        const QColor on = trackPixel();
+        ASSERT_GT(at, 0.3);
+        ASSERT_LT(at, 0.7);
+        const auto between = [](int a, int m, int b) { return (a < m && m < b) || (b < m && m < a); };
+        EXPECT_NE(off, on);
+        EXPECT_TRUE(between(off.green(), mid.green(), on.green()))
+            << qPrintable(off.name()) << " " << qPrintable(mid.name()) << " " << qPrintable(on.name());
+    }
+
     settings.setReduceMotion(true);
     QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_FALSE(toggle->isChecked());

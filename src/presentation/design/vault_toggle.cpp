@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kv {
 
 VaultToggle::VaultToggle(const QString& label, QWidget* parent) : QAbstractButton(parent) {
@@ -56,21 +58,38 @@ void VaultToggle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
-    const bool on = isChecked();
     painter.setPen(VaultPalette::ink().resolve(env.dark));
     painter.setFont(font());
     const QRectF track = trackRect();
     painter.drawText(QRectF(0, 0, std::max(0.0, track.left() - 8), height()), Qt::AlignLeft | Qt::AlignVCenter,
                      text());
-    std::optional<AdaptiveColor> tint;
-    if (on) tint = VaultPalette::jewel();
-    VaultFinish::paintWell(painter, track, VaultShape::capsule(),
-                           FinishParams::well(false, tint, VaultPalette::keyRim(), true, env), env.displayScale);
+    // The track's tint and the knob's metal follow the knob's spring, so the change of state
+    // moves as one; under reduce motion the spring jumps and so do they.
+    const double progress = std::clamp(m_knob.value(), 0.0, 1.0);
+    const auto faded = [&painter](double opacity, const auto& paint) {
+        if (opacity <= 0) return;
+        painter.save();
+        painter.setOpacity(painter.opacity() * opacity);
+        paint();
+        painter.restore();
+    };
+    const auto paintTrack = [&](std::optional<AdaptiveColor> tint) {
+        VaultFinish::paintWell(painter, track, VaultShape::capsule(),
+                               FinishParams::well(false, tint, VaultPalette::keyRim(), true, env), env.displayScale);
+    };
+    // At rest only one track is painted, so each end state is exactly its own finish.
+    if (progress < 1) paintTrack(std::nullopt);
+    faded(progress, [&] { paintTrack(VaultPalette::jewel()); });
     const QRectF knob = knobRect();
-    VaultFinish::paintRaised(painter, knob, VaultShape::circle(), on ? VaultMetal::gold : VaultMetal::key, false, false,
-                             VaultRaisedFace::button, env);
-    if (on) Symbols::paint(painter, QStringLiteral("checkmark"), QRectF(knob.center() - QPointF(4.5, 4.5), QSizeF(9, 9)),
-                           VaultPalette::actionInk().resolve(env.dark), 1.6);
+    const auto paintKnob = [&](VaultMetal metal) {
+        VaultFinish::paintRaised(painter, knob, VaultShape::circle(), metal, false, false, VaultRaisedFace::button, env);
+    };
+    faded(1 - progress, [&] { paintKnob(VaultMetal::key); });
+    faded(progress, [&] {
+        paintKnob(VaultMetal::gold);
+        Symbols::paint(painter, QStringLiteral("checkmark"), QRectF(knob.center() - QPointF(4.5, 4.5), QSizeF(9, 9)),
+                       VaultPalette::actionInk().resolve(env.dark), 1.6);
+    });
     VaultFinish::paintKeyboardOutline(painter, rect(), VaultShape::roundedRectangle(8),
                                       VaultPalette::focusRing().resolve(env.dark), hasKeyboardFocus(this));
 }
