@@ -84,7 +84,7 @@ void VaultToggle::paintEvent(QPaintEvent*) {
     const auto paintKnob = [&](VaultMetal metal) {
         VaultFinish::paintRaised(painter, knob, VaultShape::circle(), metal, false, false, VaultRaisedFace::button, env);
     };
-    faded(1 - progress, [&] { paintKnob(VaultMetal::key); });
+    if (progress < 1) paintKnob(VaultMetal::key);
     faded(progress, [&] {
         paintKnob(VaultMetal::gold);
         Symbols::paint(painter, QStringLiteral("checkmark"), QRectF(knob.center() - QPointF(4.5, 4.5), QSizeF(9, 9)),
