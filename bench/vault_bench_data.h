@@ -29,6 +29,7 @@ inline QList<Login> sampleLogins(int count = 10000) {
 
 class MemoryStore : public SecretStore {
 public:
+    explicit MemoryStore(std::optional<QByteArray> bytes = std::nullopt) : data(std::move(bytes)) {}
     std::optional<QByteArray> read() override { return data; }
     void write(const QByteArray& bytes) override { data = bytes; }
     std::optional<QByteArray> data;
@@ -43,6 +44,17 @@ public:
 inline void useEnglishLocale() {
     DeviceLocale::setOverride(DeviceLocale::Override{{QStringLiteral("en-US")}, QStringLiteral("en_US")});
 }
+
+// A locked vault over the sample logins, ordered for English, with its store and verifier.
+struct SampleVault {
+    static QByteArray record() {
+        useEnglishLocale();
+        return Vault::encode(Vault::File{1, Vault::ordered(sampleLogins()), std::nullopt});
+    }
+    MemoryStore store{record()};
+    AgreeingOwner owner;
+    Vault vault{store, owner};
+};
 
 // Unlocks synchronously: the verifier above never suspends.
 inline void unlockNow(Vault& vault) {

@@ -6,11 +6,8 @@
 using namespace kv;
 
 static void search(benchmark::State& state, const QString& query) {
-    bench::useEnglishLocale();
-    bench::MemoryStore store;
-    bench::AgreeingOwner owner;
-    store.data = Vault::encode(Vault::File{1, Vault::ordered(bench::sampleLogins()), std::nullopt});
-    Vault vault(store, owner);
+    bench::SampleVault sample;
+    Vault& vault = sample.vault;
     bench::unlockNow(vault);
     qsizetype found = 0;
     for (auto _ : state) {
@@ -34,11 +31,8 @@ BENCHMARK(BM_SearchSomeMatch)->Unit(benchmark::kMillisecond);
 
 // The first search after an unlock also prepares the index of the list.
 static void BM_FirstSearchAfterUnlock(benchmark::State& state) {
-    bench::useEnglishLocale();
-    bench::MemoryStore store;
-    bench::AgreeingOwner owner;
-    store.data = Vault::encode(Vault::File{1, Vault::ordered(bench::sampleLogins()), std::nullopt});
-    Vault vault(store, owner);
+    bench::SampleVault sample;
+    Vault& vault = sample.vault;
     for (auto _ : state) {
         state.PauseTiming();
         vault.lock();

@@ -6,11 +6,8 @@
 using namespace kv;
 
 static void BM_UnlockTenThousand(benchmark::State& state) {
-    bench::useEnglishLocale();
-    bench::MemoryStore store;
-    bench::AgreeingOwner owner;
-    store.data = Vault::encode(Vault::File{1, Vault::ordered(bench::sampleLogins()), std::nullopt});
-    Vault vault(store, owner);
+    bench::SampleVault sample;
+    Vault& vault = sample.vault;
     for (auto _ : state) {
         bench::unlockNow(vault);
         benchmark::DoNotOptimize(vault.summaries().size());

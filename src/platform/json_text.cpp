@@ -33,4 +33,25 @@ void appendString(QByteArray& out, const QString& text, Slash slash) {
     out.append('"');
 }
 
+void ObjectWriter::key(const char* name) {
+    if (!m_first) m_out.append(',');
+    m_first = false;
+    appendString(m_out, QString::fromLatin1(name), m_slash);
+    m_out.append(':');
+}
+
+void ObjectWriter::text(const char* name, const QString& value) {
+    key(name);
+    appendString(m_out, value, m_slash);
+}
+
+void ObjectWriter::optionalText(const char* name, const std::optional<QString>& value) {
+    if (value) text(name, *value);
+}
+
+void ObjectWriter::raw(const char* name, const QByteArray& value) {
+    key(name);
+    m_out.append(value);
+}
+
 } // namespace kv::jsontext

@@ -35,6 +35,22 @@ bool opensFreshMerge(const std::exception_ptr& error) {
     }
 }
 
+// What an awaited task threw, if anything. (A task cannot hand back an exception_ptr as such.)
+struct Caught {
+    std::exception_ptr error;
+};
+
+// Awaits a task and hands back what it threw, so the caller can check that it still stands
+// before it reports anything.
+QCoro::Task<Caught> caught(QCoro::Task<void> task) {
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        co_return Caught{std::current_exception()};
+    }
+    co_return Caught{};
+}
+
 bool isCancellation(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -215,12 +231,7 @@ QCoro::Task<void> MacSyncPanel::runLoad(CancelToken cancel) {
     clear();
     const MacSyncProvider p = m_provider;
 
-    std::exception_ptr failure;
-    try {
-        co_await m_vault.authorizeSync();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::exception_ptr failure = (co_await caught(m_vault.authorizeSync())).error;
     // A freed panel or a run that was replaced or cancelled touches nothing.
     if (!self || cancel.isCancelled()) co_return;
     if (failure) {
@@ -378,12 +389,7 @@ void MacSyncPanel::withVerifiedOwner(std::function<void()> action) {
 QCoro::Task<void> MacSyncPanel::runVerified(std::function<void()> action, CancelToken cancel) {
     const QPointer<MacSyncPanel> self(this);
     const MacSyncProvider p = m_provider;
-    std::exception_ptr failure;
-    try {
-        co_await m_vault.authorizeSync();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::exception_ptr failure = (co_await caught(m_vault.authorizeSync())).error;
     if (!self || cancel.isCancelled()) co_return;
     if (failure) {
         report(failure);

@@ -57,17 +57,10 @@ QList<Login> MacSyncRecords::importing(const QList<SyncLogin>& records) const {
         result.append(std::move(kept));
     }
     for (const SyncLogin& record : records) {
-        Login login;
-        login.id = record.id;
+        Login login = loginOf(record);
         const auto original = originals.constFind(record.id);
-        const bool sameHost = original != originals.cend() && hostOf(original->website) == record.host;
-        login.website = sameHost ? original->website : record.host;
-        login.username = record.username;
-        login.password = record.password;
-        login.email = record.email;
-        login.name = record.name;
-        login.notes = record.notes;
-        login.oneTimeCode = record.oneTimeCode;
+        // The owner's own website text stays while it still names the record's host.
+        if (original != originals.cend() && hostOf(original->website) == record.host) login.website = original->website;
         if (original != originals.cend()) login.icon = original->icon;
         result.append(std::move(login));
     }

@@ -11,34 +11,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-void appendString(QByteArray& out, const QString& text) { jsontext::appendString(out, text, jsontext::Slash::asIs); }
-
-// Writes one object's members in the order given, with a comma between them.
-class ObjectWriter {
+// Sync text leaves "/" as it is.
+class ObjectWriter : public jsontext::ObjectWriter {
 public:
-    explicit ObjectWriter(QByteArray& out) : m_out(out) { m_out.append('{'); }
-    void text(const char* key, const QString& value) {
-        this->key(key);
-        appendString(m_out, value);
-    }
-    void optionalText(const char* key, const std::optional<QString>& value) {
-        if (value) text(key, *value);
-    }
-    void raw(const char* key, const QByteArray& value) {
-        this->key(key);
-        m_out.append(value);
-    }
-    void close() { m_out.append('}'); }
-
-private:
-    void key(const char* name) {
-        if (!m_first) m_out.append(',');
-        m_first = false;
-        appendString(m_out, QString::fromLatin1(name));
-        m_out.append(':');
-    }
-    QByteArray& m_out;
-    bool m_first = true;
+    explicit ObjectWriter(QByteArray& out) : jsontext::ObjectWriter(out, jsontext::Slash::asIs) {}
 };
 
 void appendRecord(QByteArray& out, const SyncLogin& r) {

@@ -53,19 +53,24 @@ void SyncLogin::wipe() {
     if (oneTimeCode) wipeString(*oneTimeCode);
 }
 
+Login loginOf(const SyncLogin& record) {
+    Login login;
+    login.id = record.id;
+    login.website = record.host;
+    login.username = record.username;
+    login.password = record.password;
+    login.email = record.email;
+    login.name = record.name;
+    login.notes = record.notes;
+    login.oneTimeCode = record.oneTimeCode;
+    return login;
+}
+
 bool syncable(const SyncLogin& r) {
     if (!withinLimits(r)) return false;
     const std::optional<Site> site = Site::from(r.host);
     if (!site || site->host != r.host) return false;
-    Login login;
-    login.id = r.id;
-    login.website = r.host;
-    login.username = r.username;
-    login.password = r.password;
-    login.email = r.email;
-    login.name = r.name;
-    login.notes = r.notes;
-    login.oneTimeCode = r.oneTimeCode;
+    Login login = loginOf(r);
     bool accepted = true;
     try {
         Login checked = Vault::validated(login);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vault/login.h"
+
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -33,6 +35,9 @@ struct SyncLogin {
 
     void wipe();
 };
+
+// The vault login a record becomes: its host as the website, no icon.
+Login loginOf(const SyncLogin& record);
 
 // The one rule for what may travel: it picks the local logins that go to sync and it is what
 // every record list, local or remote, must meet before a merge. A record passes when it keeps the

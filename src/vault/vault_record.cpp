@@ -16,31 +16,11 @@ namespace {
 
 using json = nlohmann::json;
 
-void appendString(QByteArray& out, const QString& text) { jsontext::appendString(out, text, jsontext::Slash::escaped); }
-
-// Writes `"key":"value"` after a comma when the object already has a member.
-struct ObjectWriter {
-    QByteArray& out;
-    bool first = true;
-    void key(const char* k) {
-        if (!first) out.append(',');
-        first = false;
-        out.append('"').append(k).append("\":");
-    }
-    void text(const char* k, const QString& value) {
-        key(k);
-        appendString(out, value);
-    }
-    void text(const char* k, const std::optional<QString>& value) {
-        if (value) text(k, *value);
-    }
-    void bytes(const char* k, const std::optional<QByteArray>& value) {
-        if (!value) return;
-        key(k);
-        // Base64 holds "/" too, which the writing rules escape like any other.
-        appendString(out, QString::fromLatin1(encoding::base64Encode(*value)));
-    }
-};
+// Base64 holds "/" too, which the writing rules escape like any other.
+std::optional<QString> base64Text(const std::optional<QByteArray>& value) {
+    if (!value) return std::nullopt;
+    return QString::fromLatin1(encoding::base64Encode(*value));
+}
 
 [[noreturn]] void unreadable() { throw VaultError::unreadable(); }
 
@@ -256,32 +236,29 @@ private:
 QByteArray Vault::encode(const File& file) {
     QByteArray out;
     out.reserve(256 + file.logins.size() * 192);
-    out.append('{');
-    ObjectWriter top{out};
-    top.bytes("iconKey", file.iconKey);
+    jsontext::ObjectWriter top(out, jsontext::Slash::escaped);
+    top.optionalText("iconKey", base64Text(file.iconKey));
     top.key("logins");
     out.append('[');
     bool firstLogin = true;
     for (const Login& l : file.logins) {
         if (!firstLogin) out.append(',');
         firstLogin = false;
-        out.append('{');
-        ObjectWriter w{out};
-        w.text("email", l.email);
-        w.bytes("icon", l.icon);
+        jsontext::ObjectWriter w(out, jsontext::Slash::escaped);
+        w.optionalText("email", l.email);
+        w.optionalText("icon", base64Text(l.icon));
         w.text("id", encoding::uuidText(l.id));
-        w.text("name", l.name);
-        w.text("notes", l.notes);
-        w.text("oneTimeCode", l.oneTimeCode);
+        w.optionalText("name", l.name);
+        w.optionalText("notes", l.notes);
+        w.optionalText("oneTimeCode", l.oneTimeCode);
         w.text("password", l.password);
         w.text("username", l.username);
         w.text("website", l.website);
-        out.append('}');
+        w.close();
     }
     out.append(']');
-    top.key("version");
-    out.append(QByteArray::number(file.version));
-    out.append('}');
+    top.raw("version", QByteArray::number(file.version));
+    top.close();
     return out;
 }
 

@@ -1,4 +1,5 @@
 #include "import/browser_import.h"
+#include "browser_import_fixture.h"
 #include "login_data_fixture.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 
 using kv::LoginImport::Row;
 namespace bi = kv::BrowserImport;
+using kv::test::browser;
+using kv::test::failureOf;
 using kv::crypto::SecureBytes;
 using kv::test::LoginDataRow;
 
@@ -41,12 +44,6 @@ const QByteArray kForeign = "v20" + QByteArray::fromHex("58186cf88abd515a1cd36af
 
 std::optional<QString> none() { return std::nullopt; }
 
-const bi::Browser& browser(const char* id) {
-    for (const auto& b : bi::browsers())
-        if (b.id == QLatin1String(id)) return b;
-    throw std::logic_error("no such browser");
-}
-
 // A secret reader that counts its calls.
 struct CountingSecret {
     int calls = 0;
@@ -57,16 +54,6 @@ struct CountingSecret {
         };
     }
 };
-
-bi::Failure::Kind failureOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const bi::Failure& failure) {
-        return failure.kind();
-    }
-    ADD_FAILURE() << "no failure";
-    return bi::Failure::Kind::refused;
-}
 
 QList<Row> readStore(const QString& path, CountingSecret& secret) {
     bi::Keys keys([&] { return secret.reader()(browser("chrome")); });

@@ -2,6 +2,7 @@
 #include <libsecret/secret.h>
 
 #include "import/browser_import.h"
+#include "browser_import_fixture.h"
 #include "login_data_fixture.h"
 #include "support/keyring_session.h"
 
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace bi = kv::BrowserImport;
+using kv::test::browser;
+using kv::test::failureOf;
 
 namespace {
 
@@ -28,22 +31,6 @@ const SecretSchema kSeedSchema = {
 //     -iv 20202020202020202020202020202020 | xxd -p          -> 903842bb9d91b4143c167358e27f359e
 constexpr char kSecret[] = "fake-keyring-secret";
 const QByteArray kV11Pass = "v11" + QByteArray::fromHex("903842bb9d91b4143c167358e27f359e");
-
-const bi::Browser& browser(const char* id) {
-    for (const auto& b : bi::browsers())
-        if (b.id == QLatin1String(id)) return b;
-    throw std::logic_error("no such browser");
-}
-
-bi::Failure::Kind failureOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const bi::Failure& failure) {
-        return failure.kind();
-    }
-    ADD_FAILURE() << "no failure";
-    return bi::Failure::Kind::unreadable;
-}
 
 SecretService* service() {
     GError* error = nullptr;

@@ -2,12 +2,10 @@
 #include "platform/audio_mixer.h"
 #include "platform/audio_out.h"
 #include "platform/wav_file.h"
+#include "support/sound_test_support.h"
 #include "support/virtual_time.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,18 +15,6 @@ using namespace kv;
 using namespace std::chrono_literals;
 
 namespace {
-
-// libpulse starts a sound server on demand for ordinary users; these tests must find none.
-void noSoundServerOnDemand() {
-    static QTemporaryDir dir;
-    static const bool once = [] {
-        QFile conf(dir.filePath("client.conf"));
-        if (conf.open(QIODevice::WriteOnly)) conf.write("autospawn = no\n");
-        qputenv("PULSE_CLIENTCONFIG", conf.fileName().toLocal8Bit());
-        return true;
-    }();
-    (void)once;
-}
 
 PcmBuffer buffer(std::vector<float> v) { return std::make_shared<const PcmSamples>(std::move(v)); }
 
@@ -154,7 +140,7 @@ TEST(AudioOut, ConvertsToInt16AndExactlyTwiceTheRate) {
 }
 
 TEST(AudioOut, WithoutADeviceNothingStartsAndNothingFails) {
-    noSoundServerOnDemand();
+    test::noSoundServerOnDemand();
     test::VirtualClock clock;
     test::VirtualScheduler scheduler(clock);
     AudioOut out(AudioOut::Target::device("no-such-device"), 8, clock, scheduler);
@@ -214,21 +200,13 @@ TEST(AudioOut, CaptureWritesTheMixAsAWaveFileSoxCanRead) {
     EXPECT_FLOAT_EQ(audio->samples[4799], -0.25f);
     EXPECT_FLOAT_EQ(audio->samples[4800], 0.0f);
 
-    const QString sox = QStandardPaths::findExecutable("sox");
-    ASSERT_FALSE(sox.isEmpty()) << "sox is installed by scripts/setup.sh";
-    QProcess info;
-    info.start(sox, {"--i", path});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString i = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_EQ(info.exitCode(), 0);
+    test::SoxReport sox;
+    ASSERT_NO_FATAL_FAILURE(test::readWithSox(path, sox));
+    const QString& i = sox.info;
     EXPECT_TRUE(i.contains(QRegularExpression("Channels\\s+:\\s+1\\b"))) << i.toStdString();
     EXPECT_TRUE(i.contains(QRegularExpression("Sample Rate\\s+:\\s+24000\\b"))) << i.toStdString();
     EXPECT_TRUE(i.contains(QRegularExpression("12000 samples"))) << i.toStdString();
-    QProcess stat;
-    stat.start(sox, {path, "-n", "stat"});
-    ASSERT_TRUE(stat.waitForFinished(30000));
-    const QString s = QString::fromUtf8(stat.readAllStandardError());
-    EXPECT_EQ(stat.exitCode(), 0);
+    const QString& s = sox.stat;
     EXPECT_TRUE(s.contains(QRegularExpression("Maximum amplitude:\\s+0\\.500000"))) << s.toStdString();
     EXPECT_TRUE(s.contains(QRegularExpression("Minimum amplitude:\\s+-0\\.250000"))) << s.toStdString();
 }

@@ -3,14 +3,13 @@
 #include "platform/audio_out.h"
 #include "platform/user_defaults.h"
 #include "platform/wav_file.h"
+#include "support/sound_test_support.h"
 #include "support/virtual_time.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,18 +21,6 @@ using namespace std::chrono_literals;
 using std::chrono::nanoseconds;
 
 namespace {
-
-// libpulse starts a sound server on demand for ordinary users; these tests must find none.
-void noSoundServerOnDemand() {
-    static QTemporaryDir dir;
-    static const bool once = [] {
-        QFile conf(dir.filePath("client.conf"));
-        if (conf.open(QIODevice::WriteOnly)) conf.write("autospawn = no\n");
-        qputenv("PULSE_CLIENTCONFIG", conf.fileName().toLocal8Bit());
-        return true;
-    }();
-    (void)once;
-}
 
 const QStringList kDoorClips = {"vault-unlock", "vault-swing-open", "vault-door", "vault-enter",
                                 "vault-leave", "vault-swing-shut", "vault-lock"};
@@ -145,7 +132,7 @@ TEST_F(Feedback, AVoiceEndingExactlyNowIsFree) {
 }
 
 TEST_F(Feedback, WithoutADeviceEverythingIsSilentAndNothingBreaks) {
-    noSoundServerOnDemand();
+    test::noSoundServerOnDemand();
     for (const QString& name : kDoorClips) addClip(name, 0.5);
     addClip("welcome-music", 1.0);
     make(AudioOut::Target::device("no-such-device"));
@@ -453,18 +440,12 @@ TEST_F(Feedback, TheMixedCueIsCapturedToAFileSoxCanRead) {
     EXPECT_EQ(audio->samples[7680], 0.0f);
     EXPECT_EQ(audio->samples[23999], 0.0f);
 
-    const QString sox = QStandardPaths::findExecutable("sox");
-    ASSERT_FALSE(sox.isEmpty()) << "sox is installed by scripts/setup.sh";
-    QProcess info;
-    info.start(sox, {"--i", path});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString i = QString::fromUtf8(info.readAllStandardOutput());
+    test::SoxReport sox;
+    ASSERT_NO_FATAL_FAILURE(test::readWithSox(path, sox));
+    const QString& i = sox.info;
     EXPECT_TRUE(i.contains(QRegularExpression("Sample Rate\\s+:\\s+24000\\b"))) << i.toStdString();
     EXPECT_TRUE(i.contains(QRegularExpression("Duration\\s+:\\s+00:00:01\\.00 = 24000 samples"))) << i.toStdString();
-    QProcess stat;
-    stat.start(sox, {path, "-n", "stat"});
-    ASSERT_TRUE(stat.waitForFinished(30000));
-    const QString s = QString::fromUtf8(stat.readAllStandardError());
+    const QString& s = sox.stat;
     // The peak of confirm is its negative swing, -0.0299791079 (python3, as above).
     EXPECT_TRUE(s.contains(QRegularExpression("Minimum amplitude:\\s+-0\\.0299(79|80)"))) << s.toStdString();
 }

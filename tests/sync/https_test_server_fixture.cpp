@@ -1,9 +1,7 @@
 #include "https_test_server_fixture.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSslServer>
 #include <QSslSocket>
 
@@ -12,45 +10,6 @@
 namespace kv::test {
 
 namespace {
-
-void openssl(const QString& dir, const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("openssl"), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        throw std::runtime_error("openssl failed: " + process.readAll().toStdString());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
-    return f.readAll();
-}
-
-TestCertificates make() {
-    QTemporaryDir dir;
-    const QString d = dir.path();
-    const QStringList ec = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-    openssl(d, QStringList{"req", "-x509"} + ec +
-                   QStringList{"-keyout", "ca.key", "-out", "ca.crt", "-days", "2", "-subj", "/CN=Kestravond Test CA",
-                               "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-                               "keyUsage=critical,keyCertSign,cRLSign"});
-    openssl(d, QStringList{"req"} + ec + QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"});
-    QFile ext(d + "/ext.cnf");
-    ext.open(QIODevice::WriteOnly);
-    ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\n"
-              "extendedKeyUsage=serverAuth\n");
-    ext.close();
-    openssl(d, {"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key", "-CAcreateserial", "-out",
-                "server.crt", "-days", "2", "-extfile", "ext.cnf"});
-    TestCertificates c;
-    c.ca = QSslCertificate(readFile(d + "/ca.crt"));
-    c.server = QSslCertificate(readFile(d + "/server.crt"));
-    c.key = QSslKey(readFile(d + "/server.key"), QSsl::Ec);
-    if (c.ca.isNull() || c.server.isNull() || c.key.isNull()) throw std::runtime_error("test certificates unreadable");
-    return c;
-}
 
 QByteArray reason(int status) {
     switch (status) {
@@ -68,11 +27,6 @@ QByteArray reason(int status) {
 }
 
 } // namespace
-
-const TestCertificates& TestCertificates::shared() {
-    static const TestCertificates certificates = make();
-    return certificates;
-}
 
 HttpsTestServer::HttpsTestServer() : m_server(new QSslServer(this)) {
     const TestCertificates& c = TestCertificates::shared();
@@ -116,20 +70,12 @@ void HttpsTestServer::serveVault(QByteArray token, qint64 maxBody) {
 void HttpsTestServer::onReadable(QSslSocket* socket) {
     QByteArray& buffer = m_buffers[socket];
     buffer += socket->readAll();
-    const qsizetype end = buffer.indexOf("\r\n\r\n");
-    if (end < 0) return;
     Request request;
-    const QList<QByteArray> lines = buffer.left(end).split('\n');
-    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-    request.method = first.value(0);
-    request.path = first.value(1);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const qsizetype colon = lines[i].indexOf(':');
-        if (colon > 0) request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
-    }
+    const std::optional<qsizetype> head = readRequestHead(buffer, request);
+    if (!head) return;
     const qsizetype length = request.headers.value("content-length", "0").toLongLong();
-    if (buffer.size() < end + 4 + length) return;
-    request.body = buffer.mid(end + 4, length);
+    if (buffer.size() < *head + length) return;
+    request.body = buffer.mid(*head, length);
     buffer.clear();
     requests.append(request);
     respond(socket, answer(request));

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "support/http_test_request.h"
+#include "support/test_certificates.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslKey>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <optional>
@@ -17,26 +17,12 @@ class QSslSocket;
 
 namespace kv::test {
 
-// A test CA and a server certificate for 127.0.0.1, made once per process with the openssl
-// command-line tool into a temporary folder.
-struct TestCertificates {
-    QSslCertificate ca;
-    QSslCertificate server;
-    QSslKey key;
-    static const TestCertificates& shared();
-};
-
 // An HTTPS/1.1 server on 127.0.0.1 inside the test process. Scripted mode answers each request
 // with the next scripted reply; stateful mode keeps one envelope and revision like the account
 // service (bearer check, GET, PUT with baseRevision, 409, 413). One request per connection.
 class HttpsTestServer : public QObject {
 public:
-    struct Request {
-        QByteArray method;
-        QByteArray path;
-        QMap<QByteArray, QByteArray> headers; // names in lower case
-        QByteArray body;
-    };
+    using Request = HttpTestRequest;
     struct Reply {
         int status = 200;
         QByteArray body;

@@ -1,6 +1,8 @@
 // The keyring wrapper over the in-memory keyring: the vault unlocks through its migrating store,
 // then completeUpgrade() carries the two sync items across with the sync layer's own check.
 
+#include "mac_vault_keychain_fixture.h"
+
 #include "platform/lock_file.h"
 #include "support/memory_keychain.h"
 #include "support/run_task.h"
@@ -17,21 +19,14 @@
 namespace kv {
 namespace {
 
+using test::vaultRecord;
+
 using Call = test::MemoryKeychain::Call;
 constexpr auto legacyKind = KeychainItemKind::legacy;
 constexpr auto protectedKind = KeychainItemKind::protectedItem;
 
 const MacNotice upgradeNotice(QStringLiteral(
     "Some items still need upgraded Keychain protection. Password will try again the next time you unlock."));
-
-QByteArray vaultRecord() {
-    Login login;
-    login.id = QUuid::fromString(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
-    login.website = QStringLiteral("example.com");
-    login.username = QStringLiteral("alice");
-    login.password = QStringLiteral("fake-password-1");
-    return Vault::encode(Vault::File{1, {login}, std::nullopt});
-}
 
 QByteArray connectionRecord(const char* token) {
     // The stored form written out by hand; not a real key or token.

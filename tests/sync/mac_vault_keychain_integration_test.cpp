@@ -2,6 +2,8 @@
 // real PAM helper under the PAM wrapper, the vault unlocked on the wrapper's store, then the
 // after-unlock step carrying the sync items across.
 
+#include "mac_vault_keychain_fixture.h"
+
 #include "platform/secret_service_keychain.h"
 #include "support/keyring_session.h"
 #include "support/run_task.h"
@@ -19,6 +21,8 @@
 namespace kv {
 namespace {
 
+using test::vaultRecord;
+
 const bool keyringRegistered = test::useKeyringSession();
 
 // Plays the owner: answers every question of PAM with the given password.
@@ -33,15 +37,6 @@ public:
 private:
     QString m_answer;
 };
-
-QByteArray vaultRecord() {
-    Login login;
-    login.id = QUuid::fromString(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
-    login.website = QStringLiteral("example.com");
-    login.username = QStringLiteral("alice");
-    login.password = QStringLiteral("fake-password-1");
-    return Vault::encode(Vault::File{1, {login}, std::nullopt});
-}
 
 // Written out by hand; not a real key or token.
 const QByteArray folderConnection(

@@ -1,14 +1,14 @@
 #include "vault/breach_check.h"
+#include "support/http_test_request.h"
 #include "support/run_task.h"
+#include "support/test_certificates.h"
 #include "support/virtual_time.h"
 
 #include <QHostAddress>
-#include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,11 +22,7 @@ namespace {
 
 using Kind = BreachCheck::Failure::Kind;
 
-struct Request {
-    QByteArray method;
-    QByteArray path;
-    QMap<QByteArray, QByteArray> headers; // names in lower case
-};
+using Request = test::HttpTestRequest;
 
 // An HTTPS server on 127.0.0.1 with a certificate from a CA made for this test run. Each
 // request is recorded and handed to `respond`, which may answer at once, later or never.
@@ -61,17 +57,8 @@ private:
         auto buffer = std::make_shared<QByteArray>();
         QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
             *buffer += socket->readAll();
-            const qsizetype end = buffer->indexOf("\r\n\r\n");
-            if (end < 0) return;
             Request request;
-            const QList<QByteArray> lines = buffer->left(end).split('\n');
-            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-            request.method = first.value(0);
-            request.path = first.value(1);
-            for (qsizetype i = 1; i < lines.size(); ++i) {
-                const qsizetype colon = lines[i].indexOf(':');
-                if (colon > 0) request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
-            }
+            if (!test::readRequestHead(*buffer, request)) return;
             buffer->clear();
             requests.append(request);
             if (respond) respond(request, socket);
@@ -102,43 +89,10 @@ void pump() { test::waitUntil([] { return false; }, 200ms); }
 class BreachCheckLiveTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(dir->isValid());
-        auto run = [](const QStringList& arguments) {
-            QProcess openssl;
-            openssl.setWorkingDirectory(dir->path());
-            openssl.setProcessChannelMode(QProcess::MergedChannels);
-            openssl.start(QStringLiteral("openssl"), arguments);
-            const bool ok = openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit &&
-                            openssl.exitCode() == 0;
-            EXPECT_TRUE(ok) << openssl.readAll().toStdString();
-            return ok;
-        };
-        QFile ext(dir->filePath(QStringLiteral("server.ext")));
-        ASSERT_TRUE(ext.open(QIODevice::WriteOnly));
-        ext.write("basicConstraints=CA:FALSE\nsubjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n");
-        ext.close();
-        const QString ec = QStringLiteral("ec_paramgen_curve:prime256v1");
-        ASSERT_TRUE(run({"req", "-x509", "-newkey", "ec", "-pkeyopt", ec, "-nodes", "-keyout", "ca.key", "-out", "ca.pem",
-                         "-days", "2", "-subj", "/CN=Range Test CA", "-addext", "basicConstraints=critical,CA:TRUE",
-                         "-addext", "keyUsage=critical,keyCertSign,cRLSign"}));
-        ASSERT_TRUE(run({"req", "-newkey", "ec", "-pkeyopt", ec, "-nodes", "-keyout", "server.key", "-out", "server.csr",
-                         "-subj", "/CN=127.0.0.1"}));
-        ASSERT_TRUE(run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial",
-                         "-out", "server.pem", "-days", "2", "-extfile", "server.ext"}));
-        auto read = [](const char* name) {
-            QFile file(dir->filePath(QString::fromLatin1(name)));
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
-        material = std::make_unique<Material>(Material{QSslCertificate(read("ca.pem")), QSslCertificate(read("server.pem")),
-                                                       QSslKey(read("server.key"), QSsl::Ec)});
+        ASSERT_NO_THROW(material = &test::TestCertificates::shared());
         ASSERT_FALSE(material->ca.isNull());
-        ASSERT_FALSE(material->certificate.isNull());
+        ASSERT_FALSE(material->server.isNull());
         ASSERT_FALSE(material->key.isNull());
-    }
-    static void TearDownTestSuite() {
-        material.reset();
-        dir.reset();
     }
 
     BreachCheck::Transport transport(bool trustTestCa = true) {
@@ -149,14 +103,8 @@ protected:
         return BreachCheck::liveWith(settings);
     }
 
-    static inline std::unique_ptr<QTemporaryDir> dir;
-    struct Material {
-        QSslCertificate ca;
-        QSslCertificate certificate;
-        QSslKey key;
-    };
-    static inline std::unique_ptr<Material> material;
-    RangeServer server{material->certificate, material->key, material->ca};
+    static inline const test::TestCertificates* material = nullptr;
+    RangeServer server{material->server, material->key, material->ca};
     test::VirtualClock clock;
     test::VirtualScheduler scheduler{clock};
 };

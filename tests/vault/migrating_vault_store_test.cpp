@@ -51,6 +51,27 @@ struct ReadRow {
     bool usingLegacy;
 };
 
+void putItems(KeychainItemFixture& f, const std::optional<QByteArray>& legacy, const std::optional<Stored>& stored) {
+    if (legacy) f.putLegacy(*legacy);
+    if (stored) f.putProtected(stored->data, stored->generic);
+}
+
+// The pair of items is as given, an absent value meaning no item.
+void expectItems(KeychainItemFixture& f, const std::optional<QByteArray>& legacyAfter,
+                 const std::optional<Stored>& protectedAfter) {
+    auto* legacy = f.legacyItem();
+    EXPECT_EQ(legacy != nullptr, legacyAfter.has_value());
+    if (legacy && legacyAfter) {
+        EXPECT_EQ(legacy->data, *legacyAfter);
+    }
+    auto* stored = f.protectedItem();
+    EXPECT_EQ(stored != nullptr, protectedAfter.has_value());
+    if (stored && protectedAfter) {
+        EXPECT_EQ(stored->data, protectedAfter->data);
+        EXPECT_EQ(stored->generic, protectedAfter->generic);
+    }
+}
+
 const auto none = std::function<void(KeychainItemFixture&)>();
 
 std::function<void(KeychainItemFixture&)> fail(Call call, KeychainItemKind kind, qint32 status, int occurrence = 1) {
@@ -175,8 +196,7 @@ TEST(MigratingVaultStore, ReadStateAndMigrationTable) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KeychainItemFixture f;
-        if (row.legacyBefore) f.putLegacy(*row.legacyBefore);
-        if (row.protectedBefore) f.putProtected(row.protectedBefore->data, row.protectedBefore->generic);
+        putItems(f, row.legacyBefore, row.protectedBefore);
         if (row.script) row.script(f);
         int validated = 0;
         auto store = f.store([&](const QByteArray& data) {
@@ -189,17 +209,7 @@ TEST(MigratingVaultStore, ReadStateAndMigrationTable) {
         const ReadOutcome outcome = outcomeOf([&] { return store->read(); });
         EXPECT_TRUE(same(outcome, row.expected)) << "got " << describe(outcome) << ", expected " << describe(row.expected);
 
-        auto* legacy = f.legacyItem();
-        EXPECT_EQ(legacy != nullptr, row.legacyAfter.has_value());
-        if (legacy && row.legacyAfter) {
-            EXPECT_EQ(legacy->data, *row.legacyAfter);
-        }
-        auto* stored = f.protectedItem();
-        EXPECT_EQ(stored != nullptr, row.protectedAfter.has_value());
-        if (stored && row.protectedAfter) {
-            EXPECT_EQ(stored->data, row.protectedAfter->data);
-            EXPECT_EQ(stored->generic, row.protectedAfter->generic);
-        }
+        expectItems(f, row.legacyAfter, row.protectedAfter);
         EXPECT_EQ(store->isUsingLegacyAfterMigrationFailure(), row.usingLegacy);
         if (row.validatorRefuses) {
             EXPECT_EQ(f.mutations(), mutationsBefore);
@@ -370,8 +380,7 @@ TEST(MigratingVaultStore, WriteTable) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KeychainItemFixture f;
-        if (row.legacyBefore) f.putLegacy(*row.legacyBefore);
-        if (row.protectedBefore) f.putProtected(row.protectedBefore->data, row.protectedBefore->generic);
+        putItems(f, row.legacyBefore, row.protectedBefore);
         auto store = f.store();
         if (row.prepare) row.prepare(f, *store);
         const auto readsBefore = f.keychain->count(Call::copy, P);
@@ -390,17 +399,7 @@ TEST(MigratingVaultStore, WriteTable) {
             EXPECT_GE(f.keychain->count(Call::copy, P), readsBefore + 2) << "a fresh store reads first";
         }
 
-        auto* legacy = f.legacyItem();
-        EXPECT_EQ(legacy != nullptr, row.legacyAfter.has_value());
-        if (legacy && row.legacyAfter) {
-            EXPECT_EQ(legacy->data, *row.legacyAfter);
-        }
-        auto* stored = f.protectedItem();
-        EXPECT_EQ(stored != nullptr, row.protectedAfter.has_value());
-        if (stored && row.protectedAfter) {
-            EXPECT_EQ(stored->data, row.protectedAfter->data);
-            EXPECT_EQ(stored->generic, row.protectedAfter->generic);
-        }
+        expectItems(f, row.legacyAfter, row.protectedAfter);
         EXPECT_EQ(store->isUsingLegacyAfterMigrationFailure(), row.usingLegacy);
     }
 }
@@ -456,8 +455,7 @@ TEST(MigratingVaultStore, EraseTable) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KeychainItemFixture f;
-        if (row.legacyBefore) f.putLegacy(*row.legacyBefore);
-        if (row.protectedBefore) f.putProtected(row.protectedBefore->data, row.protectedBefore->generic);
+        putItems(f, row.legacyBefore, row.protectedBefore);
         if (row.script) row.script(*f.keychain);
         auto store = f.store();
         std::optional<VaultError> error;

@@ -21,6 +21,16 @@ inline void PrintTo(const VaultError& e, std::ostream* os) {
 
 namespace kv::test {
 
+// A login with just the fields every record has.
+inline Login storedLogin(const char* id, const char* website, const char* username, const char* password) {
+    Login l;
+    l.id = QUuid::fromString(QString::fromLatin1(id));
+    l.website = QString::fromUtf8(website);
+    l.username = QString::fromUtf8(username);
+    l.password = QString::fromUtf8(password);
+    return l;
+}
+
 // The vault record's store in memory; a failure can be armed for the next reads or writes.
 class MemoryStore : public ErasableSecretStore {
 public:

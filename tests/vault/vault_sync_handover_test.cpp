@@ -13,15 +13,6 @@ namespace {
 const QString kVaultChanged = QStringLiteral("Your vault changed. Sync again to include your latest edits.");
 const QString kSharedId = QStringLiteral("Two synced logins have the same id. Nothing was changed.");
 
-Login makeLogin(const char* id, const char* website, const char* username, const char* password) {
-    Login l;
-    l.id = QUuid::fromString(QString::fromLatin1(id));
-    l.website = QString::fromUtf8(website);
-    l.username = QString::fromUtf8(username);
-    l.password = QString::fromUtf8(password);
-    return l;
-}
-
 // Two stored logins; their titles sort mail.example before Zeta (case-insensitively).
 class Handover : public VaultFixture {
 protected:
@@ -42,8 +33,8 @@ protected:
         return out;
     }
 
-    Login a = makeLogin("AAAAAAAA-0000-4000-8000-000000000001", "bank.example", "alice", "hunter2");
-    Login b = makeLogin("BBBBBBBB-0000-4000-8000-000000000002", "mail.example", "bob", "s3cret!");
+    Login a = storedLogin("AAAAAAAA-0000-4000-8000-000000000001", "bank.example", "alice", "hunter2");
+    Login b = storedLogin("BBBBBBBB-0000-4000-8000-000000000002", "mail.example", "bob", "s3cret!");
 };
 
 } // namespace
@@ -84,7 +75,7 @@ TEST_F(Handover, AppliedListReplacesTheLoginsAsAWhole) {
     Login changed = a;
     changed.password = QStringLiteral("new-password");
     changed.website = QStringLiteral("  bank.example  ");
-    Login added = makeLogin("CCCCCCCC-0000-4000-8000-000000000003", "shop.example", "carol", "pw");
+    Login added = storedLogin("CCCCCCCC-0000-4000-8000-000000000003", "shop.example", "carol", "pw");
     vault.applySync({added, changed}, start.revision); // b is missing: removed
     EXPECT_EQ(store.writes, 1);
     EXPECT_NE(vault.revision(), start.revision);
@@ -169,7 +160,7 @@ TEST_F(Handover, AnInvalidMergedLoginIsRefusedAndWritesNothing) {
 // that the saved vault is unreadable while it is open and fine.
 TEST_F(Handover, TwoMergedLoginsWithOneIdAreRefusedWithTheirOwnMessage) {
     const Vault::SyncStart start = runTask(vault.beginSync());
-    Login twin = makeLogin("AAAAAAAA-0000-4000-8000-000000000001", "other.example", "eve", "pw");
+    Login twin = storedLogin("AAAAAAAA-0000-4000-8000-000000000001", "other.example", "eve", "pw");
     const auto error = errorOfCall([&] { vault.applySync({a, b, twin}, start.revision); });
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, VaultError::invalid(kSharedId));

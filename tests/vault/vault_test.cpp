@@ -9,24 +9,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-Login stored(const char* id, const char* website, const char* username, const char* password) {
-    Login l;
-    l.id = QUuid::fromString(QString::fromLatin1(id));
-    l.website = QString::fromUtf8(website);
-    l.username = QString::fromUtf8(username);
-    l.password = QString::fromUtf8(password);
-    return l;
-}
-
 const char* kIdA = "AAAAAAAA-0000-4000-8000-000000000001";
 const char* kIdB = "BBBBBBBB-0000-4000-8000-000000000002";
 
 class UnlockedVault : public VaultFixture {
 protected:
     void SetUp() override {
-        Login a = stored(kIdA, "bank.example", "alice", "hunter2");
+        Login a = storedLogin(kIdA, "bank.example", "alice", "hunter2");
         a.email = QStringLiteral("alice@mail.example");
-        Login b = stored(kIdB, "mail.example", "bob", "s3cret!");
+        Login b = storedLogin(kIdB, "mail.example", "bob", "s3cret!");
         b.name = QStringLiteral("Work Mail");
         b.notes = QStringLiteral("hunter2 lives here");
         store.data = Vault::encode(Vault::File{1, {a, b}, std::nullopt});
@@ -63,7 +54,7 @@ TEST_F(VaultFixture, UnlockOfANewStoreGivesAnEmptyVault) {
 }
 
 TEST_F(VaultFixture, UnlockedFlagIsAnnouncedBeforeItChanges) {
-    store.data = Vault::encode(Vault::File{1, {stored(kIdA, "a.example", "u", "p")}, std::nullopt});
+    store.data = Vault::encode(Vault::File{1, {storedLogin(kIdA, "a.example", "u", "p")}, std::nullopt});
     struct Seen {
         QString what;
         bool value;
@@ -279,7 +270,7 @@ TEST_F(UnlockedVault, SearchTable) {
 }
 
 TEST_F(VaultFixture, SearchFollowsTheSystemLocale) {
-    store.data = Vault::encode(Vault::File{1, {stored(kIdA, "istanbul.example", "", "p"), stored(kIdB, "ırmak.example", "", "p")}, std::nullopt});
+    store.data = Vault::encode(Vault::File{1, {storedLogin(kIdA, "istanbul.example", "", "p"), storedLogin(kIdB, "ırmak.example", "", "p")}, std::nullopt});
     unlock();
     struct Case {
         const char* locale;

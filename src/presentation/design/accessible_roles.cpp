@@ -9,14 +9,20 @@ namespace kv {
 
 namespace {
 
-class ToggleAccessible : public QAccessibleWidget {
+// A checkable button named by its own text.
+class CheckableAccessible : public QAccessibleWidget {
 public:
-    explicit ToggleAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::CheckBox) {}
+    CheckableAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return button()->text();
         return QAccessibleWidget::text(t);
     }
+};
+
+class ToggleAccessible : public CheckableAccessible {
+public:
+    explicit ToggleAccessible(QWidget* widget) : CheckableAccessible(widget, QAccessible::CheckBox) {}
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
@@ -29,14 +35,9 @@ public:
     }
 };
 
-class OptionAccessible : public QAccessibleWidget {
+class OptionAccessible : public CheckableAccessible {
 public:
-    explicit OptionAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::RadioButton) {}
-    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return button()->text();
-        return QAccessibleWidget::text(t);
-    }
+    explicit OptionAccessible(QWidget* widget) : CheckableAccessible(widget, QAccessible::RadioButton) {}
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;

@@ -47,6 +47,35 @@ QPainterPath arc(QRectF box, double start, double sweep) {
     return path;
 }
 
+// The body and keyhole every padlock shares; only the shackle differs.
+Glyph padlock(QPainterPath shackle) {
+    QPainterPath p = roundedRect(QRectF(5, 11, 14, 10), 2);
+    p.addPath(shackle);
+    return Glyph{p, ellipse({12, 16}, 1.3, 1.3)};
+}
+
+QPainterPath eye() {
+    QPainterPath p;
+    p.moveTo(3, 12);
+    p.quadTo(12, 3, 21, 12);
+    p.quadTo(12, 21, 3, 12);
+    p.closeSubpath();
+    p.addPath(ellipse({12, 12}, 2.8, 2.8));
+    return p;
+}
+
+// Eight short spokes around the centre (a gear's teeth, the sun's rays).
+QPainterPath rays() {
+    QPainterPath p;
+    for (int i = 0; i < 8; ++i) {
+        QTransform t;
+        t.translate(12, 12);
+        t.rotate(45.0 * i);
+        p.addPath(t.map(polyline({{0, -6.5}, {0, -9}})));
+    }
+    return p;
+}
+
 const std::map<QString, std::function<Glyph()>>& catalogue() {
     static const std::map<QString, std::function<Glyph()>> glyphs{
         {"checkmark", [] { return Glyph{polyline({{5, 12.5}, {10, 17.5}, {19, 6.5}}), {}}; }},
@@ -65,17 +94,15 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              return Glyph{p, {}};
          }},
         {"lock", [] {
-             QPainterPath p = roundedRect(QRectF(5, 11, 14, 10), 2);
-             p.addPath(polyline({{8, 11}, {8, 8}}));
-             p.addPath(arc(QRectF(8, 4, 8, 8), 180, -180));
-             p.addPath(polyline({{16, 8}, {16, 11}}));
-             return Glyph{p, ellipse({12, 16}, 1.3, 1.3)};
+             QPainterPath shackle = polyline({{8, 11}, {8, 8}});
+             shackle.addPath(arc(QRectF(8, 4, 8, 8), 180, -180));
+             shackle.addPath(polyline({{16, 8}, {16, 11}}));
+             return padlock(shackle);
          }},
         {"lock.open", [] {
-             QPainterPath p = roundedRect(QRectF(5, 11, 14, 10), 2);
-             p.addPath(polyline({{14, 11}, {14, 8}}));
-             p.addPath(arc(QRectF(14, 4, 8, 8), 180, -180));
-             return Glyph{p, ellipse({12, 16}, 1.3, 1.3)};
+             QPainterPath shackle = polyline({{14, 11}, {14, 8}});
+             shackle.addPath(arc(QRectF(14, 4, 8, 8), 180, -180));
+             return padlock(shackle);
          }},
         {"key", [] {
              QPainterPath p = ellipse({7.5, 12}, 3.5, 3.5);
@@ -84,21 +111,11 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              return Glyph{p, {}};
          }},
         {"eye", [] {
-             QPainterPath p;
-             p.moveTo(3, 12);
-             p.quadTo(12, 3, 21, 12);
-             p.quadTo(12, 21, 3, 12);
-             p.closeSubpath();
-             p.addPath(ellipse({12, 12}, 2.8, 2.8));
+             QPainterPath p = eye();
              return Glyph{p, {}};
          }},
         {"eye.slash", [] {
-             QPainterPath p;
-             p.moveTo(3, 12);
-             p.quadTo(12, 3, 21, 12);
-             p.quadTo(12, 21, 3, 12);
-             p.closeSubpath();
-             p.addPath(ellipse({12, 12}, 2.8, 2.8));
+             QPainterPath p = eye();
              p.addPath(polyline({{4, 4}, {20, 20}}));
              return Glyph{p, {}};
          }},
@@ -148,12 +165,7 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
         {"gearshape", [] {
              QPainterPath p = ellipse({12, 12}, 3, 3);
              p.addPath(ellipse({12, 12}, 6.5, 6.5));
-             for (int i = 0; i < 8; ++i) {
-                 QTransform t;
-                 t.translate(12, 12);
-                 t.rotate(45.0 * i);
-                 p.addPath(t.map(polyline({{0, -6.5}, {0, -9}})));
-             }
+             p.addPath(rays());
              return Glyph{p, {}};
          }},
         {"arrow.clockwise", [] {
@@ -169,12 +181,7 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
          }},
         {"sun.max", [] {
              QPainterPath p = ellipse({12, 12}, 4, 4);
-             for (int i = 0; i < 8; ++i) {
-                 QTransform t;
-                 t.translate(12, 12);
-                 t.rotate(45.0 * i);
-                 p.addPath(t.map(polyline({{0, -6.5}, {0, -9}})));
-             }
+             p.addPath(rays());
              return Glyph{p, {}};
          }},
         {"moon", [] {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSslCertificate>
+#include <QSslKey>
+
+namespace kv::test {
+
+// A test CA and a server certificate for 127.0.0.1, made once per process with the openssl
+// command-line tool into a temporary folder. Throws when openssl cannot make them.
+struct TestCertificates {
+    QSslCertificate ca;
+    QSslCertificate server;
+    QSslKey key;
+    static const TestCertificates& shared();
+};
+
+} // namespace kv::test
