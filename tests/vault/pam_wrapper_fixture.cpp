@@ -100,6 +100,14 @@ QList<pid_t> runningHelpers() {
 bool isKilled(pid_t pid) {
     const QByteArray status = procFile(pid, "status");
     if (status.isEmpty()) return true;
+    // Once the kill is taken the signal is no longer pending but the process is not yet a
+    // zombie: it is exiting (PF_EXITING, 0x4, in the flags field of stat).
+    const QByteArray stat = procFile(pid, "stat");
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close >= 0) {
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 6 && (fields[6].toULongLong() & 0x4)) return true;
+    }
     for (const QByteArray& line : status.split('\n')) {
         if (line.startsWith("State:") && (line.contains("Z (") || line.contains("X ("))) return true;
         if (line.startsWith("ShdPnd:") || line.startsWith("SigPnd:")) {
