@@ -53,12 +53,16 @@ public:
         if (!m_engine && !load()) return std::nullopt;
         const QJSValue zxcvbn = m_engine->globalObject().property(QStringLiteral("zxcvbn"));
         if (!zxcvbn.isCallable()) return std::nullopt;
-        const QJSValue result = zxcvbn.call({QJSValue(password)});
+        // A call hands back whatever was thrown as if it were the result; the guard tells the two
+        // apart, so that a throw is no result.
+        const QJSValue answer = m_guardedCall.call({zxcvbn, QJSValue(password)});
         wipeString(password);
-        if (result.isError() || m_engine->hasError()) {
+        if (answer.isError() || m_engine->hasError()) {
             m_engine->catchError();
             return std::nullopt;
         }
+        if (!answer.isArray()) return std::nullopt;
+        const QJSValue result = answer.property(0);
         if (!result.isObject()) return std::nullopt;
         const QJSValue score = result.property(QStringLiteral("score"));
         if (!score.isNumber()) return std::nullopt;
@@ -77,14 +81,21 @@ private:
         const QString source = decoder.decode(bytes);
         if (decoder.hasError()) return false;
         auto engine = std::make_unique<QJSEngine>();
-        const QJSValue evaluated = engine->evaluate(source, m_scriptPath);
-        if (evaluated.isError() || engine->hasError()) return false;
+        // Only the trace tells a thrown plain value from the script's last value.
+        QStringList exceptionTrace;
+        const QJSValue evaluated = engine->evaluate(source, m_scriptPath, 1, &exceptionTrace);
+        if (evaluated.isError() || engine->hasError() || !exceptionTrace.isEmpty()) return false;
+        const QJSValue guardedCall = engine->evaluate(QStringLiteral(
+            "(function (f, p) { try { return [f(p)]; } catch (e) { return undefined; } })"));
+        if (!guardedCall.isCallable()) return false;
         m_engine = std::move(engine);
+        m_guardedCall = guardedCall;
         return true;
     }
 
     QString m_scriptPath;
     std::unique_ptr<QJSEngine> m_engine;
+    QJSValue m_guardedCall; // (f, p) -> [f(p)], or undefined when f throws
 };
 
 QString StrengthEstimator::bundledScript() { return QStringLiteral(":/zxcvbn/zxcvbn.js"); }

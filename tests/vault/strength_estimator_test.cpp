@@ -97,8 +97,12 @@ TEST_F(FakeScripts, ScoreConversionAndFailures) {
         {"no score", "function zxcvbn(p) { return {}; }", std::nullopt},
         {"no result", "function zxcvbn(p) { }", std::nullopt},
         {"throws when called", "function zxcvbn(p) { throw new Error('x'); }", std::nullopt},
+        // A thrown value is no result, even one that looks like an answer.
+        {"throws a scored object", "function zxcvbn(p) { throw {score: 2}; }", std::nullopt},
         {"no function", "var zxcvbn = 4;", std::nullopt},
         {"script throws", "throw new Error('x'); function zxcvbn(p) { return {score: 1}; }", std::nullopt},
+        // The declaration is hoisted, so the function exists although the script threw.
+        {"script throws a plain value", "throw 5; function zxcvbn(p) { return {score: 1}; }", std::nullopt},
         {"syntax error", "function zxcvbn(p) { return {score: 1; }", std::nullopt},
         {"not UTF-8", "function zxcvbn(p) { return {score: 1}; } // \xff", std::nullopt},
     };
