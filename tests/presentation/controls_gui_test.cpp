@@ -329,6 +329,35 @@ TEST_F(Controls, GlyphPressureFollowsTheButtonAroundIt) {
     EXPECT_DOUBLE_EQ(VaultPressButton::pressure(false, false), 0);
 }
 
+TEST_F(Controls, GlyphSinksWithTheLabelOfAPressedProminentButton) {
+    // The whole label (glyph and text) moves down 1 pt while a prominent button is pressed;
+    // under reduce motion nothing moves. A still glyph (no turn, rise or slide) shows only that.
+    const auto firstInkedRow = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0) return y;
+            }
+        }
+        return -1;
+    };
+    for (bool reduced : {false, true}) {
+        settings.setReduceMotion(reduced);
+        VaultPressButton button(QStringLiteral("Generate"), true);
+        auto* glyph = new VaultGlyph(QStringLiteral("dice"));
+        button.setGlyph(glyph);
+        button.resize(160, 44);
+        const int rest = firstInkedRow(render(*glyph, 1));
+        ASSERT_GE(rest, 0);
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(80, 22));
+        scheduler.advance(std::chrono::milliseconds(250));
+        EXPECT_EQ(button.textOffset(), reduced ? 0 : 1);
+        EXPECT_EQ(firstInkedRow(render(*glyph, 1)), rest + (reduced ? 0 : 1)) << reduced;
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(80, 22));
+        scheduler.advance(std::chrono::milliseconds(250));
+        EXPECT_EQ(firstInkedRow(render(*glyph, 1)), rest);
+    }
+}
+
 TEST(PasswordMark, ParserAcceptsTheFormatAndRefusesMalformedText) {
     const auto shipped = PasswordMark::parse(PasswordMark::pathText());
     ASSERT_TRUE(shipped.has_value());
