@@ -429,6 +429,40 @@ TEST(PasswordIconTile, DrawsCentredNothingWithoutArtAndRimFadesWithItsHost) {
     }
 }
 
+TEST_F(Controls, RowsKeepTheirSpacingOnBothSidesOfTheirFlexibleSpace) {
+    // Label, flexible space of at least 8, then the track or trailing view, in a row of spacing
+    // 12: at least 12 + 8 + 12 = 32 between them however narrow the row gets.
+    const int gap = 12 + 8 + 12;
+    VaultToggle toggle(QStringLiteral("Play a sound for every key stroke in every window"));
+    EXPECT_EQ(toggle.sizeHint().width(),
+              toggle.fontMetrics().horizontalAdvance(toggle.text()) + gap + 46);
+    toggle.resize(180, 44);
+    const QImage image = render(toggle, 1);
+    const int trackLeft = qRound(toggle.trackRect().left());
+    int inked = 0;
+    // The track's lit lip may spill half a point to its left, hence up to trackLeft - 1.
+    for (int x = trackLeft - gap; x < trackLeft - 1; ++x) {
+        for (int y = 0; y < image.height(); ++y) inked += qAlpha(image.pixel(x, y)) > 0;
+    }
+    EXPECT_EQ(inked, 0); // the label stops 32 before the track
+    int labelInk = 0;
+    for (int x = 0; x < trackLeft - gap; ++x) {
+        for (int y = 0; y < image.height(); ++y) labelInk += qAlpha(image.pixel(x, y)) > 0;
+    }
+    EXPECT_GT(labelInk, 0);
+
+    for (bool withTrailing : {true, false}) {
+        QWidget* trailing = withTrailing ? new QLabel(QStringLiteral("Done")) : nullptr;
+        MacHeaderBand band(QStringLiteral("Import logins from another password manager"), trailing);
+        band.resize(band.minimumSizeHint().width(), band.heightForWidth(band.minimumSizeHint().width()));
+        band.show();
+        QCoreApplication::processEvents();
+        const QRect title = band.titleLabel()->geometry();
+        const int end = withTrailing ? trailing->geometry().left() : band.width() - 20;
+        EXPECT_GE(end - (title.right() + 1), withTrailing ? gap : 12 + 8) << withTrailing;
+    }
+}
+
 TEST_F(Controls, RuleIsOneDevicePixelOrOneOpaquePoint) {
     MacRule rule;
     rule.resize(40, 1);
