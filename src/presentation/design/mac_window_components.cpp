@@ -54,6 +54,7 @@ void MacHeaderSurface::paint(QPainter& painter, const QRectF& rect, bool dark) {
 
 void MacHeaderSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setLayoutDirection(layoutDirection()); // the enamel turns with it
     paint(painter, rect(), Theme::current().isDark());
 }
 
@@ -163,6 +164,7 @@ MacHeaderBand::MacHeaderBand(const QString& title, QWidget* trailing, QWidget* p
 
 void MacHeaderBand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setLayoutDirection(layoutDirection()); // the enamel turns with it
     const bool dark = Theme::current().isDark();
     MacHeaderSurface::paint(painter, rect(), dark);
     painter.fillRect(QRectF(0, height() - 3, width(), 3), VaultPalette::jewel().resolve(dark));
