@@ -358,6 +358,29 @@ TEST_F(Controls, GlyphSinksWithTheLabelOfAPressedProminentButton) {
     }
 }
 
+TEST_F(Controls, ProminentLightLineFallsUnderTheGlyphToo) {
+    // A prominent label carries a sharp light line 1 pt below all of its content; a quiet one
+    // none. The same still glyph therefore reaches one row lower in a prominent button.
+    const auto lastInkedRow = [](const QImage& image) {
+        for (int y = image.height() - 1; y >= 0; --y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0) return y;
+            }
+        }
+        return -1;
+    };
+    int last[2] = {-1, -1};
+    for (bool prominent : {false, true}) {
+        VaultPressButton button(QStringLiteral("Generate"), prominent);
+        auto* glyph = new VaultGlyph(QStringLiteral("dice"));
+        button.setGlyph(glyph);
+        button.resize(160, 44);
+        last[prominent] = lastInkedRow(render(*glyph, 1));
+    }
+    ASSERT_GE(last[0], 0);
+    EXPECT_EQ(last[1], last[0] + 1);
+}
+
 TEST(PasswordMark, ParserAcceptsTheFormatAndRefusesMalformedText) {
     const auto shipped = PasswordMark::parse(PasswordMark::pathText());
     ASSERT_TRUE(shipped.has_value());

@@ -205,6 +205,12 @@ void VaultGlyph::paintEvent(QPaintEvent*) {
         const bool dark = Theme::current().isDark();
         color = (button && button->prominent() ? VaultPalette::actionInk() : VaultPalette::accent()).resolve(dark);
     }
+    if (button && button->prominent()) {
+        // The prominent label's one-point light line falls under its glyph as well as its text.
+        QColor light(255, 255, 255);
+        light.setAlphaF(0.38f);
+        Symbols::paint(painter, m_symbol, area.translated(0, 1), light);
+    }
     Symbols::paint(painter, m_symbol, area, color);
 }
 
