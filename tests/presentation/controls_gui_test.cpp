@@ -329,6 +329,58 @@ TEST_F(Controls, GlyphPressureFollowsTheButtonAroundIt) {
     EXPECT_DOUBLE_EQ(VaultPressButton::pressure(false, false), 0);
 }
 
+TEST_F(Controls, GlyphSinksWithTheLabelOfAPressedProminentButton) {
+    // The whole label (glyph and text) moves down 1 pt while a prominent button is pressed;
+    // under reduce motion nothing moves. A still glyph (no turn, rise or slide) shows only that.
+    const auto firstInkedRow = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0) return y;
+            }
+        }
+        return -1;
+    };
+    for (bool reduced : {false, true}) {
+        settings.setReduceMotion(reduced);
+        VaultPressButton button(QStringLiteral("Generate"), true);
+        auto* glyph = new VaultGlyph(QStringLiteral("dice"));
+        button.setGlyph(glyph);
+        button.resize(160, 44);
+        const int rest = firstInkedRow(render(*glyph, 1));
+        ASSERT_GE(rest, 0);
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(80, 22));
+        scheduler.advance(std::chrono::milliseconds(250));
+        EXPECT_EQ(button.textOffset(), reduced ? 0 : 1);
+        EXPECT_EQ(firstInkedRow(render(*glyph, 1)), rest + (reduced ? 0 : 1)) << reduced;
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(80, 22));
+        scheduler.advance(std::chrono::milliseconds(250));
+        EXPECT_EQ(firstInkedRow(render(*glyph, 1)), rest);
+    }
+}
+
+TEST_F(Controls, ProminentLightLineFallsUnderTheGlyphToo) {
+    // A prominent label carries a sharp light line 1 pt below all of its content; a quiet one
+    // none. The same still glyph therefore reaches one row lower in a prominent button.
+    const auto lastInkedRow = [](const QImage& image) {
+        for (int y = image.height() - 1; y >= 0; --y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0) return y;
+            }
+        }
+        return -1;
+    };
+    int last[2] = {-1, -1};
+    for (bool prominent : {false, true}) {
+        VaultPressButton button(QStringLiteral("Generate"), prominent);
+        auto* glyph = new VaultGlyph(QStringLiteral("dice"));
+        button.setGlyph(glyph);
+        button.resize(160, 44);
+        last[prominent] = lastInkedRow(render(*glyph, 1));
+    }
+    ASSERT_GE(last[0], 0);
+    EXPECT_EQ(last[1], last[0] + 1);
+}
+
 TEST(PasswordMark, ParserAcceptsTheFormatAndRefusesMalformedText) {
     const auto shipped = PasswordMark::parse(PasswordMark::pathText());
     ASSERT_TRUE(shipped.has_value());
@@ -397,6 +449,40 @@ TEST(PasswordIconTile, DrawsCentredNothingWithoutArtAndRimFadesWithItsHost) {
         const QImage image = icon.pixmap(side, side).toImage();
         EXPECT_EQ(image.size(), QSize(side, side));
         EXPECT_GT(qAlpha(image.pixel(side / 2, side / 2)), 200) << side;
+    }
+}
+
+TEST_F(Controls, RowsKeepTheirSpacingOnBothSidesOfTheirFlexibleSpace) {
+    // Label, flexible space of at least 8, then the track or trailing view, in a row of spacing
+    // 12: at least 12 + 8 + 12 = 32 between them however narrow the row gets.
+    const int gap = 12 + 8 + 12;
+    VaultToggle toggle(QStringLiteral("Play a sound for every key stroke in every window"));
+    EXPECT_EQ(toggle.sizeHint().width(),
+              toggle.fontMetrics().horizontalAdvance(toggle.text()) + gap + 46);
+    toggle.resize(180, 44);
+    const QImage image = render(toggle, 1);
+    const int trackLeft = qRound(toggle.trackRect().left());
+    int inked = 0;
+    // The track's lit lip may spill half a point to its left, hence up to trackLeft - 1.
+    for (int x = trackLeft - gap; x < trackLeft - 1; ++x) {
+        for (int y = 0; y < image.height(); ++y) inked += qAlpha(image.pixel(x, y)) > 0;
+    }
+    EXPECT_EQ(inked, 0); // the label stops 32 before the track
+    int labelInk = 0;
+    for (int x = 0; x < trackLeft - gap; ++x) {
+        for (int y = 0; y < image.height(); ++y) labelInk += qAlpha(image.pixel(x, y)) > 0;
+    }
+    EXPECT_GT(labelInk, 0);
+
+    for (bool withTrailing : {true, false}) {
+        QWidget* trailing = withTrailing ? new QLabel(QStringLiteral("Done")) : nullptr;
+        MacHeaderBand band(QStringLiteral("Import logins from another password manager"), trailing);
+        band.resize(band.minimumSizeHint().width(), band.heightForWidth(band.minimumSizeHint().width()));
+        band.show();
+        QCoreApplication::processEvents();
+        const QRect title = band.titleLabel()->geometry();
+        const int end = withTrailing ? trailing->geometry().left() : band.width() - 20;
+        EXPECT_GE(end - (title.right() + 1), withTrailing ? gap : 12 + 8) << withTrailing;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "presentation/design/mac_preferences.h"
 #include "presentation/design/theme.h"
 #include "presentation/design/vault_field.h"
+#include "presentation/design/vault_finishes.h"
 #include "presentation/design/vault_finish.h"
 #include "presentation/design/vault_panel.h"
 #include "presentation/design/vault_pointer.h"
@@ -16,12 +17,14 @@
 #include <QHoverEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace kv;
 
@@ -315,6 +318,40 @@ TEST_F(DesignFixture, LitPanelFollowsThePointerOverItsContent) {
     ASSERT_TRUE(test::waitUntil([&] { return panel.illuminated(); }, std::chrono::seconds(2)));
     const QPointF expected = content->mapTo(&panel, QPointF(12, 6));
     EXPECT_EQ(panel.point(), expected);
+}
+
+TEST_F(DesignFixture, EnamelRunsFromTheLeadingCornerInEitherDirection) {
+    // The enamel's first stop (0x016B39, the lightest) sits at the top-leading corner: on the
+    // left left-to-right and on the right right-to-left; the far side is much darker (the
+    // stops 0x004628 and 0x002B16). Samples are mid-height, clear of sheens and rims; the
+    // grain adds at most 13/255.
+    const QSize size(200, 100);
+    const auto enamel = [&](Qt::LayoutDirection direction) {
+        VaultEnamel surface;
+        surface.setLayoutDirection(direction);
+        surface.resize(size);
+        return surface.grab().toImage();
+    };
+    const auto raisedEnamel = [&](Qt::LayoutDirection direction) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        VaultFinish::paintRaised(painter, QRectF(QPointF(0, 0), size), VaultShape::rectangle(), VaultMetal::enamel,
+                                 false, false, VaultRaisedFace::artwork, theme.env(1));
+        return image;
+    };
+    for (const auto& paint : {std::function<QImage(Qt::LayoutDirection)>(enamel),
+                              std::function<QImage(Qt::LayoutDirection)>(raisedEnamel)}) {
+        const QImage ltr = paint(Qt::LeftToRight);
+        const QImage rtl = paint(Qt::RightToLeft);
+        const QRgb ltrLeading = ltr.pixel(4, 50);
+        const QRgb ltrTrailing = ltr.pixel(195, 50);
+        const QRgb rtlLeading = rtl.pixel(195, 50);
+        EXPECT_GT(qGreen(ltrLeading) - qGreen(ltrTrailing), 30);
+        EXPECT_LE(channelDistance(rtlLeading, ltrLeading), 16)
+            << std::hex << rtlLeading << " " << ltrLeading;
+    }
 }
 
 TEST(VaultType, ManropeIsRegisteredAndMissingFilesFallBack) {

@@ -54,6 +54,7 @@ void MacHeaderSurface::paint(QPainter& painter, const QRectF& rect, bool dark) {
 
 void MacHeaderSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setLayoutDirection(layoutDirection()); // the enamel turns with it
     paint(painter, rect(), Theme::current().isDark());
 }
 
@@ -147,7 +148,9 @@ MacHeaderBand::MacHeaderBand(const QString& title, QWidget* trailing, QWidget* p
     m_title->setWordWrap(true);
     row->addWidget(m_tile, 0, Qt::AlignVCenter);
     row->addWidget(m_title, 0, Qt::AlignVCenter);
-    row->addSpacerItem(new QSpacerItem(8, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // A flexible space of at least 8 with the row's spacing of 12 on its far side too: Qt puts
+    // no spacing next to a spacer, so the spacer carries it.
+    row->addSpacerItem(new QSpacerItem(8 + 12, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     if (trailing) row->addWidget(trailing, 0, Qt::AlignVCenter);
     const auto recolour = [this] {
         QPalette palette = m_title->palette();
@@ -161,6 +164,7 @@ MacHeaderBand::MacHeaderBand(const QString& title, QWidget* trailing, QWidget* p
 
 void MacHeaderBand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setLayoutDirection(layoutDirection()); // the enamel turns with it
     const bool dark = Theme::current().isDark();
     MacHeaderSurface::paint(painter, rect(), dark);
     painter.fillRect(QRectF(0, height() - 3, width(), 3), VaultPalette::jewel().resolve(dark));

@@ -255,8 +255,9 @@ void putCached(const QString& key, const QImage& image, double margin) {
 
 QString number(double value) { return QString::number(value, 'g', 6); }
 
-QString raisedKey(const QSizeF& size, const VaultShape& shape, const RaisedFinishParams& p, double s) {
+QString raisedKey(const QSizeF& size, const VaultShape& shape, const RaisedFinishParams& p, double s, bool rtl) {
     QStringList parts{QStringLiteral("raised"), number(size.width()), number(size.height()), shape.key(),
+                      QString::number(rtl),
                       number(s), QString::number(int(p.metal)), QString::number(int(p.face)),
                       QString::number(p.dark), number(p.sheenOpacity * p.sheenLayerOpacity),
                       number(p.glowStrength * p.glowLayerOpacity), QString::number(p.hasGlow),
@@ -269,10 +270,21 @@ QString raisedKey(const QSizeF& size, const VaultShape& shape, const RaisedFinis
     return parts.join(QLatin1Char('|'));
 }
 
-QBrush faceBrush(VaultMetal metal, const QRectF& rect, bool dark) {
+// The enamel runs from the top-leading to the bottom-trailing corner, so it turns with the
+// layout direction.
+QLinearGradient enamelGradient(const QRectF& rect, bool rtl) {
+    AdaptiveGradient enamel = VaultPalette::enamel();
+    if (rtl) {
+        enamel.from.setX(1 - enamel.from.x());
+        enamel.to.setX(1 - enamel.to.x());
+    }
+    return enamel.resolve(rect, false);
+}
+
+QBrush faceBrush(VaultMetal metal, const QRectF& rect, bool dark, bool rtl) {
     switch (metal) {
     case VaultMetal::gold: return VaultPalette::gold().resolve(rect, dark);
-    case VaultMetal::enamel: return VaultPalette::enamel().resolve(rect, dark);
+    case VaultMetal::enamel: return enamelGradient(rect, rtl);
     case VaultMetal::key: {
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
         gradient.setColorAt(0, VaultPalette::keyTop().resolve(dark));
@@ -318,7 +330,8 @@ void paintRaised(QPainter& painter, const QRectF& area, const VaultShape& shape,
     const double s = displayScale > 0 ? displayScale : 1;
     const QRectF rect = snapped(area, s);
     if (rect.width() <= 0 || rect.height() <= 0) return;
-    const QString key = raisedKey(rect.size(), shape, p, s);
+    const bool rtl = painter.layoutDirection() == Qt::RightToLeft;
+    const QString key = raisedKey(rect.size(), shape, p, s, rtl);
     if (const Cached* hit = faceCache().object(key)) {
         painter.drawImage(rect.topLeft() - QPointF(hit->margin, hit->margin), hit->image);
         return;
@@ -332,7 +345,7 @@ void paintRaised(QPainter& painter, const QRectF& area, const VaultShape& shape,
     {
         QPainter fp;
         face.begin(fp);
-        fp.fillPath(outline, faceBrush(p.metal, local, p.dark));
+        fp.fillPath(outline, faceBrush(p.metal, local, p.dark, rtl));
         if (p.sheenLayerOpacity > 0) {
             QLinearGradient sheen(local.topLeft(), QPointF(local.left(), local.center().y()));
             sheen.setColorAt(0, withOpacity(Qt::white, p.sheenOpacity * p.sheenLayerOpacity));
@@ -460,7 +473,7 @@ void paintPane(QPainter& painter, const QRectF& rect, bool dark) {
 }
 
 void paintEnamel(QPainter& painter, const QRectF& rect) {
-    painter.fillRect(rect, VaultPalette::enamel().resolve(rect, false));
+    painter.fillRect(rect, enamelGradient(rect, painter.layoutDirection() == Qt::RightToLeft));
     QLinearGradient sheen(rect.topLeft(), QPointF(rect.left(), rect.center().y()));
     sheen.setColorAt(0, withOpacity(Qt::white, 0.1));
     sheen.setColorAt(1, withOpacity(Qt::white, 0));

@@ -10,6 +10,8 @@ VaultSurface::VaultSurface(Kind kind, QWidget* parent) : QWidget(parent), m_kind
 
 void VaultSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The backdrop's glow and the enamel's run turn with the layout direction.
+    painter.setLayoutDirection(layoutDirection());
     const bool dark = Theme::current().isDark();
     switch (m_kind) {
     case Kind::backdrop: VaultFinish::paintBackdrop(painter, rect(), dark); break;

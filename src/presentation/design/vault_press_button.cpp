@@ -24,7 +24,10 @@ VaultPressButton::VaultPressButton(const QString& text, bool prominent, QWidget*
     connect(this, &QAbstractButton::pressed, this, [this] { stateMoved(true); });
     connect(this, &QAbstractButton::released, this, [this] { stateMoved(true); });
     connect(&m_surface, &StateFade::changed, this, qOverload<>(&QWidget::update));
-    connect(&m_sink, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_sink, &Animated::valueChanged, this, [this] {
+        update();
+        if (m_glyph) m_glyph->update(); // the glyph is part of the label and sinks with it
+    });
     connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -190,19 +193,23 @@ void VaultGlyph::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled()) painter.setOpacity(0.48); // fades with the disabled button around it
     const QRectF area = rect();
-    painter.translate(area.center() + displacement());
+    const VaultPressButton* button = nullptr;
+    for (QWidget* w = parentWidget(); w && !button; w = w->parentWidget()) button = qobject_cast<VaultPressButton*>(w);
+    // The label it belongs to sinks as a whole when a prominent button is pressed.
+    const double sink = button ? button->textOffset() : 0;
+    painter.translate(area.center() + displacement() + QPointF(0, sink));
     painter.rotate(rotation());
     painter.translate(-area.center());
     QColor color = m_color;
     if (!color.isValid()) {
-        const auto* button = [this]() -> const VaultPressButton* {
-            for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-                if (auto* b = qobject_cast<VaultPressButton*>(w)) return b;
-            }
-            return nullptr;
-        }();
         const bool dark = Theme::current().isDark();
         color = (button && button->prominent() ? VaultPalette::actionInk() : VaultPalette::accent()).resolve(dark);
+    }
+    if (button && button->prominent()) {
+        // The prominent label's one-point light line falls under its glyph as well as its text.
+        QColor light(255, 255, 255);
+        light.setAlphaF(0.38f);
+        Symbols::paint(painter, m_symbol, area.translated(0, 1), light);
     }
     Symbols::paint(painter, m_symbol, area, color);
 }

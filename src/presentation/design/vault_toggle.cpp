@@ -39,10 +39,10 @@ void VaultToggle::follow(bool on) {
 
 QSize VaultToggle::sizeHint() const {
     const int label = fontMetrics().horizontalAdvance(text());
-    return QSize(label + 12 + 8 + int(trackWidth), 44);
+    return QSize(label + labelGap + int(trackWidth), 44);
 }
 
-QSize VaultToggle::minimumSizeHint() const { return QSize(int(trackWidth) + 8, 44); }
+QSize VaultToggle::minimumSizeHint() const { return QSize(labelGap + int(trackWidth), 44); }
 
 QRectF VaultToggle::trackRect() const {
     return QRectF(width() - trackWidth, (height() - trackHeight) / 2, trackWidth, trackHeight);
@@ -61,7 +61,7 @@ void VaultToggle::paintEvent(QPaintEvent*) {
     painter.setPen(VaultPalette::ink().resolve(env.dark));
     painter.setFont(font());
     const QRectF track = trackRect();
-    painter.drawText(QRectF(0, 0, std::max(0.0, track.left() - 8), height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(0, 0, std::max(0.0, track.left() - labelGap), height()), Qt::AlignLeft | Qt::AlignVCenter,
                      text());
     // The track's tint and the knob's metal follow the knob's spring, so the change of state
     // moves as one; under reduce motion the spring jumps and so do they.

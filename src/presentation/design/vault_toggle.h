@@ -16,6 +16,9 @@ public:
     static constexpr double trackWidth = 46;
     static constexpr double trackHeight = 26;
     static constexpr double knobSize = 20;
+    // Least room between label and track: the row's spacing of 12 on both sides of a flexible
+    // space of at least 8.
+    static constexpr int labelGap = 12 + 8 + 12;
 
     // 0 at the leading end, 1 at the trailing end; moves with the spring.
     double knobPosition() const { return m_knob.value(); }
