@@ -47,12 +47,14 @@ bool entryExists(const QString& path) {
 QString columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (!text) return QString();
-    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column)); // invalid bytes become U+FFFD
+    // Invalid bytes become U+FFFD; a leading U+FEFF is part of the text and stays.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(text, sqlite3_column_bytes(statement, column)));
 }
 
 // Strict UTF-8: absent when the bytes are not valid UTF-8.
 std::optional<QString> strictUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
         wipeString(text);
