@@ -163,7 +163,9 @@ TEST_F(BrowserImportTest, EmptyAndUndecryptableDatabases) {
 }
 
 TEST_F(BrowserImportTest, SecretReaderErrorsPassUpUnchanged) {
-    ASSERT_TRUE(kv::test::writeLoginData(chromeStore("Default"), {{"https://a.example.com", "a", kV11Pass}}));
+    // A readable row comes first, so the error arrives after a password was already read.
+    ASSERT_TRUE(kv::test::writeLoginData(chromeStore("Default"),
+                                         {{"https://z.example.com", "z", kHunter2}, {"https://a.example.com", "a", kV11Pass}}));
     struct OwnError : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
