@@ -47,12 +47,14 @@ bool entryExists(const QString& path) {
 QString columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (!text) return QString();
-    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column)); // invalid bytes become U+FFFD
+    // Invalid bytes become U+FFFD; a leading U+FEFF is part of the text and stays.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(text, sqlite3_column_bytes(statement, column)));
 }
 
 // Strict UTF-8: absent when the bytes are not valid UTF-8.
 std::optional<QString> strictUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
         wipeString(text);
@@ -183,29 +185,35 @@ QList<LoginImport::Row> rows(const QString& store, Keys& keys) {
     QList<LoginImport::Row> result;
     bool counted = false;
     int step = sqlite3_step(statement.get());
-    for (; step == SQLITE_ROW; step = sqlite3_step(statement.get())) {
-        const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement.get(), 2));
-        const int length = sqlite3_column_bytes(statement.get(), 2);
-        if (!blob || length < 1) continue;
-        counted = true;
-        const QByteArrayView value(blob, length);
-        if (value.size() <= 3) continue;
-        const QByteArrayView body = value.sliced(3);
-        std::optional<QByteArray> plain;
-        if (value.startsWith(markerV10)) {
-            plain = crypt(body, keys.v10());
-        } else if (value.startsWith(markerV11)) {
-            plain = crypt(body, keys.v11());
-            // Some builds wrote "v11" values with the key of an empty password.
-            if (!plain) plain = crypt(body, keys.empty());
+    // The secret reader may fail once a "v11" value is met; the passwords read so far go first.
+    try {
+        for (; step == SQLITE_ROW; step = sqlite3_step(statement.get())) {
+            const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement.get(), 2));
+            const int length = sqlite3_column_bytes(statement.get(), 2);
+            if (!blob || length < 1) continue;
+            counted = true;
+            const QByteArrayView value(blob, length);
+            if (value.size() <= 3) continue;
+            const QByteArrayView body = value.sliced(3);
+            std::optional<QByteArray> plain;
+            if (value.startsWith(markerV10)) {
+                plain = crypt(body, keys.v10());
+            } else if (value.startsWith(markerV11)) {
+                plain = crypt(body, keys.v11());
+                // Some builds wrote "v11" values with the key of an empty password.
+                if (!plain) plain = crypt(body, keys.empty());
+            }
+            if (!plain) continue;
+            std::optional<QString> password = strictUtf8(*plain);
+            kv::crypto::wipe(*plain);
+            if (!password || password->isEmpty()) continue;
+            result.append(LoginImport::Row(std::nullopt, LoginImport::tidy(columnText(statement.get(), 0)),
+                                           columnText(statement.get(), 1), *password));
+            wipeString(*password);
         }
-        if (!plain) continue;
-        std::optional<QString> password = strictUtf8(*plain);
-        kv::crypto::wipe(*plain);
-        if (!password || password->isEmpty()) continue;
-        result.append(LoginImport::Row(std::nullopt, LoginImport::tidy(columnText(statement.get(), 0)),
-                                       columnText(statement.get(), 1), *password));
-        wipeString(*password);
+    } catch (...) {
+        for (auto& row : result) row.wipe();
+        throw;
     }
     // An error part-way (or instead of the first row) must not pass for a short or empty list.
     if (step != SQLITE_DONE) {

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 
+#include <QStringDecoder>
+
 #include <vector>
 
 namespace kv::LoginImport {
@@ -15,10 +17,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-QString textOf(const Json& value) {
-    const auto& s = value.get_ref<const std::string&>();
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+// The parser has checked the UTF-8; a leading U+FEFF is part of the text and stays.
+QString decoded(const std::string& s) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
 }
+
+QString textOf(const Json& value) { return decoded(value.get_ref<const std::string&>()); }
 
 const Json* member(const Json& object, const char* name) {
     const auto it = object.find(name);
@@ -40,7 +45,7 @@ QString aliasText(QStringView key, const Json& item) {
     const bool userName = key == u"username";
     for (auto it = item.begin(); it != item.end(); ++it) {
         if (!it->is_string() || it->get_ref<const std::string&>().empty()) continue;
-        const QString lowered = QString::fromUtf8(it.key().data(), static_cast<qsizetype>(it.key().size())).toLower();
+        const QString lowered = decoded(it.key()).toLower();
         // Exports put the item's own record id under "id": it is never a user name.
         if (userName && lowered == u"id") continue;
         if (detail::isAliasOf(key, lowered)) return textOf(*it);

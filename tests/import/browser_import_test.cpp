@@ -30,6 +30,7 @@ namespace {
 //   printf 'caf\xc3\xa9 pw' | openssl enc ... -K fd62...2778 ...           -> c181a5b8141dbbd9cc1fbb013ef814d8
 //   printf '\xff\xfe' | openssl enc ... -K fd62...2778 ...                 -> 9be17556f930f4c12fa8d6c981629a62
 //   printf '' | openssl enc ... -K fd62...2778 ...                         -> 2bbc717b6f460c3a2bd002dcb1e48a97
+//   printf '\xef\xbb\xbfpw' | openssl enc ... -K fd62...2778 ...             -> 358f963bf5d3afc176d6e036f060345f
 const QByteArray kV10Key = QByteArray::fromHex("fd621fe5a2b402539dfa147ca9272778");
 const QByteArray kV11Key = QByteArray::fromHex("fdf1d36b4703a1eded18e2a06598b609");
 const QByteArray kEmptyKey = QByteArray::fromHex("d0d0ec9c7d77d43ac54187fa4818d17f");
@@ -40,6 +41,7 @@ const QByteArray kEmptyKeyPass = "v11" + QByteArray::fromHex("c2cbc1bd9d17e1cc6a
 const QByteArray kCafe = "v10" + QByteArray::fromHex("c181a5b8141dbbd9cc1fbb013ef814d8");
 const QByteArray kNotUtf8 = "v10" + QByteArray::fromHex("9be17556f930f4c12fa8d6c981629a62");
 const QByteArray kEmptyText = "v10" + QByteArray::fromHex("2bbc717b6f460c3a2bd002dcb1e48a97");
+const QByteArray kBomPass = "v10" + QByteArray::fromHex("358f963bf5d3afc176d6e036f060345f");
 const QByteArray kForeign = "v20" + QByteArray::fromHex("58186cf88abd515a1cd36afe2d4d93ca");
 
 std::optional<QString> none() { return std::nullopt; }
@@ -121,6 +123,8 @@ TEST_F(BrowserImportTest, RowHandling) {
         {"https://foreign.example.com", "skipped", kForeign},
         {"http://keyring.example.com", "carol", kV11Pass},
         {"https://emptykey.example.com//", "", kEmptyKeyPass},
+        {"\xef\xbb\xbf" "bom.example.com", "\xef\xbb\xbf" "dave", kBomPass}, // U+FEFF is text, kept everywhere
+        {"https://bad.example.com", "e\xff", kHunter2},
     }));
     CountingSecret secret;
     const auto rows = bi::rows(browser("chrome"), root(), secret.reader());
@@ -130,6 +134,9 @@ TEST_F(BrowserImportTest, RowHandling) {
                         Row(none(), "", "bob", QString::fromUtf8("caf\xc3\xa9 pw")),
                         Row(none(), "keyring.example.com", "carol", "v11-pass"),
                         Row(none(), "emptykey.example.com", "", "empty-key-pass"),
+                        Row(none(), QChar(0xFEFF) + QString("bom.example.com"), QChar(0xFEFF) + QString("dave"),
+                            QChar(0xFEFF) + QString("pw")),
+                        Row(none(), "bad.example.com", QString("e") + QChar(0xFFFD), "hunter2"),
                     }));
     EXPECT_EQ(secret.calls, 1); // once, although two values needed it
 }
@@ -156,7 +163,9 @@ TEST_F(BrowserImportTest, EmptyAndUndecryptableDatabases) {
 }
 
 TEST_F(BrowserImportTest, SecretReaderErrorsPassUpUnchanged) {
-    ASSERT_TRUE(kv::test::writeLoginData(chromeStore("Default"), {{"https://a.example.com", "a", kV11Pass}}));
+    // A readable row comes first, so the error arrives after a password was already read.
+    ASSERT_TRUE(kv::test::writeLoginData(chromeStore("Default"),
+                                         {{"https://z.example.com", "z", kHunter2}, {"https://a.example.com", "a", kV11Pass}}));
     struct OwnError : std::runtime_error {
         using std::runtime_error::runtime_error;
     };

@@ -83,6 +83,10 @@ TEST(LoginImportJson, PerItemPrecedence) {
         {"notes member before alias", R"({"notes":"","memo":"m","url":"example.com","password":"p"})",
          Row(none(), "example.com", "", "p")},
         {"password kept untrimmed", R"({"url":"example.com","password":" p "})", Row(none(), "example.com", "", " p ")},
+        // A text that begins with U+FEFF keeps it: the mark is part of the password, not an encoding mark.
+        {"leading U+FEFF kept", R"({"url":"example.com","login":{"username":"\ufeffann","password":"\ufeffpw"}})",
+         Row(none(), "example.com", QChar(0xFEFF) + QString("ann"), QChar(0xFEFF) + QString("pw"))},
+        {"key with a leading U+FEFF is no alias", R"({"\ufeffurl":"example.com","password":"p"})", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto got = li::rowsFromJson(QString("[") + QString::fromUtf8(c.item) + "]");
