@@ -1,4 +1,5 @@
 #include "import/browser_import.h"
+#include "platform/text.h"
 
 #include "vault/login.h"
 
@@ -47,16 +48,14 @@ bool entryExists(const QString& path) {
 QString columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (!text) return QString();
-    // Invalid bytes become U+FFFD; a leading U+FEFF is part of the text and stays.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(text, sqlite3_column_bytes(statement, column)));
+    return kv::text::fromUtf8Exact(QByteArrayView(text, sqlite3_column_bytes(statement, column)));
 }
 
 // Strict UTF-8: absent when the bytes are not valid UTF-8.
 std::optional<QString> strictUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
+    bool valid = false;
+    QString text = kv::text::fromUtf8Exact(bytes, &valid);
+    if (!valid) {
         wipeString(text);
         return std::nullopt;
     }

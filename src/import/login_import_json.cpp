@@ -19,8 +19,7 @@ using Json = nlohmann::json;
 
 // The parser has checked the UTF-8; a leading U+FEFF is part of the text and stays.
 QString decoded(const std::string& s) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
+    return kv::text::fromUtf8Exact(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
 }
 
 QString textOf(const Json& value) { return decoded(value.get_ref<const std::string&>()); }

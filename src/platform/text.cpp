@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <QStringDecoder>
+
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -78,6 +80,13 @@ QStringList splitLines(const QString& s, bool omitEmpty) {
     }
     if (!omitEmpty || start < n) lines.append(s.mid(start));
     return lines;
+}
+
+QString fromUtf8Exact(QByteArrayView utf8, bool* valid) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(utf8);
+    if (valid) *valid = !decoder.hasError();
+    return text;
 }
 
 } // namespace kv::text

@@ -26,4 +26,8 @@ qsizetype utf8Length(const QString& s);
 // U+2029. With omitEmpty false every piece is kept, so "a\n" gives "a" and "".
 QStringList splitLines(const QString& s, bool omitEmpty);
 
+// Decodes UTF-8 exactly: a leading U+FEFF is text and stays (Qt's own conversions drop it);
+// invalid bytes become U+FFFD, and `valid`, when given, tells whether there were any.
+QString fromUtf8Exact(QByteArrayView utf8, bool* valid = nullptr);
+
 } // namespace kv::text

@@ -2,6 +2,7 @@
 
 #include "platform/crypto.h"
 #include "platform/encoding.h"
+#include "platform/text.h"
 #include "sync/sync_failure.h"
 #include "sync/sync_io_error.h"
 #include "sync/sync_json.h"
@@ -47,14 +48,14 @@ struct ScrubSecrets {
     }
 };
 
-QString text(const Json& value, const char* key) {
+QString textMember(const Json& value, const char* key) {
     if (!value.is_string()) throw DecodingError(std::string("expected text at ") + key);
     const auto& s = value.get_ref<const std::string&>();
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return kv::text::fromUtf8Exact(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
 }
 
 QUuid uuid(const Json& value, const char* key) {
-    const auto id = encoding::parseUuid(text(value, key));
+    const auto id = encoding::parseUuid(textMember(value, key));
     if (!id) throw DecodingError(std::string("expected a UUID at ") + key);
     return *id;
 }
@@ -115,10 +116,10 @@ MacSyncConnection MacSyncConnection::decode(QByteArrayView json) {
     const ScrubSecrets scrub{object};
 
     MacSyncConnection connection;
-    connection.recoveryKey = text(requiredMember(object, "recoveryKey"), "recoveryKey");
-    if (const Json* token = optionalMember(object, "token")) connection.token = text(*token, "token");
+    connection.recoveryKey = textMember(requiredMember(object, "recoveryKey"), "recoveryKey");
+    if (const Json* token = optionalMember(object, "token")) connection.token = textMember(*token, "token");
     if (const Json* bookmark = optionalMember(object, "bookmark")) {
-        const QByteArray base64 = text(*bookmark, "bookmark").toUtf8();
+        const QByteArray base64 = textMember(*bookmark, "bookmark").toUtf8();
         auto bytes = encoding::base64DecodeStrict(base64);
         if (!bytes) throw DecodingError("expected base64 at bookmark");
         connection.bookmark = std::move(*bytes);
@@ -128,7 +129,7 @@ MacSyncConnection MacSyncConnection::decode(QByteArrayView json) {
     if (!pairs.is_array()) throw DecodingError("expected an array at baseline");
     if (pairs.size() % 2 != 0) throw DecodingError("baseline ends after a key");
     for (std::size_t i = 0; i < pairs.size(); i += 2) {
-        connection.baseline.insert(uuid(pairs[i], "baseline"), text(pairs[i + 1], "baseline"));
+        connection.baseline.insert(uuid(pairs[i], "baseline"), textMember(pairs[i + 1], "baseline"));
     }
     if (const Json* id = optionalMember(object, "vaultID")) connection.vaultID = uuid(*id, "vaultID");
     return connection;

@@ -1,4 +1,5 @@
 #include "platform/json_text.h"
+#include "platform/text.h"
 #include "sync/sync_json.h"
 
 #include "platform/encoding.h"
@@ -50,7 +51,8 @@ const Json* optionalMember(const Json& object, const char* key) {
 
 QString textOf(const Json& value) {
     if (!value.is_string()) throw DecodingError("expected text");
-    return QString::fromStdString(value.get_ref<const std::string&>());
+    const std::string& utf8 = value.get_ref<const std::string&>();
+    return kv::text::fromUtf8Exact(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 qint64 integerOf(const Json& value) {

@@ -1,6 +1,7 @@
 // The vault record's JSON codec: nlohmann reads; our own writer produces the exact bytes
 // (compact, sorted keys, absent values left out, UTF-8 as is, "/" escaped).
 #include "platform/json_text.h"
+#include "platform/text.h"
 #include "platform/crypto.h"
 #include "platform/encoding.h"
 #include "vault/login.h"
@@ -186,7 +187,7 @@ private:
         if (!m_loginKnown) return true;
         if (m_loginField) {
             if (*m_loginField) wipeString(**m_loginField);
-            *m_loginField = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+            *m_loginField = kv::text::fromUtf8Exact(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
         }
         return true;
     }

@@ -5,7 +5,8 @@
 using namespace kv;
 
 namespace {
-QString u(const char16_t* s) { return QString::fromUtf16(s); }
+// QStringView keeps a leading U+FEFF, which QString::fromUtf16 would take for a byte-order mark.
+QString u(const char16_t* s) { return QStringView(s).toString(); }
 } // namespace
 
 TEST(Trim, RemovesExactlyTheWhiteSpaceAndNewlineSet) {
@@ -55,4 +56,15 @@ TEST(SplitLines, SplitsOnEveryLineBreak) {
     EXPECT_EQ(text::splitLines(u(u"a\n\nb\n"), false), (QStringList{"a", "", "b", ""}));
     EXPECT_EQ(text::splitLines(u(u"\r\n"), false), (QStringList{"", ""}));
     EXPECT_TRUE(text::splitLines(QString(), true).isEmpty());
+}
+
+TEST(FromUtf8Exact, KeepsALeadingByteOrderMarkAndFlagsBadBytes) {
+    bool valid = false;
+    EXPECT_EQ(text::fromUtf8Exact("\xEF\xBB\xBF" "abc", &valid), u(u"\uFEFFabc"));
+    EXPECT_TRUE(valid);
+    // What the plain conversion does, which is why this helper exists.
+    EXPECT_EQ(QString::fromUtf8("\xEF\xBB\xBF" "abc"), QStringLiteral("abc"));
+    EXPECT_EQ(text::fromUtf8Exact("a\xFF" "b", &valid), u(u"a\uFFFDb"));
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(text::fromUtf8Exact(""), QString());
 }

@@ -131,6 +131,14 @@ TEST(SyncRecords, JsonRoundTrips) {
     EXPECT_EQ(back, full);
     EXPECT_TRUE(back.email && back.name && back.notes && back.oneTimeCode);
 
+    // A text that starts with U+FEFF is read back as written (Qt's plain UTF-8 reading drops it).
+    SyncLogin bom = minimal;
+    bom.password = QStringView(u"\uFEFFpw").toString();
+    bom.username = QStringView(u"\uFEFFalice").toString();
+    EXPECT_TRUE(SyncJson::encode(bom).contains("\"password\":\"\xEF\xBB\xBFpw\""));
+    EXPECT_EQ(SyncJson::decodeLogin(SyncJson::encode(bom)).password, bom.password);
+    EXPECT_EQ(SyncJson::decodeLogin(SyncJson::encode(bom)).username, bom.username);
+
     // null reads as absent, unknown keys are ignored, a lower-case id is written upper-case.
     const SyncLogin read = SyncJson::decodeLogin(
         R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","host":"example.com","username":"alice","password":"pw","email":null,"extra":[1,{"x":2}]})");

@@ -96,8 +96,8 @@ TEST(Validation, NormalisesFields) {
     EXPECT_TRUE(v.icon->isEmpty());
 
     Login website = base();
-    website.website = QString::fromUtf16(u"\uFEFFexample.com");
-    EXPECT_EQ(Vault::validated(website).website, QString::fromUtf16(u"\uFEFFexample.com"));
+    website.website = QStringView(u"\uFEFFexample.com").toString();
+    EXPECT_EQ(Vault::validated(website).website, QStringView(u"\uFEFFexample.com").toString());
 }
 
 TEST(Validation, SilentDrops) {

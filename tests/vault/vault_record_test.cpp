@@ -159,6 +159,24 @@ TEST(VaultRecord, ReadsAsStoredAndDropsUnknownKeysOnWrite) {
                   longSite.toUtf8() + R"("}],"version":1})");
 }
 
+TEST(VaultRecord, ATextStartingWithAByteOrderMarkIsKept) {
+    // The vault accepts such a password (U+FEFF is not in the trim set); reading the record
+    // back must not drop it, as Qt's plain UTF-8 reading does.
+    Login l;
+    l.id = QUuid::fromString(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
+    l.website = QStringView(u"\uFEFFexample.com").toString();
+    l.username = QStringLiteral("alice");
+    l.password = QStringView(u"\uFEFFsecret").toString();
+    l.notes = QStringView(u"\uFEFF").toString();
+    const QByteArray bytes = Vault::encode(Vault::File{1, {l}, std::nullopt});
+    EXPECT_TRUE(bytes.contains("\"password\":\"\xEF\xBB\xBFsecret\""));
+    const Vault::File back = Vault::decode(bytes);
+    ASSERT_EQ(back.logins.size(), 1);
+    EXPECT_EQ(back.logins[0].password, l.password);
+    EXPECT_EQ(back.logins[0].website, l.website);
+    EXPECT_EQ(back.logins[0].notes, l.notes);
+}
+
 namespace {
 
 Login titled(const char* id, const char* website, const char* username, std::optional<QString> email = std::nullopt,
