@@ -20,10 +20,16 @@ bool hasAttachedSheet(const QWidget* window) {
     return false;
 }
 
-// The application is active and its key window is the window or a dialog of it at any depth.
+// A modal dialog over its parent window: what counts as a sheet of that window.
+bool isSheet(const QWidget* window) {
+    return window->isWindow() && window->windowModality() != Qt::NonModal && window->parentWidget();
+}
+
+// The application is active and its key window is the window or a sheet of it at any depth; a
+// separate window the vault window owns does not count.
 bool isFrontmost(const QWidget* window) {
     if (QGuiApplication::applicationState() != Qt::ApplicationActive) return false;
-    for (const QWidget* key = QApplication::activeWindow(); key; key = key->parentWidget() ? key->parentWidget()->window() : nullptr) {
+    for (const QWidget* key = QApplication::activeWindow(); key; key = isSheet(key) ? key->parentWidget()->window() : nullptr) {
         if (key == window) return true;
     }
     return false;

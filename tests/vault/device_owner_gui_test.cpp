@@ -264,6 +264,32 @@ TEST_F(DeviceOwnerTest, SuccessBringsAFrontmostWindowBackUnlessItCarriesASheet) 
     EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
 }
 
+TEST_F(DeviceOwnerTest, AKeyWindowOfTheVaultWindowThatIsNoSheetIsNotFrontmost) {
+    useWindow();
+    // A separate, non-modal window owned by the vault window: key, but not a sheet of it.
+    QWidget palette(window.get(), Qt::Window);
+    palette.resize(100, 100);
+    palette.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&palette));
+    palette.activateWindow();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &palette; }));
+    QWidget elsewhere;
+    script->hold = true;
+    script->whileHeld = [&elsewhere] {
+        elsewhere.show();
+        elsewhere.activateWindow();
+    };
+    auto owner = makeOwner();
+    auto pending = owner.authenticate("unlock your password vault");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    script->release->cancel();
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), std::nullopt);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // The vault window was not frontmost, so the success brings nothing forward.
+    EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
+}
+
 TEST(VaultWindowFunction, FollowsItsHolderWeakly) {
     auto holder = std::make_unique<QObject>();
     QWidget* made = nullptr;
