@@ -1,0 +1,119 @@
+#include "vault_fixture.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/stsearch.h>
+#include <unicode/tblcoll.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+using namespace kv;
+using namespace kv::test;
+
+namespace {
+
+icu::UnicodeString icuText(const QString& s) {
+    return icu::UnicodeString(reinterpret_cast<const UChar*>(s.utf16()), static_cast<int32_t>(s.size()));
+}
+
+// The reference: one collator and one StringSearch on this thread, field by field, built here
+// straight from ICU (secondary strength, normalization on, root collation for C).
+class PlainScan {
+public:
+    explicit PlainScan(const char* locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale where = std::string(locale) == "C" ? icu::Locale::getRoot() : icu::Locale(locale);
+        m_collator.reset(dynamic_cast<icu::RuleBasedCollator*>(icu::Collator::createInstance(where, status)));
+        EXPECT_TRUE(U_SUCCESS(status) && m_collator);
+        m_collator->setStrength(icu::Collator::SECONDARY);
+        m_collator->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
+        EXPECT_TRUE(U_SUCCESS(status));
+    }
+
+    QStringList websitesFound(const QList<LoginSummary>& all, const QString& query) const {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::StringSearch search(icuText(query), icu::UnicodeString(u' '), m_collator.get(), nullptr, status);
+        EXPECT_TRUE(U_SUCCESS(status));
+        const auto contains = [&](const std::optional<QString>& field) {
+            if (!field || field->isEmpty()) return false;
+            UErrorCode s = U_ZERO_ERROR;
+            const icu::UnicodeString text = icuText(*field);
+            search.setText(text, s);
+            const int32_t at = search.first(s);
+            return U_SUCCESS(s) && at != USEARCH_DONE;
+        };
+        QStringList found;
+        for (const LoginSummary& l : all)
+            if (contains(l.website) || contains(l.username) || contains(l.email) || contains(l.name))
+                found << l.website;
+        return found;
+    }
+
+private:
+    std::unique_ptr<icu::RuleBasedCollator> m_collator;
+};
+
+// Pieces that fold, contract or expand differently from locale to locale.
+const char* const kPieces[] = {
+    "chata",     "Chrám",   "hrad",      "c-h",        "hc",          "İstanbul", "ırmak",  "IRMAK",
+    "istanbul",  "Straße",  "STRASSE",   "café",       "cafe\u0301",  "CAFE",     "Zürich", "zurich",
+    "ZÜRICH",    "ﬁle",     "naïve",     "Ångström",   "aangstrom",   "Δέλτα",    "ΔΕΛΤΑ",  "日本語",
+    "login",     "Æble",    "ǅungla",    "i\u0307ki",  "Ørsted",      "oersted",  "ŁÓDŹ",   "lodz",
+};
+constexpr int kPieceCount = static_cast<int>(sizeof kPieces / sizeof *kPieces);
+
+QString piece(int i) { return QString::fromUtf8(kPieces[i % kPieceCount]); }
+
+// A list long enough that the search's prefilter meets every kind of text below.
+QList<Login> variedLogins(int count) {
+    QList<Login> logins;
+    for (int i = 0; i < count; ++i) {
+        Login l;
+        l.id = QUuid::createUuid();
+        l.website = piece(i) + QLatin1Char('.') + piece(i / 7 + 3) + QStringLiteral(".example/%1").arg(i);
+        l.username = piece(i / 3 + 11) + QString::number(i % 97);
+        l.password = QStringLiteral("chata-İstanbul-%1").arg(i); // never searched
+        if (i % 4 == 0) l.email = piece(i / 5 + 2).toLower() + QStringLiteral("@mail.example");
+        if (i % 6 == 1) l.name = piece(i / 11 + 17) + QLatin1Char(' ') + piece(i + 5);
+        if (i % 9 == 0) l.notes = QStringLiteral("ch ırmak café"); // never searched
+        logins.append(l);
+    }
+    return logins;
+}
+
+} // namespace
+
+// Every answer of the vault's search equals that of a plain scan, in every locale and after
+// switching locale back and forth on the same vault.
+TEST_F(VaultFixture, SearchEqualsAPlainStringSearchScan) {
+    store.data = Vault::encode(Vault::File{1, variedLogins(1300), std::nullopt});
+    unlock();
+    const char* const locales[] = {"cs_CZ", "tr_TR", "en_US", "C", "da_DK", "de_DE", "cs_CZ"};
+    const char* const queries[] = {
+        "ch",   "CH",    "c",      "h",     "hr",      "chr",   "i",     "I",     "İ",    "ı",
+        "İST",  "ist",   "IRMAK",  "café",  "CAFE",    "e\u0301", "é",   "strasse", "ß", "SS",
+        "zur",  "ZÜR",   "fi",     "file",  "δέλ",     "ΔΕΛ",   "日本",  "aa",    "å",    "ø",
+        "oe",   "æ",     "dž",     "lodz",  "łó",      "login", ".ex",   "@mail", "7",    "i\u0307",
+    };
+    qsizetype hits = 0;
+    for (const char* locale : locales) {
+        DeviceLocale::setOverride(DeviceLocale::Override{{}, QString::fromLatin1(locale)});
+        const PlainScan plain(locale);
+        const QList<LoginSummary> all = vault.search(QString());
+        ASSERT_EQ(all.size(), 1300);
+        for (const char* query : queries) {
+            SCOPED_TRACE(std::string(locale) + " " + query);
+            const QString q = QString::fromUtf8(query);
+            QStringList found;
+            for (const LoginSummary& s : vault.search(q)) found << s.website;
+            EXPECT_EQ(found, plain.websitesFound(all, q));
+            hits += found.size();
+        }
+        // A query of static data, read without copying.
+        QStringList found;
+        for (const LoginSummary& s : vault.search(QStringLiteral("Ch"))) found << s.website;
+        EXPECT_EQ(found, plain.websitesFound(all, QStringLiteral("Ch")));
+    }
+    EXPECT_GT(hits, 0); // the table finds something at all
+}
