@@ -62,6 +62,15 @@ public:
     QPointer<QWidget> current{nullptr};
     std::shared_ptr<Script> script = std::make_shared<Script>();
 
+    // The held prompt takes the focus away, as a dialog of another window would.
+    void holdPromptWhileFocusGoesTo(QWidget& elsewhere) {
+        script->hold = true;
+        script->whileHeld = [&elsewhere] {
+            elsewhere.show();
+            elsewhere.activateWindow();
+        };
+    }
+
     void useWindow() { current = window.get(); }
 };
 
@@ -234,12 +243,7 @@ TEST_F(DeviceOwnerTest, SuccessBringsAFrontmostWindowBackUnlessItCarriesASheet) 
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QWidget elsewhere;
-    script->hold = true;
-    // The prompt takes the focus away, as a dialog of another window would.
-    script->whileHeld = [&elsewhere] {
-        elsewhere.show();
-        elsewhere.activateWindow();
-    };
+    holdPromptWhileFocusGoesTo(elsewhere);
     auto owner = makeOwner();
     auto pending = owner.authenticate("unlock your password vault");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
@@ -274,11 +278,7 @@ TEST_F(DeviceOwnerTest, AKeyWindowOfTheVaultWindowThatIsNoSheetIsNotFrontmost) {
     palette.activateWindow();
     ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &palette; }));
     QWidget elsewhere;
-    script->hold = true;
-    script->whileHeld = [&elsewhere] {
-        elsewhere.show();
-        elsewhere.activateWindow();
-    };
+    holdPromptWhileFocusGoesTo(elsewhere);
     auto owner = makeOwner();
     auto pending = owner.authenticate("unlock your password vault");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
