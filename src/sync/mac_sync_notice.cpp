@@ -1,6 +1,6 @@
 #include "sync/mac_sync_notice.h"
 
-#include "presentation/mac_strings.h"
+#include "text/mac_strings.h"
 
 namespace kv {
 

@@ -1,8 +1,8 @@
 #include "sync/mac_sync_panel.h"
 
 #include "platform/clipboard.h"
-#include "presentation/mac_strings.h"
-#include "presentation/sound/vault_feedback.h"
+#include "text/mac_strings.h"
+#include "sound/vault_feedback.h"
 #include "sync/mac_sync_records.h"
 #include "vault/login.h"
 #include "vault/recovery_key_clipboard.h"

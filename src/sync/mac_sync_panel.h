@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/cancel_token.h"
-#include "presentation/sound/vault_cue.h"
+#include "sound/vault_cue.h"
 #include "sync/mac_sync_connection.h"
 #include "sync/mac_sync_notice.h"
 #include "sync/mac_sync_provider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/mac_notice.h"
+#include "text/mac_notice.h"
 
 #include <QString>
 

@@ -1,60 +1,18 @@
 #include "vault/device_owner.h"
 
-#include "presentation/mac_strings.h"
-#include "presentation/owner_prompt_dialog.h"
+#include "text/mac_strings.h"
 #include "vault/vault_error.h"
-
-#include <QApplication>
 
 #include <optional>
 
 namespace kv {
-namespace {
 
-// A window-modal dialog or sheet on screen over the window.
-bool hasAttachedSheet(const QWidget* window) {
-    const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (const QWidget* child : children) {
-        if (child->isWindow() && child->isVisible() && child->windowModality() != Qt::NonModal) return true;
-    }
-    return false;
-}
-
-// A modal dialog over its parent window: what counts as a sheet of that window.
-bool isSheet(const QWidget* window) {
-    return window->isWindow() && window->windowModality() != Qt::NonModal && window->parentWidget();
-}
-
-// The application is active and its key window is the window or a sheet of it at any depth; a
-// separate window the vault window owns does not count.
-bool isFrontmost(const QWidget* window) {
-    if (QGuiApplication::applicationState() != Qt::ApplicationActive) return false;
-    for (const QWidget* key = QApplication::activeWindow(); key; key = isSheet(key) ? key->parentWidget()->window() : nullptr) {
-        if (key == window) return true;
-    }
-    return false;
-}
-
-void bringToFront(QWidget* window) {
-    if (QGuiApplication::applicationState() != Qt::ApplicationActive) window->activateWindow();
-    if (!hasAttachedSheet(window) && QApplication::activeWindow() != window) {
-        window->raise();
-        window->activateWindow();
-    }
-}
-
-} // namespace
-
-DeviceOwner::DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate)
-    : m_window(std::move(window)), m_useProtectedKeychain(useProtectedKeychain), m_evaluate(std::move(evaluate)) {}
-
-DeviceOwner::DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window)
-    : DeviceOwner(useProtectedKeychain, std::move(window), systemEvaluation()) {}
-
-DeviceOwner::Evaluate DeviceOwner::systemEvaluation() { return systemEvaluation(PamEvaluator()); }
+DeviceOwner::DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate,
+                         std::shared_ptr<const VaultWindowSystem> windows)
+    : m_window(std::move(window)), m_windows(std::move(windows)), m_useProtectedKeychain(useProtectedKeychain),
+      m_evaluate(std::move(evaluate)) {}
 
 DeviceOwner::Evaluate DeviceOwner::systemEvaluation(PamEvaluator evaluator, PromptFactory prompt) {
-    if (!prompt) prompt = [](QWidget* window) -> OwnerPrompt* { return new OwnerPromptDialog(window); };
     return [evaluator = std::move(evaluator), prompt = std::move(prompt)](OwnerEvaluation evaluation) -> QCoro::Task<bool> {
         if (evaluation.cancellation && evaluation.cancellation->isCancelled()) co_return false;
         if (!evaluation.window) co_return false;
@@ -74,17 +32,17 @@ DeviceOwner::Evaluate DeviceOwner::systemEvaluation(PamEvaluator evaluator, Prom
     };
 }
 
-bool DeviceOwner::isReady(const QPointer<QWidget>& window) const {
-    if (!window || !m_window) return false;
-    const QPointer<QWidget> current = m_window();
-    return current && current.data() == window.data() && isVaultWindowShowing(window);
+bool DeviceOwner::isReady(const QPointer<QObject>& window) const {
+    if (!window || !m_window || !m_windows) return false;
+    const QPointer<QObject> current = m_window();
+    return current && current.data() == window.data() && m_windows->isShowing(window);
 }
 
 QCoro::Task<void> DeviceOwner::authenticate(QString reason) {
     if (m_presenting) throw VaultError::authenticationFailed();
-    const QPointer<QWidget> window = m_window ? m_window() : QPointer<QWidget>();
+    const QPointer<QObject> window = m_window ? m_window() : QPointer<QObject>();
     if (!window || !isReady(window)) throw VaultError::locked();
-    const bool wasFrontmost = isFrontmost(window);
+    const bool wasFrontmost = m_windows->isFrontmost(window);
 
     auto context = OwnerContext::create();
     auto cancellation = std::make_shared<PromptCancellation>();
@@ -113,7 +71,7 @@ QCoro::Task<void> DeviceOwner::authenticate(QString reason) {
             if (m_authenticatedContext) m_authenticatedContext->invalidate();
             m_authenticatedContext = context;
         }
-        if (wasFrontmost && window) bringToFront(window);
+        if (wasFrontmost && window) m_windows->bringToFront(window);
     }
     if (m_authenticatedContext != context) context->invalidate();
     m_pendingContext.reset();

@@ -8,7 +8,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
@@ -23,7 +22,7 @@ struct OwnerEvaluation {
     std::shared_ptr<OwnerContext> context;
     bool useProtectedKeychain = false;
     QString reason;
-    QPointer<QWidget> window;
+    QPointer<QObject> window;
     std::shared_ptr<PromptCancellation> cancellation;
 };
 
@@ -34,19 +33,18 @@ public:
     // True when the owner passed; throws a VaultError to report one, anything else counts as failed.
     using Evaluate = std::function<QCoro::Task<bool>(OwnerEvaluation)>;
     // Makes the prompt over the vault window.
-    using PromptFactory = std::function<OwnerPrompt*(QWidget* window)>;
+    using PromptFactory = std::function<OwnerPrompt*(QObject* window)>;
 
-    // Checks with systemEvaluation().
-    DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window);
-    DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate);
+    // windows answers for the window that `window` gives; both outlive nothing of this object.
+    DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate,
+                std::shared_ptr<const VaultWindowSystem> windows);
     // One owner per process: a copy would split the prompt guard and the kept context.
     DeviceOwner(const DeviceOwner&) = delete;
     DeviceOwner& operator=(const DeviceOwner&) = delete;
 
-    // The PAM check shown in the owner prompt dialog, with the helper next to the program.
-    static Evaluate systemEvaluation();
-    // The same with a given helper and prompt, for tests.
-    static Evaluate systemEvaluation(PamEvaluator evaluator, PromptFactory prompt = {});
+    // The PAM check of `evaluator` (the helper next to the program by default), shown in the
+    // prompt that `prompt` makes over the vault window.
+    static Evaluate systemEvaluation(PamEvaluator evaluator, PromptFactory prompt);
 
     QCoro::Task<void> authenticate(QString reason) override;
     void invalidate() override;
@@ -58,9 +56,10 @@ public:
     bool isPresenting() const { return m_presenting; }
 
 private:
-    bool isReady(const QPointer<QWidget>& window) const;
+    bool isReady(const QPointer<QObject>& window) const;
 
     VaultWindowFunction m_window;
+    std::shared_ptr<const VaultWindowSystem> m_windows;
     bool m_useProtectedKeychain;
     Evaluate m_evaluate;
     std::shared_ptr<OwnerContext> m_authenticatedContext;

@@ -22,9 +22,8 @@ MacVaultKeychain::Item makeItem(const std::shared_ptr<Keychain>& keychain, const
 
 } // namespace
 
-MacVaultKeychain::MacVaultKeychain(VaultWindowFunction window, Check syncConnectionCheck)
-    : MacVaultKeychain(std::make_shared<SecretServiceKeychain>(),
-                       std::make_shared<DeviceOwner>(true, std::move(window)), std::move(syncConnectionCheck)) {}
+MacVaultKeychain::MacVaultKeychain(std::shared_ptr<DeviceOwner> ownerVerifier, Check syncConnectionCheck)
+    : MacVaultKeychain(std::make_shared<SecretServiceKeychain>(), std::move(ownerVerifier), std::move(syncConnectionCheck)) {}
 
 MacVaultKeychain::MacVaultKeychain(std::shared_ptr<Keychain> keychain, std::shared_ptr<DeviceOwner> ownerVerifier,
                                    Check syncConnectionCheck)

@@ -1,12 +1,12 @@
 // The sync panel's key copy and key guard on the (offscreen) system clipboard.
 
+#include "support/fake_vault_window.h"
 #include "sync_panel_fixture.h"
 
 #include "support/memory_keychain.h"
 
 #include <QClipboard>
 #include <QTest>
-#include <QWidget>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -119,18 +119,12 @@ TEST_F(SyncPanelClipboard, TheShownKeyIsGuardedUntilItIsHiddenOrTheSheetCloses) 
 // the vault over the wrapper's vault item and owner check.
 class SyncPanelKeychain : public ::testing::Test {
 protected:
-    void SetUp() override {
-        window.resize(300, 200);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    QWidget window;
+    test::FakeVaultWindow window;
     std::shared_ptr<MemoryKeychain> memory = std::make_shared<MemoryKeychain>();
     MacVaultKeychain keychain{memory,
                               std::make_shared<DeviceOwner>(
-                                  true, [this] { return QPointer<QWidget>(&window); },
-                                  [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; }),
+                                  true, window.function(),
+                                  [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; }, test::FakeVaultWindowSystem::make()),
                               &MacSyncConnection::checkStored};
     GatedSync engine;
     QTemporaryDir syncDir;

@@ -1,6 +1,7 @@
 // The keyring wrapper over the in-memory keyring: the vault unlocks through its migrating store,
 // then completeUpgrade() carries the two sync items across with the sync layer's own check.
 
+#include "support/fake_vault_window.h"
 #include "mac_vault_keychain_fixture.h"
 
 #include "platform/lock_file.h"
@@ -11,7 +12,6 @@
 #include "vault/vault.h"
 
 #include <QTest>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,16 +36,10 @@ QByteArray connectionRecord(const char* token) {
 
 class MacVaultKeychainTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        window.resize(300, 200);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
     MacVaultKeychain makeKeychain() {
         auto owner = std::make_shared<DeviceOwner>(
-            true, [this] { return QPointer<QWidget>(&window); },
-            [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; });
+            true, window.function(),
+            [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; }, test::FakeVaultWindowSystem::make());
         return MacVaultKeychain(memory, std::move(owner), &MacSyncConnection::checkStored);
     }
 
@@ -64,7 +58,7 @@ public:
         return keychain.afterUnlock()();
     }
 
-    QWidget window;
+    test::FakeVaultWindow window;
     std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
 };
 

@@ -2,6 +2,7 @@
 // real PAM helper under the PAM wrapper, the vault unlocked on the wrapper's store, then the
 // after-unlock step carrying the sync items across.
 
+#include "support/fake_vault_window.h"
 #include "mac_vault_keychain_fixture.h"
 
 #include "platform/secret_service_keychain.h"
@@ -9,11 +10,10 @@
 #include "support/run_task.h"
 #include "sync/mac_sync_connection.h"
 #include "vault/mac_vault_keychain.h"
-#include "vault/pam_wrapper_fixture.h"
+#include "support/pam_wrapper_fixture.h"
 #include "vault/vault.h"
 
 #include <QTest>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,9 +51,6 @@ protected:
         session = test::KeyringSession::current();
         ASSERT_NE(session, nullptr);
         ASSERT_TRUE(session->startKeyring()) << session->failure().toStdString();
-        window.resize(300, 200);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void TearDown() override {
         if (session) session->stopKeyring();
@@ -61,15 +58,15 @@ protected:
 
     MacVaultKeychain makeKeychain(const QString& answer) {
         auto evaluate = DeviceOwner::systemEvaluation(PamEvaluator(test::PamWrapperFixture::helperPath(), pam.environment()),
-                                                      [answer](QWidget*) { return new AnsweringPrompt(answer); });
-        auto owner = std::make_shared<DeviceOwner>(true, [this] { return QPointer<QWidget>(&window); }, evaluate);
+                                                      [answer](QObject*) { return new AnsweringPrompt(answer); });
+        auto owner = std::make_shared<DeviceOwner>(true, window.function(), evaluate, test::FakeVaultWindowSystem::make());
         return MacVaultKeychain(keychain, std::move(owner), &MacSyncConnection::checkStored);
     }
     KeychainStore legacy(const QString& service, const QString& account) { return KeychainStore(keychain, service, account); }
 
     test::KeyringSession* session = nullptr;
     test::PamWrapperFixture pam;
-    QWidget window;
+    test::FakeVaultWindow window;
     std::shared_ptr<Keychain> keychain = std::make_shared<SecretServiceKeychain>();
 };
 

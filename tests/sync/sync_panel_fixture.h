@@ -2,7 +2,7 @@
 
 #include "platform/clipboard.h"
 #include "sync/mac_sync_panel.h"
-#include "vault/vault_fixture.h"
+#include "support/vault_fixture.h"
 
 #include <QTemporaryDir>
 

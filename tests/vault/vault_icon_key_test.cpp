@@ -1,4 +1,4 @@
-#include "vault_fixture.h"
+#include "support/vault_fixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

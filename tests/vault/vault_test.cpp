@@ -1,5 +1,5 @@
 #include <QSemaphore>
-#include "vault_fixture.h"
+#include "support/vault_fixture.h"
 
 #include "vault/strength_estimator.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/design/theme.h"
+#include "design/theme.h"
 
 #include <QImage>
 #include <QList>

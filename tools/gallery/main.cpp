@@ -1,7 +1,7 @@
 #include "gallery_sheets.h"
 
 #include "platform/desktop_settings.h"
-#include "presentation/design/theme.h"
+#include "design/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,233 @@
+#include "design/mac_vault_button.h"
+
+#include "design/theme.h"
+#include "design/vault_finish.h"
+#include "design/vault_pointer.h"
+#include "design/vault_type.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+MacVaultButton::Spec MacVaultButton::spec(Kind kind) {
+    switch (kind) {
+    case Kind::primary: return {VaultPalette::actionInk(), 14, VaultMetal::gold, true, VaultPalette::actionInk()};
+    case Kind::secondary: return {VaultPalette::ink(), 14, VaultMetal::key, true, VaultPalette::focusRing()};
+    case Kind::quiet: return {VaultPalette::accent(), 9, std::nullopt, false, VaultPalette::focusRing()};
+    case Kind::inline_: return {VaultPalette::accent(), 6, std::nullopt, false, VaultPalette::focusRing()};
+    case Kind::danger: return {VaultPalette::dangerInk(), 14, VaultMetal::key, true, VaultPalette::focusRing()};
+    case Kind::onHeader: return {VaultPalette::ink(), 9, std::nullopt, false, VaultPalette::focusRing()};
+    }
+    return spec(Kind::secondary);
+}
+
+double MacVaultButton::headerFillOpacity(bool dark, bool pressed, bool hovered) {
+    if (pressed) return dark ? 0.09 : 0.32;
+    if (hovered) return dark ? 0.05 : 0.18;
+    return 0;
+}
+
+MacVaultButton::MacVaultButton(const QString& text, Kind kind, QWidget* parent) : QAbstractButton(parent), m_kind(kind) {
+    setText(text);
+    setFont(kind == Kind::inline_ ? VaultType::callout() : VaultType::action());
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    vaultPointer(this);
+    trackKeyboardFocus(this);
+    connect(this, &QAbstractButton::pressed, this, &MacVaultButton::stateMoved);
+    connect(this, &QAbstractButton::released, this, &MacVaultButton::stateMoved);
+    connect(&m_sink, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_background, &StateFade::changed, this, qOverload<>(&QWidget::update));
+    connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+namespace {
+enum : int { showsPressed = 1, showsLifted = 2, showsHover = 4 };
+} // namespace
+
+int MacVaultButton::backgroundState() const {
+    return (pressedLook() ? showsPressed : 0) | (liftedLook() ? showsLifted : 0) |
+           (isEnabled() && m_hovered ? showsHover : 0);
+}
+
+void MacVaultButton::paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity) {
+    if (opacity <= 0) return;
+    const Spec s = spec(m_kind);
+    const VaultShape shape = VaultShape::roundedRectangle(cornerRadius);
+    const QRectF area = rect();
+    const bool pressed = state & showsPressed;
+    const bool hovered = state & showsHover;
+    painter.save();
+    painter.setOpacity(painter.opacity() * opacity);
+    if (s.metal) {
+        VaultFinish::paintRaised(painter, area, shape, *s.metal, pressed, state & showsLifted, VaultRaisedFace::button,
+                                 env);
+    } else if (hovered || pressed) {
+        if (m_kind == Kind::onHeader) {
+            QColor white(255, 255, 255);
+            white.setAlphaF(float(headerFillOpacity(env.dark, pressed, hovered)));
+            painter.fillPath(shape.path(area), white);
+        } else {
+            painter.fillPath(shape.path(area), VaultPalette::selection().resolve(env.dark));
+        }
+    }
+    painter.restore();
+}
+
+QSize MacVaultButton::sizeHint() const {
+    const int pad = spec(m_kind).horizontalPadding;
+    const int width = fontMetrics().horizontalAdvance(text()) + 2 * pad;
+    return QSize(std::max(44, width), std::max(44, fontMetrics().height()));
+}
+
+double MacVaultButton::labelOffset() const { return Theme::current().reduceMotion() ? 0 : m_sink.value(); }
+
+void MacVaultButton::stateMoved() {
+    const bool reduced = Theme::current().reduceMotion();
+    const bool sink = spec(m_kind).sinksWhenPressed && pressedLook() && !reduced;
+    m_sink.animateTo(sink ? 1 : 0, MotionCurve::easeOut(0.11), reduced);
+    m_background.moveTo(backgroundState(), 0.11, reduced);
+    update();
+}
+
+bool MacVaultButton::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+        m_hovered = event->type() == QEvent::HoverEnter;
+        m_background.moveTo(backgroundState(), 0.14, Theme::current().reduceMotion());
+        update();
+        break;
+    case QEvent::EnabledChange:
+        stateMoved();
+        break;
+    default:
+        break;
+    }
+    return QAbstractButton::event(event);
+}
+
+void MacVaultButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
+    VaultFinish::paintAsGroup(painter, rect(), drawOpacity(), [&](QPainter& p) { paintFace(p, env); });
+}
+
+void MacVaultButton::paintFace(QPainter& painter, const DesignEnv& env) {
+    const Spec s = spec(m_kind);
+    const VaultShape shape = VaultShape::roundedRectangle(cornerRadius);
+    const QRectF area = rect();
+    // The finish of the state the button is in; while a change fades in, the old one under it.
+    const int now = backgroundState();
+    const double arrived = m_background.to() == now ? m_background.progress() : 1.0;
+    if (arrived < 1 && m_background.from() != now) {
+        paintBackground(painter, env, m_background.from(), s.metal ? 1.0 : 1.0 - arrived);
+        paintBackground(painter, env, now, arrived);
+    } else {
+        paintBackground(painter, env, now, 1.0);
+    }
+    const QRectF label = area.adjusted(s.horizontalPadding, 0, -s.horizontalPadding, 0).translated(0, labelOffset());
+    painter.setFont(font());
+    if (m_kind == Kind::primary) {
+        QColor light(255, 255, 255);
+        light.setAlphaF(0.38f);
+        painter.setPen(light);
+        painter.drawText(label.translated(0, 1), Qt::AlignCenter, text());
+    }
+    painter.setPen(s.text.resolve(env.dark));
+    painter.drawText(label, Qt::AlignCenter, text());
+    if (hasKeyboardFocus(this)) {
+        QPen pen(s.ring.resolve(env.dark), 3);
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setMiterLimit(10);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(shape.inset(1.5).path(area));
+    }
+}
+
+MacKeyButton::Effects MacKeyButton::effects(bool reduced, bool pressed, bool hovered) {
+    const double brightness = pressed || hovered ? 0.045 : 0;
+    if (reduced) return {brightness, 0, 1};
+    if (pressed) return {brightness, 7, 0.95};
+    if (hovered) return {brightness, -4, 1.04};
+    return {0, 0, 1};
+}
+
+MacKeyButton::MacKeyButton(Artwork artwork, QWidget* parent) : QAbstractButton(parent), m_artwork(std::move(artwork)) {
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+    vaultPointer(this);
+    for (Animated* value : {&m_brightness, &m_rotation, &m_scale}) {
+        connect(value, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+    connect(this, &QAbstractButton::pressed, this, [this] { stateMoved(true); });
+    connect(this, &QAbstractButton::released, this, [this] { stateMoved(true); });
+}
+
+MacKeyButton::Effects MacKeyButton::current() const {
+    return {m_brightness.value(), m_rotation.value(), m_scale.value()};
+}
+
+void MacKeyButton::stateMoved(bool pressChange) {
+    const bool reduced = Theme::current().reduceMotion();
+    const Effects target = effects(reduced, isDown(), m_hovered);
+    const MotionCurve curve = MotionCurve::easeOut(pressChange ? 0.12 : 0.15);
+    m_brightness.animateTo(target.brightness, curve, reduced);
+    m_rotation.animateTo(target.rotation, curve, reduced);
+    m_scale.animateTo(target.scale, curve, reduced);
+}
+
+bool MacKeyButton::event(QEvent* event) {
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
+        m_hovered = event->type() == QEvent::HoverEnter;
+        stateMoved(false);
+    }
+    return QAbstractButton::event(event);
+}
+
+void addBrightness(QImage& image, double amount) {
+    if (amount == 0) return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(row[x]);
+            const int delta = int(std::lround(amount * a)); // premultiplied: scale by coverage
+            const auto channel = [&](int c) { return std::clamp(c + delta, 0, a); };
+            row[x] = qRgba(channel(qRed(row[x])), channel(qGreen(row[x])), channel(qBlue(row[x])), a);
+        }
+    }
+}
+
+void MacKeyButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const double scale = VaultFinish::deviceScale(painter);
+    QImage art((size() * scale), QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::transparent);
+    art.setDevicePixelRatio(scale);
+    {
+        QPainter artPainter(&art);
+        artPainter.setRenderHint(QPainter::Antialiasing);
+        if (m_artwork) m_artwork(artPainter, QRectF(rect()));
+    }
+    const Effects now = current();
+    addBrightness(art, now.brightness);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF centre = QRectF(rect()).center();
+    painter.translate(centre);
+    painter.rotate(now.rotation);
+    painter.scale(now.scale, now.scale);
+    painter.translate(-centre);
+    painter.drawImage(QPointF(0, 0), art);
+}
+
+} // namespace kv

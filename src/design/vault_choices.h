@@ -1,0 +1,93 @@
+#pragma once
+
+#include "design/motion.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+
+class QLabel;
+
+namespace kv {
+
+// One option of a chooser: raised key when not selected, sunk into a tinted well when selected.
+class VaultChoiceOption : public QAbstractButton {
+    Q_OBJECT
+public:
+    VaultChoiceOption(QVariant value, const QString& label, const QString& symbol, QWidget* parent = nullptr);
+
+    QVariant value() const { return m_value; }
+    QString symbol() const { return m_symbol; }
+    // The selected outline: opacity and width.
+    static std::pair<double, double> outline(bool usesSoftEdges) {
+        return usesSoftEdges ? std::pair{0.65, 0.75} : std::pair{1.0, 1.5};
+    }
+    // How far the content has sunk (1 pt when selected without reduce motion).
+    double sink() const { return m_sink.value(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return QSize(44, 44); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void checkStateSet() override;
+    void nextCheckState() override {} // the chooser decides what is selected
+
+private:
+    QRectF textRect(const QRectF& content) const;
+    QVariant m_value;
+    QString m_symbol;
+    Animated m_sink{0};
+    StateFade m_look{0};
+};
+
+// The segmented chooser: a title over options laid out in a row when their ideal width fits,
+// else in a column, each at least 44 × 44, long texts wrapping at full height.
+class VaultChoices : public QWidget {
+    Q_OBJECT
+public:
+    struct Choice {
+        QVariant value;
+        QString label;
+        QString symbol;
+    };
+
+    VaultChoices(const QString& title, const QList<Choice>& choices, QWidget* parent = nullptr);
+
+    QVariant selection() const { return m_selection; }
+    // Selecting the value already selected changes nothing and signals nothing.
+    void setSelection(const QVariant& value);
+
+    bool isRow() const { return m_row; }
+    const QList<VaultChoiceOption*>& options() const { return m_options; }
+    QLabel* titleLabel() const { return m_title; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+    static constexpr int spacing = 6;
+    static constexpr int optionSpacing = 4;
+
+signals:
+    void selectionChanged(const QVariant& value);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int idealRowWidth() const;
+    int arrange(int width, bool apply);
+
+    QLabel* m_title;
+    QList<VaultChoiceOption*> m_options;
+    QVariant m_selection;
+    bool m_row = true;
+};
+
+} // namespace kv

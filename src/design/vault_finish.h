@@ -1,0 +1,66 @@
+#pragma once
+
+#include "design/finish_params.h"
+#include "design/vault_shape.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+namespace kv {
+
+// Painters for the surface finishes. Parameters come resolved (finish_params.h); these only
+// draw. Blurs and shadows are our own alpha-mask blur, and finished faces are cached by state.
+namespace VaultFinish {
+
+// Device pixels per design point for what this painter paints now (also while a widget is
+// rendered into an image of another pixel ratio).
+double deviceScale(const QPainter& painter);
+
+// Paints as one group and fades the finished group by opacity (times the painter's own), so
+// overlapping parts never add up to more than the group's opacity.
+void paintAsGroup(QPainter& painter, const QRectF& bounds, double opacity,
+                  const std::function<void(QPainter&)>& paint);
+
+// The one place that maps a design blur radius to a Gaussian sigma (in the same units).
+double blurSigma(double radius);
+
+// The shared 256 × 256 grain tile, premultiplied RGBA; a null image when it could not be made.
+const QImage& grainTile();
+// Builds the tile from its generator; the same bytes on every run.
+QImage makeGrainTile();
+
+// Rounds a rectangle's edges to the device pixel grid so hairlines land on whole pixels.
+QRectF snapped(const QRectF& rect, double displayScale);
+
+// The shape's border stroked inside its outline.
+void strokeInside(QPainter& painter, const QRectF& rect, const VaultShape& shape,
+                  const QBrush& brush, double width);
+
+void paintGrain(QPainter& painter, const QRectF& rect);
+void paintTopEdge(QPainter& painter, const QRectF& rect, const VaultShape& shape, const QColor& tint,
+                  double width);
+void paintSoftGlow(QPainter& painter, const QRectF& rect, const VaultShape& shape, double strength,
+                   double displayScale);
+void paintBackdrop(QPainter& painter, const QRectF& rect, bool dark);
+void paintPane(QPainter& painter, const QRectF& rect, bool dark);
+void paintEnamel(QPainter& painter, const QRectF& rect);
+
+void paintRaised(QPainter& painter, const QRectF& rect, const VaultShape& shape,
+                 const RaisedFinishParams& params, double displayScale);
+void paintRaised(QPainter& painter, const QRectF& rect, const VaultShape& shape, VaultMetal metal,
+                 bool pressed, bool lifted, VaultRaisedFace face, const DesignEnv& env);
+void paintWell(QPainter& painter, const QRectF& rect, const VaultShape& shape,
+               const WellFinishParams& params, double displayScale);
+
+// A 3-pt ring inside the shape, only while the surrounding control has keyboard focus.
+void paintKeyboardOutline(QPainter& painter, const QRectF& rect, const VaultShape& shape,
+                          const QColor& ink, bool keyboardFocus);
+
+// A premultiplied image whose alpha is src's alpha blurred by sigma device pixels and moved
+// down by dy device pixels, coloured with color at opacity.
+QImage castShadow(const QImage& src, double sigma, double dy, const QColor& color, double opacity);
+
+} // namespace VaultFinish
+} // namespace kv
