@@ -32,6 +32,9 @@ public:
     // The vetted addresses of host, best first; empty when the host is refused.
     QFuture<QStringList> addresses(const QString& host);
 
+    // Where the addresses that did not connect in time are kept; it orders the answers.
+    IconDeadAddresses& deadAddresses() const { return m_dead; }
+
 private:
     IconDeadAddresses& m_dead;
     Lookup m_lookup;
