@@ -100,6 +100,31 @@ TEST(Validation, NormalisesFields) {
     EXPECT_EQ(Vault::validated(website).website, QStringView(u"\uFEFFexample.com").toString());
 }
 
+// A U+FEFF is text, not white space: trimming the blanks around it must not take it along.
+TEST(Validation, KeepsAFeffThatFollowsTrimmedBlanks) {
+    const QString padded = QStringView(u" \uFEFFbob\n").toString();
+    const QString kept = QStringView(u"\uFEFFbob").toString();
+    struct Case {
+        const char* field;
+        std::function<void(Login&)> set;
+        std::function<std::optional<QString>(const Login&)> get;
+    };
+    const Case cases[] = {
+        {"website", [&](Login& l) { l.website = padded; }, [](const Login& l) { return std::optional(l.website); }},
+        {"username", [&](Login& l) { l.username = padded; }, [](const Login& l) { return std::optional(l.username); }},
+        {"email", [&](Login& l) { l.email = padded; }, [](const Login& l) { return l.email; }},
+        {"name", [&](Login& l) { l.name = padded; }, [](const Login& l) { return l.name; }},
+        {"notes", [&](Login& l) { l.notes = padded; }, [](const Login& l) { return l.notes; }},
+        {"one-time code", [&](Login& l) { l.oneTimeCode = padded; }, [](const Login& l) { return l.oneTimeCode; }},
+    };
+    for (const auto& c : cases) {
+        Login l = base();
+        c.set(l);
+        const std::optional<QString> got = c.get(Vault::validated(l));
+        EXPECT_EQ(got, std::optional(kept)) << c.field;
+    }
+}
+
 TEST(Validation, SilentDrops) {
     Login l = base();
     l.icon = QByteArray(400000, 'i');
