@@ -23,6 +23,10 @@ TEST(SyncFailure, DescriptionsAreExactTexts) {
         EXPECT_EQ(SyncFailure(kind).description().toUtf8(), QByteArray(text));
         EXPECT_EQ(SyncFailure(kind).notice(), MacNotice(QString::fromUtf8(text)));
     }
+    // On Linux a vault that is not downloaded yet belongs to a sync client's placeholder, not iCloud.
+    EXPECT_EQ(SyncFailure(Kind::downloading).notice().localized(QLocale("en")),
+              "Your sync client has not downloaded your vault to this computer yet. Let it download the file, then "
+              "try Sync now again.");
     EXPECT_EQ(SyncFailure(Kind::changed), SyncFailure(Kind::changed));
     EXPECT_FALSE(SyncFailure(Kind::changed) == SyncFailure(Kind::missing));
 }
