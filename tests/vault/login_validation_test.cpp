@@ -180,3 +180,24 @@ TEST(VaultErrorNotice, CarriesTheDesignedTexts) {
     EXPECT_NE(MacNotice("x", 0), MacNotice("x"));
     EXPECT_TRUE(MacNotice("").isEmpty());
 }
+
+// what() is the notice's English text, its number filled in; copies keep their own text.
+TEST(VaultErrorNotice, WhatSaysWhatHappened) {
+    const std::pair<VaultError, const char*> table[] = {
+        {VaultError::storage(-25291), "The vault is busy. Close any other copy of Password and try again."},
+        {VaultError::storage(-25300), "The Keychain refused the request (error -25300). Nothing was changed."},
+        {VaultError::invalid(kNotes), "The notes are too long."},
+        {VaultError::locked(), "The vault is locked."},
+        {VaultError::authenticationFailed(), "You were not verified, so nothing was opened."},
+        {VaultError::authenticationUnavailable(),
+         "This Mac has no Touch ID or login password to verify you with, so the vault stays locked."},
+        {VaultError::unreadable(), "The saved vault could not be read. It has been left untouched and the vault stays locked."},
+        {VaultError::notFound(), "That login no longer exists."},
+    };
+    for (const auto& [error, text] : table) EXPECT_STREQ(error.what(), text);
+
+    std::optional<VaultError> original = VaultError::storage(-7);
+    const VaultError copy = *original;
+    original.reset();
+    EXPECT_STREQ(copy.what(), "The Keychain refused the request (error -7). Nothing was changed.");
+}
