@@ -67,6 +67,13 @@ QString firstOfSeveralAddresses(const QString& website) {
     return detail::trimmed(parts.front());
 }
 
+// Firefox keeps its own account's sync keys among the saved logins, under this address; its
+// password export includes that record, which is not a login the owner saved.
+bool isFirefoxAccountRecord(const QString& website) {
+    constexpr QStringView address = u"chrome://firefoxaccounts";
+    return website.size() == address.size() && startsWithLowered(website, address);
+}
+
 std::optional<QString> presentIfNonEmpty(QString s) {
     if (s.isEmpty()) return std::nullopt;
     return s;
@@ -152,7 +159,9 @@ bool isAnyAlias(const QString& lowered) {
 std::optional<Row> finishRow(const QString& name, const QString& website, const QString& username,
                              const QString& password, const QString& notes, const QString& code) {
     if (password.isEmpty()) return std::nullopt;
-    const QString site = tidy(firstOfSeveralAddresses(trimmed(website)));
+    const QString address = trimmed(website);
+    if (isFirefoxAccountRecord(address)) return std::nullopt;
+    const QString site = tidy(firstOfSeveralAddresses(address));
     QString shownName = trimmed(name);
     if (shownName.isEmpty() || sameText(shownName, site) || sameText(tidy(shownName), site)) shownName.clear();
     if (shownName.isEmpty() && site.isEmpty()) return std::nullopt;

@@ -96,6 +96,12 @@ TEST(LoginImportRowRules, Table) {
          Row(none(), "d.example.com/?ids=1,2", "u", "p")},
         {"a company name with a comma", "", "Acme, Inc", "u", "p", "", "", Row(none(), "Acme, Inc", "u", "p")},
         {"an empty part", "", "e.example.com,", "u", "p", "", "", Row(none(), "e.example.com,", "u", "p")},
+        // Firefox's own account record, in any letter case, gives no row.
+        {"firefox account record", "", "chrome://FirefoxAccounts", "uid", "{\"version\":1}", "", "", std::nullopt},
+        {"firefox account record, other case", "Firefox", " CHROME://firefoxaccounts\n", "uid", "{}", "", "",
+         std::nullopt},
+        {"another chrome address is kept", "", "chrome://FirefoxAccounts/other", "u", "p", "", "",
+         Row(none(), "chrome://FirefoxAccounts/other", "u", "p")},
     };
     for (const auto& c : cases) {
         const auto got = li::detail::finishRow(c.name, c.website, c.username, c.password, c.notes, c.code);
