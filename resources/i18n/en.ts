@@ -129,7 +129,7 @@
         </message>
         <message>
             <source>iCloud is downloading your vault. Try Sync now again shortly.</source>
-            <translation>Your synced folder is still downloading your vault. Try Sync now again shortly.</translation>
+            <translation>Your sync client has not downloaded your vault to this computer yet. Let it download the file, then try Sync now again.</translation>
         </message>
         <message>
             <source>The account didn’t accept this device token. Get a new token in your Kestravond account.</source>

@@ -67,9 +67,8 @@ std::optional<Row> readItem(const Json& item) {
         const Json* firstUri = nullptr;
         if (uris && isArrayOfObjects(*uris) && !uris->empty()) firstUri = member(uris->front(), "uri");
         website = isText(firstUri) ? textOf(*firstUri) : aliasText(u"website", item);
-        // A login object owns the user name: null or missing means none, never a member of the item.
         const Json* user = member(*login, "username");
-        username = isText(user) ? textOf(*user) : QString();
+        username = isText(user) ? textOf(*user) : aliasText(u"username", item);
         const Json* totp = member(*login, "totp");
         code = isText(totp) ? textOf(*totp) : aliasText(u"code", item);
     } else {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace kv::crypto {
 
@@ -33,7 +34,8 @@ void wipe(QByteArray& data);
 
 class CryptoError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // step: what was being done, e.g. "hkdf".
+    explicit CryptoError(const std::string& step) : std::runtime_error("cryptography failed: " + step) {}
 };
 
 // Bytes from the operating system's cryptographic generator; throws CryptoError on failure

@@ -17,14 +17,15 @@ bool isTrimSpace(char32_t c) {
            category == U_PARAGRAPH_SEPARATOR;
 }
 
+// Every member of the set is a single UTF-16 unit, so slicing on UTF-16 indices never splits a
+// pair. (Rebuilding from UCS-4 instead would drop a U+FEFF left at the front as if it were a BOM.)
 QString trimmed(const QString& s) {
-    const auto ucs4 = s.toUcs4();
     qsizetype begin = 0;
-    qsizetype end = ucs4.size();
-    while (begin < end && isTrimSpace(ucs4[begin])) ++begin;
-    while (end > begin && isTrimSpace(ucs4[end - 1])) --end;
-    if (begin == 0 && end == ucs4.size()) return s;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()) + begin, end - begin);
+    qsizetype end = s.size();
+    while (begin < end && isTrimSpace(s[begin].unicode())) ++begin;
+    while (end > begin && isTrimSpace(s[end - 1].unicode())) --end;
+    if (begin == 0 && end == s.size()) return s;
+    return s.sliced(begin, end - begin);
 }
 
 qsizetype graphemeCount(const QString& s) {

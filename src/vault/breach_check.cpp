@@ -16,21 +16,24 @@
 
 namespace kv::BreachCheck {
 
-QString Failure::message() const {
-    switch (m_kind) {
-    case Kind::timeout:
-        return QStringLiteral("The check took too long and was stopped. Nothing was learned.");
-    case Kind::network:
-        return QStringLiteral("Have I Been Pwned could not be reached. Nothing was learned.");
-    case Kind::busy:
-        return QStringLiteral("Have I Been Pwned is busy right now. Nothing was learned. Try again in a minute.");
-    case Kind::http:
-        return QStringLiteral("Have I Been Pwned returned an error. Nothing was learned.");
-    case Kind::invalid:
-        break;
+namespace {
+
+const char* englishText(Failure::Kind kind) {
+    switch (kind) {
+    case Failure::Kind::timeout: return "The check took too long and was stopped. Nothing was learned.";
+    case Failure::Kind::network: return "Have I Been Pwned could not be reached. Nothing was learned.";
+    case Failure::Kind::busy: return "Have I Been Pwned is busy right now. Nothing was learned. Try again in a minute.";
+    case Failure::Kind::http: return "Have I Been Pwned returned an error. Nothing was learned.";
+    case Failure::Kind::invalid: break;
     }
-    return QStringLiteral("The answer could not be read, so there is no result.");
+    return "The answer could not be read, so there is no result.";
 }
+
+} // namespace
+
+QString Failure::message() const { return QString::fromUtf8(englishText(m_kind)); }
+
+const char* Failure::what() const noexcept { return englishText(m_kind); }
 
 QString sha1Hex(const QString& text) {
     QByteArray bytes = text.toUtf8();

@@ -2,6 +2,14 @@
 
 namespace kv {
 
+VaultError::VaultError(Kind kind, qint32 status, QString message)
+    : m_kind(kind), m_status(status), m_message(std::move(message)) {
+    const MacNotice n = notice();
+    QString text = n.key;
+    if (n.number) text.replace(QStringLiteral("%d"), QString::number(*n.number));
+    m_what = text.toUtf8();
+}
+
 MacNotice VaultError::notice() const {
     switch (m_kind) {
     case Kind::storage:

@@ -2,6 +2,7 @@
 
 #include "text/mac_notice.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <exception>
@@ -32,14 +33,16 @@ public:
     // The notice in the interface language chosen now.
     QString message() const;
 
-    const char* what() const noexcept override { return "VaultError"; }
+    // The notice's English text with its number filled in.
+    const char* what() const noexcept override { return m_what.constData(); }
     bool operator==(const VaultError& other) const;
 
 private:
-    VaultError(Kind kind, qint32 status, QString message) : m_kind(kind), m_status(status), m_message(std::move(message)) {}
+    VaultError(Kind kind, qint32 status, QString message);
     Kind m_kind;
     qint32 m_status;
     QString m_message;
+    QByteArray m_what;
 };
 
 } // namespace kv

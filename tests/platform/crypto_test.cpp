@@ -75,3 +75,15 @@ TEST(Crypto, SecureBytesWipesOnClear) {
     moved.clear();
     EXPECT_TRUE(moved.isEmpty());
 }
+
+// A failure of the cryptography says which step failed, and that it failed.
+TEST(Crypto, ErrorsSayWhatFailed) {
+    try {
+        aesGcmSeal(QByteArray(31, 'k'), QByteArray(12, 'n'), "plain");
+        FAIL() << "a 31-byte key was accepted";
+    } catch (const CryptoError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("aes-gcm parameters"), std::string::npos) << what;
+        EXPECT_NE(what.find("failed"), std::string::npos) << what;
+    }
+}

@@ -18,6 +18,10 @@ TEST(Trim, RemovesExactlyTheWhiteSpaceAndNewlineSet) {
         {u(u"\u2028x\u2029"), u(u"x")},             // line and paragraph separators
         {u(u"\u00A0\u3000x\u2003"), u(u"x")},       // Zs of several widths
         {u(u"\uFEFFx\uFEFF"), u(u"\uFEFFx\uFEFF")}, // BOM is a format character: kept
+        {u(u" \uFEFFx\n"), u(u"\uFEFFx")},          // ... also when blanks around it are trimmed
+        {u(u"\t\uFEFF\uFEFFx\uFEFF "), u(u"\uFEFF\uFEFFx\uFEFF")},
+        {u(u" \uFEFF "), u(u"\uFEFF")},
+        {u(u" \U0001F600x\u3000"), u(u"\U0001F600x")}, // a pair of surrogates stays whole
         {u(u"\u200Bx"), u(u"\u200Bx")},             // zero-width space is Cf: kept
         {u(u"\u0001x"), u(u"\u0001x")},             // other controls are kept
         {u(u"   "), QString()},

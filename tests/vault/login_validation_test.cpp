@@ -100,6 +100,31 @@ TEST(Validation, NormalisesFields) {
     EXPECT_EQ(Vault::validated(website).website, QStringView(u"\uFEFFexample.com").toString());
 }
 
+// A U+FEFF is text, not white space: trimming the blanks around it must not take it along.
+TEST(Validation, KeepsAFeffThatFollowsTrimmedBlanks) {
+    const QString padded = QStringView(u" \uFEFFbob\n").toString();
+    const QString kept = QStringView(u"\uFEFFbob").toString();
+    struct Case {
+        const char* field;
+        std::function<void(Login&)> set;
+        std::function<std::optional<QString>(const Login&)> get;
+    };
+    const Case cases[] = {
+        {"website", [&](Login& l) { l.website = padded; }, [](const Login& l) { return std::optional(l.website); }},
+        {"username", [&](Login& l) { l.username = padded; }, [](const Login& l) { return std::optional(l.username); }},
+        {"email", [&](Login& l) { l.email = padded; }, [](const Login& l) { return l.email; }},
+        {"name", [&](Login& l) { l.name = padded; }, [](const Login& l) { return l.name; }},
+        {"notes", [&](Login& l) { l.notes = padded; }, [](const Login& l) { return l.notes; }},
+        {"one-time code", [&](Login& l) { l.oneTimeCode = padded; }, [](const Login& l) { return l.oneTimeCode; }},
+    };
+    for (const auto& c : cases) {
+        Login l = base();
+        c.set(l);
+        const std::optional<QString> got = c.get(Vault::validated(l));
+        EXPECT_EQ(got, std::optional(kept)) << c.field;
+    }
+}
+
 TEST(Validation, SilentDrops) {
     Login l = base();
     l.icon = QByteArray(400000, 'i');
@@ -154,4 +179,25 @@ TEST(VaultErrorNotice, CarriesTheDesignedTexts) {
     EXPECT_FALSE(VaultError::invalid("a") == VaultError::invalid("b"));
     EXPECT_NE(MacNotice("x", 0), MacNotice("x"));
     EXPECT_TRUE(MacNotice("").isEmpty());
+}
+
+// what() is the notice's English text, its number filled in; copies keep their own text.
+TEST(VaultErrorNotice, WhatSaysWhatHappened) {
+    const std::pair<VaultError, const char*> table[] = {
+        {VaultError::storage(-25291), "The vault is busy. Close any other copy of Password and try again."},
+        {VaultError::storage(-25300), "The Keychain refused the request (error -25300). Nothing was changed."},
+        {VaultError::invalid(kNotes), "The notes are too long."},
+        {VaultError::locked(), "The vault is locked."},
+        {VaultError::authenticationFailed(), "You were not verified, so nothing was opened."},
+        {VaultError::authenticationUnavailable(),
+         "This Mac has no Touch ID or login password to verify you with, so the vault stays locked."},
+        {VaultError::unreadable(), "The saved vault could not be read. It has been left untouched and the vault stays locked."},
+        {VaultError::notFound(), "That login no longer exists."},
+    };
+    for (const auto& [error, text] : table) EXPECT_STREQ(error.what(), text);
+
+    std::optional<VaultError> original = VaultError::storage(-7);
+    const VaultError copy = *original;
+    original.reset();
+    EXPECT_STREQ(copy.what(), "The Keychain refused the request (error -7). Nothing was changed.");
 }

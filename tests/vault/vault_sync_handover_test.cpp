@@ -75,6 +75,7 @@ TEST_F(Handover, AppliedListReplacesTheLoginsAsAWhole) {
     Login changed = a;
     changed.password = QStringLiteral("new-password");
     changed.website = QStringLiteral("  bank.example  ");
+    changed.username = QStringView(u" \uFEFFalice").toString(); // the U+FEFF is text and stays
     Login added = storedLogin("CCCCCCCC-0000-4000-8000-000000000003", "shop.example", "carol", "pw");
     vault.applySync({added, changed}, start.revision); // b is missing: removed
     EXPECT_EQ(store.writes, 1);
@@ -83,6 +84,7 @@ TEST_F(Handover, AppliedListReplacesTheLoginsAsAWhole) {
     const Login now = runTask(vault.login(a.id));
     EXPECT_EQ(now.password, QStringLiteral("new-password"));
     EXPECT_EQ(now.website, QStringLiteral("bank.example")); // validated on the way in
+    EXPECT_EQ(now.username, QStringView(u"\uFEFFalice").toString());
     EXPECT_EQ(now.notes, a.notes);
     EXPECT_EQ(errorOf(vault.login(b.id)), VaultError::notFound());
 }
