@@ -66,9 +66,13 @@ function(kv_area_tests area)
         set(support kv_test_support_widgets_${kind})
       endif()
       target_link_libraries(${target} PRIVATE kv_${area} ${support} ${ARG_DEPS})
-      add_test(NAME ${area}.${kind} COMMAND ${target})
-      set_tests_properties(${area}.${kind} PROPERTIES LABELS ${kind} TIMEOUT 900
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_BUILD_DIR=${PROJECT_BINARY_DIR};KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      # Every case is a test of its own, so one crash leaves every other result standing.
+      gtest_discover_tests(${target}
+        TEST_PREFIX "${area}.${kind}."
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        PROPERTIES LABELS ${kind} TIMEOUT 600
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_BUILD_DIR=${PROJECT_BINARY_DIR};KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     endif()
   endforeach()
 endfunction()

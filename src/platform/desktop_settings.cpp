@@ -39,6 +39,9 @@ QVariant unwrapped(QVariant value) {
 DesktopSettings::DesktopSettings(const QDBusConnection& bus, QObject* parent)
     : QObject(parent), m_bus(bus) {
     if (!m_bus.isConnected()) return;
+    // The slot is found by its signature's type names, so its argument type must be known by
+    // name before connecting; otherwise the bus connection silently never delivers.
+    qRegisterMetaType<QDBusVariant>();
     // Naming the service makes the bus deliver only signals from the portal's current owner.
     m_bus.connect(portalService, portalPath, portalInterface, "SettingChanged", this,
                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));

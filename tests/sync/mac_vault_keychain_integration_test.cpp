@@ -78,8 +78,8 @@ TEST_F(MacVaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTh
 
     // A wrong password opens nothing and moves nothing.
     {
-        auto keychain = makeKeychain(QStringLiteral("fake owner password 2"));
-        Vault vault(keychain.vault.store(), *keychain.owner);
+        auto wrapper = makeKeychain(QStringLiteral("fake owner password 2"));
+        Vault vault(wrapper.vault.store(), *wrapper.owner);
         try {
             test::runTask(vault.unlock());
             ADD_FAILURE() << "unlocked with a wrong password";
@@ -90,8 +90,8 @@ TEST_F(MacVaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTh
         EXPECT_TRUE(legacy(KeychainStore::vaultService, "vault").containsItem());
     }
 
-    auto keychain = makeKeychain(QStringLiteral("fake owner password 1"));
-    Vault vault(keychain.vault.store(), *keychain.owner);
+    auto wrapper = makeKeychain(QStringLiteral("fake owner password 1"));
+    Vault vault(wrapper.vault.store(), *wrapper.owner);
     test::runTask(vault.unlock());
     ASSERT_TRUE(vault.isUnlocked());
     ASSERT_EQ(vault.summaries().size(), 1);
@@ -99,13 +99,13 @@ TEST_F(MacVaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTh
     EXPECT_FALSE(legacy(KeychainStore::vaultService, "vault").containsItem());
 
     // The account item does not decode: the notice, and that item stays as it was.
-    const VaultAfterUnlock afterUnlock = keychain.afterUnlock();
+    const VaultAfterUnlock afterUnlock = wrapper.afterUnlock();
     const auto notice = afterUnlock();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->key,
               "Some items still need upgraded Keychain protection. Password will try again the next time you unlock.");
     EXPECT_FALSE(legacy(sync, "folder").containsItem());
-    EXPECT_EQ(MacSyncConnection::load(keychain.folder.store())->bookmark, QByteArray("/home/owner/Sync"));
+    EXPECT_EQ(MacSyncConnection::load(wrapper.folder.store())->bookmark, QByteArray("/home/owner/Sync"));
     EXPECT_EQ(legacy(sync, "account").read(), brokenConnection);
 
     // Once the item is mended, the next unlock's upgrade finishes the job.
@@ -114,7 +114,7 @@ TEST_F(MacVaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTh
     test::runTask(vault.unlock());
     EXPECT_EQ(afterUnlock(), std::nullopt);
     EXPECT_FALSE(legacy(sync, "account").containsItem());
-    EXPECT_EQ(keychain.account.store().read(), folderConnection);
+    EXPECT_EQ(wrapper.account.store().read(), folderConnection);
 }
 
 } // namespace

@@ -32,16 +32,16 @@ protected:
     }
 
     // Items of one schema as the Secret Service itself reports them.
-    QJsonArray itemsFromOutside(KeychainItemKind kind, const QString& service, const QString& account) const {
+    QJsonArray itemsFromOutside(KeychainItemKind kind, const QString& itemService, const QString& account) const {
         int exitCode = -1;
         const QByteArray out = session->probe(
-            {"items", SecretServiceKeychain::schemaName(kind), "service=" + service, "account=" + account}, &exitCode);
+            {"items", SecretServiceKeychain::schemaName(kind), "service=" + itemService, "account=" + account}, &exitCode);
         EXPECT_EQ(exitCode, 0);
         return QJsonDocument::fromJson(out).array();
     }
     // "<length> <sha256>" of an item's secret, read by the probe.
-    QByteArray secretDigestFromOutside(KeychainItemKind kind, const QString& service, const QString& account) const {
-        return session->probe({"secret-sha256", SecretServiceKeychain::schemaName(kind), "service=" + service,
+    QByteArray secretDigestFromOutside(KeychainItemKind kind, const QString& itemService, const QString& account) const {
+        return session->probe({"secret-sha256", SecretServiceKeychain::schemaName(kind), "service=" + itemService,
                                "account=" + account})
             .trimmed();
     }
