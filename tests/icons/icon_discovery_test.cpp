@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VouchCase{"address_names_it", "https://login.othermail.net/?service=mymail", false, "<title>Sign in</title>", true},
                       VouchCase{"hop_on_landing_domain", "https://login.othermail.net/", true, "<title>Sign in</title>", true},
                       VouchCase{"nothing_vouches", "https://login.othermail.net/", false, "<title>Sign in</title>", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(Discovery, AnAcceptedLandingPageKeepsTheOwnerMoved) {
     web.redirect("https://mymail.com/", "https://login.othermail.net/");

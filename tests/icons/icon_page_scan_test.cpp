@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(<link rel=icon href="/e\f.png"><link rel=icon href="/ok.png?a=1&amp;b=2">)",
                   {at("https://mail.example.com/ok.png?a=1&b=2", 32)}},
         LinksCase{"link_needs_space_after_name", R"(<linkrel=icon href=/a.png><link/rel=icon href=/b.png>)", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(PageLinksLimits, Only128LinkTagsAreExamined) {
     QString page;
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"svg_in_query_only", "/a.png?type=.svg", "https://mail.example.com/a.png?type=.svg"},
                       UrlCase{"space_does_not_parse", "/a b.png", std::nullopt},
                       UrlCase{"empty", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // ---- size ----------------------------------------------------------------------------------
 

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"side_over_tall", {2731, 8193}, 256, std::nullopt, {}},
                       SizeCase{"area_at_cap", {5000, 5000}, 256, 5000, {256, 256}},
                       SizeCase{"area_over", {5000, 5001}, 256, std::nullopt, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct FormatCase {
     const char* name;
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"bmp", encodedSample("BMP"), sample()},
                       FormatCase{"ico", test::icoOf({{encodedSample("PNG"), -1, -1}}), sample()},
                       FormatCase{"gif", test::gifOf({64, 48}, {{0, 0, 64, 48, 20}}), test::gifColour(20)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 class NormaliserRefuses : public ::testing::TestWithParam<FormatCase> {};
 
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"png_header_without_data", test::pngHeaderOnly(64, 64)},
         FormatCase{"huge_png_header", test::pngHeaderOnly(60000, 60000)},
         FormatCase{"bmp_signature_only", QByteArray("BM\0\0\0\0", 6)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(NormaliserIco, LargestFrameWins) {
     const auto result = WebsiteIconImage::normalize(test::icoOfSides({16, 32, 48}));
