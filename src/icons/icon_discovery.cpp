@@ -1,5 +1,6 @@
 #include "icons/icon_discovery.h"
 
+#include "icons/icon_https_client.h"
 #include "icons/icon_url.h"
 #include "icons/website_icon_policy.h"
 #include "platform/text.h"
@@ -44,6 +45,12 @@ std::optional<QUrl> under(const QUrl& root, QLatin1StringView name) {
 }
 
 } // namespace
+
+IconFetch iconFetch(const IconHTTPSClient& client) {
+    return [&client](QUrl url, IconResource resource, CancelToken cancel) {
+        return client.fetch(std::move(url), resource, std::move(cancel));
+    };
+}
 
 const QHash<QString, QString>& IconDiscovery::larger() {
     // The search site's bare and "www." hosts both have a 128-pixel image of their own mark.

@@ -22,11 +22,15 @@
 
 namespace kv {
 
+class IconHTTPSClient;
 class WebsiteIconPolicy;
 
 // One HTTPS exchange for the icon code, without following redirects: what IconHTTPSClient::fetch
 // does. It runs on the thread that calls it; a cancelled token ends it at once with nothing.
 using IconFetch = std::function<QCoro::Task<std::optional<IconHTTPReply>>(QUrl url, IconResource resource, CancelToken cancel)>;
+
+// The fetch function over the icon HTTPS client, which must outlive it.
+IconFetch iconFetch(const IconHTTPSClient& client);
 
 // Normalises one image body (WebsiteIconImage::normalize with the 256-pixel limit), off the
 // calling thread.
