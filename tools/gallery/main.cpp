@@ -1,4 +1,5 @@
 #include "gallery_sheets.h"
+#include "icon_sheets.h"
 
 #include "platform/desktop_settings.h"
 #include "design/theme.h"
@@ -39,6 +40,22 @@ int main(int argc, char** argv) {
                     }
                     ++written;
                 }
+            }
+        }
+    }
+    // Icon tiles do not change with contrast: one sheet per scheme and scale.
+    for (bool dark : {true, false}) {
+        settings.setColorScheme(dark ? kv::DesktopSettings::ColorScheme::Dark : kv::DesktopSettings::ColorScheme::Light);
+        settings.setIncreasedContrast(false);
+        for (double scale : {1.0, 2.0}) {
+            const kv::DesignEnv env = theme.env(scale);
+            for (const auto& sheet : kv::gallery::iconSheets()) {
+                const QString name = QStringLiteral("%1/%2_%3@%4x.png").arg(out, sheet.name, dark ? "dark" : "light").arg(int(scale));
+                if (!sheet.render(env).save(name)) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                    return 1;
+                }
+                ++written;
             }
         }
     }
