@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/kdf.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -65,6 +66,45 @@ QByteArray hmacSha256(QByteArrayView key, QByteArrayView data) {
     if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), u(data), static_cast<size_t>(data.size()),
               u(out), &length))
         throw CryptoError("hmac");
+    return out;
+}
+
+struct HmacSha256::State {
+    EVP_MAC* algorithm = nullptr;
+    EVP_MAC_CTX* context = nullptr;
+    ~State() {
+        EVP_MAC_CTX_free(context); // cleanses the key schedule
+        EVP_MAC_free(algorithm);
+    }
+};
+
+HmacSha256::HmacSha256(QByteArrayView key) : m_state(std::make_unique<State>()) {
+    m_state->algorithm = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    if (m_state->algorithm) m_state->context = EVP_MAC_CTX_new(m_state->algorithm);
+    char digest[] = "SHA256";
+    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string("digest", digest, 0), OSSL_PARAM_construct_end()};
+    if (!m_state->context ||
+        EVP_MAC_init(m_state->context, u(key), static_cast<size_t>(key.size()), parameters) != 1)
+        throw CryptoError("hmac");
+    m_fresh = true;
+}
+
+HmacSha256::~HmacSha256() = default;
+
+void HmacSha256::mac(QByteArrayView data, unsigned char* out) {
+    // Initialising again without a key restarts from the key schedule made above, so each
+    // message costs only its own blocks.
+    if (!m_fresh && EVP_MAC_init(m_state->context, nullptr, 0, nullptr) != 1) throw CryptoError("hmac");
+    m_fresh = false;
+    size_t length = 0;
+    if (EVP_MAC_update(m_state->context, u(data), static_cast<size_t>(data.size())) != 1 ||
+        EVP_MAC_final(m_state->context, out, &length, size) != 1 || length != size)
+        throw CryptoError("hmac");
+}
+
+QByteArray HmacSha256::mac(QByteArrayView data) {
+    QByteArray out(size, Qt::Uninitialized);
+    mac(data, u(out));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,27 @@ QByteArray randomBytes(qsizetype count);
 QByteArray sha1(QByteArrayView data);
 QByteArray sha256(QByteArrayView data);
 QByteArray hmacSha256(QByteArrayView key, QByteArrayView data);
+
+// HMAC-SHA256 under one key for many messages: the key is set up once, and each message costs
+// only its own hashing. The key schedule is wiped when the object goes. Not for sharing between
+// threads.
+class HmacSha256 {
+public:
+    explicit HmacSha256(QByteArrayView key);
+    ~HmacSha256();
+    HmacSha256(const HmacSha256&) = delete;
+    HmacSha256& operator=(const HmacSha256&) = delete;
+
+    static constexpr qsizetype size = 32;
+    // Writes the 32-byte MAC of data to out.
+    void mac(QByteArrayView data, unsigned char* out);
+    QByteArray mac(QByteArrayView data);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+    bool m_fresh = false; // keyed and not used yet
+};
 // HKDF-SHA256 (RFC 5869); an empty salt means no salt.
 QByteArray hkdfSha256(QByteArrayView key, QByteArrayView salt, QByteArrayView info, int length);
 QByteArray pbkdf2Sha1(QByteArrayView password, QByteArrayView salt, int iterations, int length);

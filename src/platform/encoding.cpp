@@ -1,5 +1,7 @@
 #include "platform/encoding.h"
 
+#include <cstring>
+
 namespace kv::encoding {
 
 namespace {
@@ -39,18 +41,69 @@ std::optional<QByteArray> base64DecodeStrict(QByteArrayView text) {
 
 QByteArray base64Encode(QByteArrayView data) { return data.toByteArray().toBase64(); }
 
-QString uuidText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+namespace {
+// The 16 bytes in text order: data1, data2 and data3 big-endian, then data4.
+template <typename Char>
+void writeUuidText(const QUuid& id, Char* out) {
+    static const char hex[] = "0123456789ABCDEF";
+    unsigned char bytes[16] = {
+        static_cast<unsigned char>(id.data1 >> 24), static_cast<unsigned char>(id.data1 >> 16),
+        static_cast<unsigned char>(id.data1 >> 8),  static_cast<unsigned char>(id.data1),
+        static_cast<unsigned char>(id.data2 >> 8),  static_cast<unsigned char>(id.data2),
+        static_cast<unsigned char>(id.data3 >> 8),  static_cast<unsigned char>(id.data3),
+    };
+    std::memcpy(bytes + 8, id.data4, 8);
+    int at = 0;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) out[at++] = Char('-');
+        const unsigned char b = bytes[i];
+        out[at++] = Char(hex[b >> 4]);
+        out[at++] = Char(hex[b & 0xF]);
+    }
+}
+} // namespace
+
+QString uuidText(const QUuid& id) {
+    QString text(36, Qt::Uninitialized);
+    writeUuidText(id, text.data());
+    return text;
+}
+
+void appendUuidText(QByteArray& out, const QUuid& id) {
+    const qsizetype at = out.size();
+    out.resize(at + 36);
+    writeUuidText(id, out.data() + at);
+}
+
+// The text writes data1, data2, data3 and the bytes of data4 as big-endian hex, and upper-case
+// hex digits sort as the values they stand for.
+bool uuidTextLess(const QUuid& a, const QUuid& b) {
+    if (a.data1 != b.data1) return a.data1 < b.data1;
+    if (a.data2 != b.data2) return a.data2 < b.data2;
+    if (a.data3 != b.data3) return a.data3 < b.data3;
+    return std::memcmp(a.data4, b.data4, sizeof a.data4) < 0;
+}
 
 std::optional<QUuid> parseUuid(QStringView text) {
     if (text.size() != 36) return std::nullopt;
+    unsigned char bytes[16];
+    int at = 0;
     for (qsizetype i = 0; i < 36; ++i) {
-        const QChar c = text[i];
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        if (dash ? c != u'-' : !isxdigit(c.unicode() < 128 ? static_cast<int>(c.unicode()) : 'g')) return std::nullopt;
+        const char16_t c = text[i].unicode();
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != u'-') return std::nullopt;
+            continue;
+        }
+        int v = -1;
+        if (c >= u'0' && c <= u'9') v = c - u'0';
+        else if (c >= u'a' && c <= u'f') v = c - u'a' + 10;
+        else if (c >= u'A' && c <= u'F') v = c - u'A' + 10;
+        if (v < 0) return std::nullopt;
+        if (at % 2 == 0) bytes[at / 2] = static_cast<unsigned char>(v << 4);
+        else bytes[at / 2] |= static_cast<unsigned char>(v);
+        ++at;
     }
-    const QUuid id = QUuid::fromString(text);
-    if (id.isNull() && text != u"00000000-0000-0000-0000-000000000000") return std::nullopt;
-    return id;
+    return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(bytes), 16));
 }
 
 } // namespace kv::encoding

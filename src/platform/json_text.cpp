@@ -4,40 +4,81 @@ namespace kv::jsontext {
 
 void appendString(QByteArray& out, const QString& text, Slash slash) {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
-    out.append('"');
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
+    // Encodes straight from the UTF-16 units, so that no separate UTF-8 copy of a secret is
+    // made. Room for the worst case (six bytes per unit, for \u00xx) is made first; the array
+    // keeps its capacity when it is cut back to what was written.
+    const qsizetype n = text.size();
+    const qsizetype start = out.size();
+    out.resize(start + 2 + 6 * n);
+    char* const begin = out.data();
+    char* p = begin + start;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    // Printable ASCII other than '"', '\\' and an escaped '/' is copied as it is.
+    const char16_t slashMark = slash == Slash::escaped ? u'/' : u'"';
+    *p++ = '"';
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = units[i];
+        while (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\' && c != slashMark) {
+            *p++ = static_cast<char>(c);
+            if (++i == n) break;
+            c = units[i];
+        }
+        if (i == n) break;
+        if (c >= 0x80) {
+            if (c < 0x800) {
+                *p++ = static_cast<char>(0xC0 | (c >> 6));
+                *p++ = static_cast<char>(0x80 | (c & 0x3F));
+            } else if (!QChar::isSurrogate(c)) {
+                *p++ = static_cast<char>(0xE0 | (c >> 12));
+                *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *p++ = static_cast<char>(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) {
+                const char32_t u = QChar::surrogateToUcs4(c, units[++i]);
+                *p++ = static_cast<char>(0xF0 | (u >> 18));
+                *p++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+                *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                *p++ = static_cast<char>(0x80 | (u & 0x3F));
+            } else {
+                *p++ = '?'; // an unpaired surrogate, written as QString::toUtf8 writes it
+            }
+            continue;
+        }
         switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
+        case '"': *p++ = '\\'; *p++ = '"'; break;
+        case '\\': *p++ = '\\'; *p++ = '\\'; break;
+        case '\b': *p++ = '\\'; *p++ = 'b'; break;
+        case '\f': *p++ = '\\'; *p++ = 'f'; break;
+        case '\n': *p++ = '\\'; *p++ = 'n'; break;
+        case '\r': *p++ = '\\'; *p++ = 'r'; break;
+        case '\t': *p++ = '\\'; *p++ = 't'; break;
         case '/':
-            if (slash == Slash::escaped) out.append("\\/");
-            else out.append(ch);
+            if (slash == Slash::escaped) *p++ = '\\';
+            *p++ = '/';
             break;
         default:
             if (c < 0x20) {
-                out.append("\\u00");
-                out.append(hex[c >> 4]);
-                out.append(hex[c & 0xF]);
+                *p++ = '\\';
+                *p++ = 'u';
+                *p++ = '0';
+                *p++ = '0';
+                *p++ = hex[c >> 4];
+                *p++ = hex[c & 0xF];
             } else {
-                out.append(ch);
+                *p++ = static_cast<char>(c);
             }
         }
     }
-    out.append('"');
+    *p++ = '"';
+    out.resize(p - begin);
 }
 
 void ObjectWriter::key(const char* name) {
     if (!m_first) m_out.append(',');
     m_first = false;
-    appendString(m_out, QString::fromLatin1(name), m_slash);
-    m_out.append(':');
+    // Member names are the formats' own ASCII words: nothing in them needs escaping.
+    m_out.append('"');
+    m_out.append(name);
+    m_out.append("\":");
 }
 
 void ObjectWriter::text(const char* name, const QString& value) {

@@ -5,6 +5,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utext.h>
 
 #include <memory>
 
@@ -30,21 +31,48 @@ QString trimmed(const QString& s) {
 
 qsizetype graphemeCount(const QString& s) {
     if (s.isEmpty()) return 0;
+    // Making a break iterator loads and copies its rules; each thread keeps one.
+    thread_local std::unique_ptr<icu::BreakIterator> it;
+    if (!it) {
+        UErrorCode status = U_ZERO_ERROR;
+        it.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) it.reset();
+        if (!it) return s.size();
+    }
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> it(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !it) return s.size();
-    const icu::UnicodeString u(reinterpret_cast<const UChar*>(s.utf16()), static_cast<int32_t>(s.size()));
-    it->setText(u);
+    // Reads the string's own characters; the iterator lets go of them below.
+    UText* text = utext_openUChars(nullptr, reinterpret_cast<const UChar*>(s.utf16()), s.size(), &status);
+    if (U_FAILURE(status)) return s.size();
+    it->setText(text, status);
     qsizetype count = 0;
-    it->first();
-    while (it->next() != icu::BreakIterator::DONE) ++count;
+    if (U_SUCCESS(status)) {
+        it->first();
+        while (it->next() != icu::BreakIterator::DONE) ++count;
+    } else {
+        count = s.size();
+    }
+    static const char16_t nothing[1] = {0};
+    UErrorCode reset = U_ZERO_ERROR;
+    it->setText(utext_openUChars(text, nothing, 0, &reset), reset);
+    utext_close(text);
     return count;
 }
 
+bool hasMoreGraphemesThan(const QString& s, qsizetype limit) {
+    if (s.size() <= limit) return false;
+    return graphemeCount(s) > limit;
+}
+
 bool containsControl(const QString& s) {
-    for (const char32_t c : s.toUcs4()) {
-        if (u_charType(static_cast<UChar32>(c)) == U_CONTROL_CHAR) return true;
+    // Every character of category Cc is in the first plane, and no surrogate unit is one, so
+    // the UTF-16 units can be tested one by one.
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u < 0x20 || u == 0x7F) return true;
+        } else if (u_charType(u) == U_CONTROL_CHAR) {
+            return true;
+        }
     }
     return false;
 }

@@ -15,6 +15,9 @@ QString trimmed(const QString& s);
 
 // Number of user-perceived characters (extended grapheme clusters).
 qsizetype graphemeCount(const QString& s);
+// graphemeCount(s) > limit, without counting when the text is too short to exceed it (every
+// grapheme is at least one UTF-16 unit).
+bool hasMoreGraphemesThan(const QString& s, qsizetype limit);
 
 // True when s holds any scalar of general category Cc.
 bool containsControl(const QString& s);

@@ -37,6 +37,8 @@ SyncLogin decodeLogin(QByteArrayView json);
 // escapes where JSON has them, else \u00xx in lower-case hex). Every device must write exactly
 // this, since conflict-copy identifiers derive from it.
 QByteArray canonical(const SyncLogin& record);
+// The same, appended to out.
+void appendCanonical(QByteArray& out, const SyncLogin& record);
 
 QByteArray encodeSnapshot(const SyncSnapshot& snapshot);
 SyncSnapshot decodeSnapshot(QByteArrayView json);

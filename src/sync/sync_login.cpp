@@ -14,7 +14,16 @@ bool sameText(const std::optional<QString>& a, const std::optional<QString>& b) 
 
 // Categories Cc and Cf: controls and format characters such as the zero-width joiner.
 bool hasControlOrFormat(const QString& s) {
-    for (char32_t c : s.toUcs4()) {
+    // Walks the scalars in place; an unpaired surrogate is neither category.
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = s[i].unicode();
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7F) return true; // no ASCII character is a format character
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && s[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), s[++i].unicode());
         const QChar::Category category = QChar::category(c);
         if (category == QChar::Other_Control || category == QChar::Other_Format) return true;
     }
@@ -68,8 +77,7 @@ Login loginOf(const SyncLogin& record) {
 
 bool syncable(const SyncLogin& r) {
     if (!withinLimits(r)) return false;
-    const std::optional<Site> site = Site::from(r.host);
-    if (!site || site->host != r.host) return false;
+    if (!Site::isHost(r.host)) return false;
     Login login = loginOf(r);
     bool accepted = true;
     try {

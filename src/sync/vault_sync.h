@@ -71,6 +71,26 @@ public:
     // every device derives the same copy.
     static SyncLogin conflictCopy(const SyncLogin& record, QByteArrayView baselineKey);
 
+    // The same three under one baseline key for many records: the key is set up once and the
+    // canonical JSON is written into one buffer, overwritten after every record and wiped at the
+    // end. Not for sharing between threads.
+    class Fingerprints {
+    public:
+        explicit Fingerprints(QByteArrayView baselineKey);
+        ~Fingerprints();
+        Fingerprints(const Fingerprints&) = delete;
+        Fingerprints& operator=(const Fingerprints&) = delete;
+
+        QByteArray of(const SyncLogin& record);
+        QString textOf(const SyncLogin& record);
+        SyncLogin conflictCopy(const SyncLogin& record);
+
+    private:
+        void mac(const SyncLogin& record, unsigned char* out);
+        crypto::HmacSha256 m_mac;
+        QByteArray m_json;
+    };
+
     // Lowest format level (1..4) that covers the records.
     static qint64 formatFor(const QList<SyncLogin>& records);
     static bool acceptsFormat(qint64 format, const QList<SyncLogin>& records);

@@ -3,6 +3,8 @@
 #include "platform/encoding.h"
 #include "sync/sync_json.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -64,22 +66,58 @@ crypto::SecureBytes VaultSync::baselineKey(QByteArrayView key) {
 }
 
 QByteArray VaultSync::fingerprint(const SyncLogin& record, QByteArrayView baselineKey) {
-    QByteArray json = SyncJson::canonical(record);
-    QByteArray mac = crypto::hmacSha256(baselineKey, json);
-    crypto::wipe(json);
-    return mac;
+    return Fingerprints(baselineKey).of(record);
 }
 
 QString VaultSync::fingerprintText(const SyncLogin& record, QByteArrayView baselineKey) {
-    return QString::fromLatin1(encoding::base64Encode(fingerprint(record, baselineKey)));
+    return Fingerprints(baselineKey).textOf(record);
 }
 
 SyncLogin VaultSync::conflictCopy(const SyncLogin& record, QByteArrayView baselineKey) {
-    QByteArray bytes = fingerprint(record, baselineKey).left(16);
-    bytes[6] = static_cast<char>((static_cast<unsigned char>(bytes[6]) & 0x0F) | 0x80);
-    bytes[8] = static_cast<char>((static_cast<unsigned char>(bytes[8]) & 0x3F) | 0x80);
+    return Fingerprints(baselineKey).conflictCopy(record);
+}
+
+VaultSync::Fingerprints::Fingerprints(QByteArrayView baselineKey) : m_mac(baselineKey) {}
+
+VaultSync::Fingerprints::~Fingerprints() { crypto::wipe(m_json); }
+
+void VaultSync::Fingerprints::mac(const SyncLogin& record, unsigned char* out) {
+    // Room for the longest form the record can take (six bytes per UTF-16 unit, keys and
+    // punctuation), made before writing, so that the buffer never regrows over a secret: a
+    // larger one replaces it only while it holds nothing.
+    qsizetype units = record.host.size() + record.username.size() + record.password.size();
+    for (const auto* optional : {&record.email, &record.name, &record.notes, &record.oneTimeCode})
+        if (*optional) units += (*optional)->size();
+    const qsizetype room = 6 * units + 256;
+    if (m_json.capacity() < room) {
+        crypto::wipe(m_json);
+        m_json.reserve(room);
+    }
+    m_json.resize(0);
+    SyncJson::appendCanonical(m_json, record);
+    m_mac.mac(m_json, out);
+    std::fill(m_json.begin(), m_json.end(), '\0');
+}
+
+QByteArray VaultSync::Fingerprints::of(const SyncLogin& record) {
+    QByteArray out(crypto::HmacSha256::size, Qt::Uninitialized);
+    mac(record, reinterpret_cast<unsigned char*>(out.data()));
+    return out;
+}
+
+QString VaultSync::Fingerprints::textOf(const SyncLogin& record) {
+    unsigned char bytes[crypto::HmacSha256::size];
+    mac(record, bytes);
+    return QString::fromLatin1(encoding::base64Encode(QByteArrayView(bytes, sizeof bytes)));
+}
+
+SyncLogin VaultSync::Fingerprints::conflictCopy(const SyncLogin& record) {
+    unsigned char bytes[crypto::HmacSha256::size];
+    mac(record, bytes);
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x80);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
     SyncLogin copy = record;
-    copy.id = QUuid::fromRfc4122(bytes);
+    copy.id = QUuid::fromRfc4122(QByteArrayView(bytes, 16));
     return copy;
 }
 

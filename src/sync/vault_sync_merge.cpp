@@ -3,9 +3,9 @@
 #include "platform/encoding.h"
 #include "sync/sync_json.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 namespace kv {
 
@@ -36,64 +36,92 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
 
     // 2-3.
     const crypto::SecureBytes baseKey = baselineKey(key);
+    Fingerprints prints(baseKey.bytes());
     const QHash<QUuid, SyncLogin> localIndex = index(local);
     const QHash<QUuid, SyncLogin> remoteIndex = index(remoteRecords);
 
-    // 4. Every id of either side.
-    QSet<QUuid> ids;
-    for (auto it = localIndex.keyBegin(); it != localIndex.keyEnd(); ++it) ids.insert(*it);
-    for (auto it = remoteIndex.keyBegin(); it != remoteIndex.keyEnd(); ++it) ids.insert(*it);
-
-    QHash<QUuid, SyncLogin> result;
-    QList<SyncLogin> copies;
-    for (const QUuid& id : ids) {
-        const auto l = localIndex.constFind(id);
-        const auto r = remoteIndex.constFind(id);
-        const bool hasL = l != localIndex.constEnd();
-        const bool hasR = r != remoteIndex.constEnd();
-        if (hasL && hasR && *l == *r) {
-            result.insert(id, *l);
-            continue;
+    // 4. Every id of either side. A record's fingerprint, once made for a comparison, travels
+    // with it into the result, so that no record is fingerprinted twice.
+    struct Merged {
+        const SyncLogin* record; // in one of the indexes or among the copies
+        QString print;           // empty until made
+    };
+    QHash<QUuid, Merged> result;
+    result.reserve(localIndex.size() + remoteIndex.size());
+    std::deque<SyncLogin> copies; // stays in place as it grows
+    const auto visit = [&](const QUuid& id, const SyncLogin* l, const SyncLogin* r) {
+        if (l && r && *l == *r) {
+            result.insert(id, Merged{l, {}});
+            return;
         }
         const auto b = baseline.constFind(id);
         if (b != baseline.constEnd()) {
-            if (hasL && fingerprintText(*l, baseKey.bytes()) == *b) {
-                if (hasR) result.insert(id, *r); // remote edit, or remote deletion when absent
-                continue;
+            if (l && prints.textOf(*l) == *b) {
+                if (r) result.insert(id, Merged{r, {}}); // remote edit, or remote deletion when absent
+                return;
             }
-            if (hasR && fingerprintText(*r, baseKey.bytes()) == *b) {
-                if (hasL) result.insert(id, *l);
-                continue;
+            if (r) {
+                QString remotePrint = prints.textOf(*r);
+                if (remotePrint == *b) {
+                    if (l) result.insert(id, Merged{l, {}});
+                    return;
+                }
+                if (l) {
+                    result.insert(id, Merged{r, std::move(remotePrint)});
+                    copies.push_back(prints.conflictCopy(*l));
+                    return;
+                }
             }
         }
-        if (hasL && hasR) {
-            result.insert(id, *r);
-            copies.append(conflictCopy(*l, baseKey.bytes()));
+        if (l && r) {
+            result.insert(id, Merged{r, {}});
+            copies.push_back(prints.conflictCopy(*l));
         } else {
-            result.insert(id, hasL ? *l : *r);
+            result.insert(id, Merged{l ? l : r, {}});
         }
+    };
+    for (auto it = localIndex.cbegin(); it != localIndex.cend(); ++it) {
+        const auto r = remoteIndex.constFind(it.key());
+        visit(it.key(), &it.value(), r != remoteIndex.cend() ? &r.value() : nullptr);
     }
+    for (auto it = remoteIndex.cbegin(); it != remoteIndex.cend(); ++it)
+        if (!localIndex.contains(it.key())) visit(it.key(), nullptr, &it.value());
 
     // 5. A copy whose id is already held by a different record keeps that record: it can only be
     // a later edit of the same copy made on another device, and refusing here would stop every
     // future run with the same failure.
     for (const SyncLogin& copy : copies) {
-        if (!result.contains(copy.id)) result.insert(copy.id, copy);
+        if (!result.contains(copy.id)) result.insert(copy.id, Merged{&copy, {}});
     }
 
-    // 6-9.
+    // 6-9. Sorted by id text, compared through the ids' bytes.
+    std::vector<Merged*> sorted;
+    sorted.reserve(static_cast<std::size_t>(result.size()));
+    for (Merged& merged : result) sorted.push_back(&merged);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Merged* a, const Merged* b) { return encoding::uuidTextLess(a->record->id, b->record->id); });
     SyncResult outcome;
-    outcome.records = result.values();
-    std::sort(outcome.records.begin(), outcome.records.end(), [](const SyncLogin& a, const SyncLogin& b) {
-        return encoding::uuidText(a.id) < encoding::uuidText(b.id);
-    });
-    for (const SyncLogin& record : outcome.records)
-        outcome.baseline.insert(record.id, fingerprintText(record, baseKey.bytes()));
+    outcome.records.reserve(result.size());
+    for (Merged* merged : sorted) {
+        if (merged->print.isEmpty()) merged->print = prints.textOf(*merged->record);
+        outcome.records.append(*merged->record);
+        // Ids of the usual variant sort the same way in the map, so the end is the right place
+        // almost always; the hint only saves the search.
+        outcome.baseline.insert(outcome.baseline.cend(), merged->record->id, merged->print);
+    }
     outcome.vaultID = remoteVaultID ? *remoteVaultID : QUuid::createUuid();
 
     // 10. Upload unless the destination already holds exactly this state under a vault id.
+    const auto sameAsRemote = [&] {
+        if (result.size() != remoteIndex.size()) return false;
+        for (auto it = result.cbegin(); it != result.cend(); ++it) {
+            const auto r = remoteIndex.constFind(it.key());
+            if (r == remoteIndex.cend() || !(*r == *it->record)) return false;
+        }
+        return true;
+    };
     Merge merge;
-    if (!(remoteVaultID && result == remoteIndex)) {
+    if (!(remoteVaultID && sameAsRemote())) {
         SyncSnapshot snapshot{formatFor(outcome.records), outcome.vaultID, outcome.records};
         QByteArray plain = SyncJson::encodeSnapshot(snapshot);
         WipeOnExit wipePlain{plain};

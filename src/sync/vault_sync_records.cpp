@@ -30,8 +30,10 @@ QHash<QUuid, SyncLogin> VaultSync::index(const QList<SyncLogin>& records) {
     QHash<QUuid, SyncLogin> result;
     result.reserve(records.size());
     for (const SyncLogin& record : records) {
-        if (!syncable(record) || result.contains(record.id)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
-        result.insert(record.id, record);
+        if (!syncable(record)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
+        const qsizetype before = result.size();
+        result.emplace(record.id, record); // keeps the record already there
+        if (result.size() == before) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
     }
     return result;
 }

@@ -94,4 +94,30 @@ std::optional<Site> Site::from(const QString& website) {
     return Site{host};
 }
 
+bool Site::isHost(const QString& text) {
+    const auto plain = [](QChar ch) {
+        const char16_t c = ch.unicode();
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    };
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), plain)) {
+        const std::optional<Site> site = from(text);
+        return site && site->host == text;
+    }
+    // Nothing here is trimmed, lower-cased, or read as a scheme, port, user or path, so from()
+    // only checks the labels.
+    if (text.size() > kMaxHostBytes) return false;
+    const QStringView view(text);
+    qsizetype labels = 0;
+    qsizetype start = 0;
+    QStringView last;
+    for (qsizetype i = 0; i <= view.size(); ++i) {
+        if (i < view.size() && view[i] != u'.') continue;
+        last = view.sliced(start, i - start);
+        if (!validLabel(last)) return false;
+        ++labels;
+        start = i + 1;
+    }
+    return labels >= 2 && std::any_of(last.begin(), last.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+}
+
 } // namespace kv

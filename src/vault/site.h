@@ -12,6 +12,9 @@ struct Site {
 
     // Absent when the text is not an acceptable HTTPS website.
     static std::optional<Site> from(const QString& website);
+    // from(text) gives this very text back as its host; decided without copies for a text
+    // that is already a lower-case host name.
+    static bool isHost(const QString& text);
 
     bool operator==(const Site&) const = default;
 };

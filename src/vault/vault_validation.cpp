@@ -24,10 +24,11 @@ Login Vault::validated(const Login& login) {
     if (website.isEmpty() && name.isEmpty())
         throw VaultError::invalid(QStringLiteral("Enter the website or app this login is for."));
     if (login.password.isEmpty()) throw VaultError::invalid(QStringLiteral("Enter a password."));
-    if (text::graphemeCount(website) > Limits::website || text::graphemeCount(username) > Limits::username ||
-        text::utf8Length(email) > kMaxEmailBytes || text::graphemeCount(name) > kMaxNameCharacters)
+    if (text::hasMoreGraphemesThan(website, Limits::website) || text::hasMoreGraphemesThan(username, Limits::username) ||
+        text::utf8Length(email) > kMaxEmailBytes || text::hasMoreGraphemesThan(name, kMaxNameCharacters))
         throw VaultError::invalid(QStringLiteral("One of the fields is too long."));
-    if (text::containsControl(website + username + email + name))
+    if (text::containsControl(website) || text::containsControl(username) || text::containsControl(email) ||
+        text::containsControl(name))
         throw VaultError::invalid(QStringLiteral("The website, username and email address cannot contain line breaks."));
 
     const QString notes = text::trimmed(login.notes.value_or(QString()));
