@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 
@@ -46,6 +47,14 @@ public:
     };
     PrimaryMask primaryMask(const QString& text) const;
 
+    // True when this collation reads printable ASCII (U+0020 to U+007E) letter by letter: every
+    // such character is one collation element with a primary weight of its own, the two cases
+    // of a letter are the only ones alike at secondary strength, and no contraction or context
+    // is made of ASCII alone. Containment of a printable-ASCII query in a printable-ASCII text
+    // is then exactly a search of their ASCII-lower-cased forms.
+    bool readsAsciiPlainly() const { return m_asciiPlain; }
+    static bool isPrintableAscii(QStringView text);
+
     // Containment test for one query against many texts.
     class Matcher {
     public:
@@ -57,14 +66,27 @@ public:
         // The same, for a text whose mask is known.
         bool foundIn(const QString& text, const PrimaryMask& textMask) const;
 
+        const PrimaryMask& mask() const { return m_mask; }
+
     private:
-        std::unique_ptr<icu::StringSearch> m_search;
+        const LoginCollation& m_collation;
+        QString m_query;
+        // Made on first use: many queries are answered by masks and ASCII alone.
+        mutable std::unique_ptr<icu::StringSearch> m_search;
+        mutable bool m_searchMade = false;
         PrimaryMask m_mask;
     };
 
 private:
+    void checkAscii();
+
     std::unique_ptr<icu::RuleBasedCollator> m_collator;
     std::unique_ptr<icu::CollationElementIterator> m_elements;
+    bool m_asciiPlain = false;
+    // When m_asciiPlain: the mask bit of each printable ASCII character's weight, and of each
+    // pair of them in a row (indexed from U+0020).
+    quint8 m_asciiBit[0x5F] = {};
+    quint8 m_asciiPairBit[0x5F][0x5F] = {};
 };
 
 } // namespace kv

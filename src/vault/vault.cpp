@@ -40,8 +40,7 @@ void Vault::setIsUnlocked(bool value) {
 
 void Vault::setSummaries(QList<LoginSummary> value) {
     m_summaries = std::move(value);
-    m_searchMasks.clear();
-    m_searchMasksCollation = nullptr;
+    m_searchIndex.reset();
     emit summariesChanged();
 }
 
@@ -130,26 +129,9 @@ QList<LoginSummary> Vault::search(const QString& query) const {
     const QString needle = text::trimmed(query);
     if (needle.isEmpty()) return m_summaries;
     const LoginCollation& collation = LoginCollation::current();
-    if (m_searchMasksCollation != &collation || m_searchMasks.size() != static_cast<std::size_t>(m_summaries.size())) {
-        m_searchMasks.clear();
-        m_searchMasks.reserve(static_cast<std::size_t>(m_summaries.size()));
-        for (const LoginSummary& s : m_summaries) {
-            m_searchMasks.push_back({collation.primaryMask(s.website), collation.primaryMask(s.username),
-                                     collation.primaryMask(s.email.value_or(QString())),
-                                     collation.primaryMask(s.name.value_or(QString()))});
-        }
-        m_searchMasksCollation = &collation;
-    }
-    const LoginCollation::Matcher matcher(collation, needle);
-    QList<LoginSummary> found;
-    for (qsizetype i = 0; i < m_summaries.size(); ++i) {
-        const LoginSummary& s = m_summaries.at(i);
-        const SearchMasks& m = m_searchMasks[static_cast<std::size_t>(i)];
-        if (matcher.foundIn(s.website, m.website) || matcher.foundIn(s.username, m.username) ||
-            (s.email && matcher.foundIn(*s.email, m.email)) || (s.name && matcher.foundIn(*s.name, m.name)))
-            found.append(s);
-    }
-    return found;
+    if (!m_searchIndex || &m_searchIndex->collation() != &collation || m_searchIndex->size() != m_summaries.size())
+        m_searchIndex = std::make_unique<LoginSearchIndex>(collation, m_summaries);
+    return m_searchIndex->search(m_summaries, needle);
 }
 
 QCoro::Task<Login> Vault::login(QUuid id, QString reason) {

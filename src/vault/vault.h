@@ -4,6 +4,7 @@
 #include "vault/import_row.h"
 #include "vault/login.h"
 #include "vault/login_collation.h"
+#include "vault/login_search_index.h"
 #include "vault/secret_store.h"
 #include "vault/vault_error.h"
 
@@ -16,6 +17,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 #include <optional>
 
@@ -165,13 +167,9 @@ protected:
     quint64 m_epoch = 0;
 
 private:
-    // Primary-weight masks of the searched fields of `m_summaries`, made by the first search
-    // after the list or the locale changed.
-    struct SearchMasks {
-        LoginCollation::PrimaryMask website, username, email, name;
-    };
-    mutable std::vector<SearchMasks> m_searchMasks;
-    mutable const LoginCollation* m_searchMasksCollation = nullptr;
+    // What the search keeps about `m_summaries`, made by the first search after the list or
+    // the locale changed.
+    mutable std::unique_ptr<LoginSearchIndex> m_searchIndex;
 };
 
 } // namespace kv
