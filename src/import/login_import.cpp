@@ -1,6 +1,7 @@
 #include "import/login_import.h"
 
 #include "import/login_import_rules.h"
+#include "platform/crypto.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -59,24 +60,33 @@ bool isAddress(QStringView text) {
 // Some managers export every address of a login in one cell, joined by "," or ", ". When every
 // piece is an address, the first stands for the login; anything else (a comma in a query, a
 // name) is left as it is.
-QString firstOfSeveralAddresses(const QString& website) {
+QStringView firstOfSeveralAddresses(QStringView website) {
     if (!website.contains(u',')) return website;
-    const QStringList parts = website.split(u',');
-    for (const QString& part : parts)
+    const QList<QStringView> parts = website.split(u',');
+    for (const QStringView part : parts)
         if (!isAddress(detail::trimmed(part))) return website;
     return detail::trimmed(parts.front());
 }
 
 // Firefox keeps its own account's sync keys among the saved logins, under this address; its
 // password export includes that record, which is not a login the owner saved.
-bool isFirefoxAccountRecord(const QString& website) {
+bool isFirefoxAccountRecord(QStringView website) {
     constexpr QStringView address = u"chrome://firefoxaccounts";
     return website.size() == address.size() && startsWithLowered(website, address);
 }
 
-std::optional<QString> presentIfNonEmpty(QString s) {
+std::optional<QString> presentIfNonEmpty(QStringView s) {
     if (s.isEmpty()) return std::nullopt;
-    return s;
+    return s.toString();
+}
+
+// tidy() without copying: the prefixes and trailing slashes are cut from a view.
+QStringView tidied(QStringView text) {
+    if (startsWithLowered(text, u"android://")) return QStringView();
+    for (const QStringView prefix : {QStringView(u"https://"), QStringView(u"http://")})
+        if (startsWithLowered(text, prefix)) text = text.sliced(prefix.size());
+    while (!text.isEmpty() && text.back() == u'/') text.chop(1);
+    return text;
 }
 
 } // namespace
@@ -110,15 +120,9 @@ const QStringList& aliases(QStringView key) {
 }
 
 QString tidy(const QString& text) {
-    if (startsWithLowered(text, u"android://")) return QString();
-    QString current = text;
-    for (const QStringView prefix : {QStringView(u"https://"), QStringView(u"http://")}) {
-        if (startsWithLowered(current, prefix)) current.remove(0, prefix.size());
-    }
-    qsizetype end = current.size();
-    while (end > 0 && current[end - 1] == u'/') --end;
-    current.truncate(end);
-    return current;
+    const QStringView kept = tidied(text);
+    if (kept.size() == text.size()) return text;
+    return kept.toString();
 }
 
 QList<Row> rows(const QString& file) {
@@ -132,14 +136,49 @@ QList<Row> rows(const QString& file) {
     return rowsFromCsv(file);
 }
 
+QList<Row> rowsFromUtf8(QByteArray file) {
+    QList<Row> result;
+    if (kv::text::isValidUtf8(file)) {
+        // The reader choice of rows(), on scalars read from the bytes: white space, line ends
+        // and byte-order marks are skipped.
+        const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData());
+        qsizetype at = 0;
+        while (at < file.size()) {
+            const unsigned char lead = bytes[at];
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+            for (int k = 1; k < length; ++k) c = (c << 6) | (bytes[at + k] & 0x3F);
+            if (c != 0xFEFF && !kv::text::isTrimSpace(c)) break;
+            at += length;
+        }
+        const QByteArrayView view(file);
+        if (at < file.size() && (bytes[at] == '[' || bytes[at] == '{'))
+            result = detail::rowsFromJsonBytes(view.sliced(at));
+        else
+            result = detail::rowsFromCsvBytes(view);
+    }
+    kv::crypto::wipe(file); // the file's one copy, once
+    return result;
+}
+
 namespace detail {
 
 QString trimmed(const QString& s) {
+    const QStringView kept = trimmed(QStringView(s));
+    if (kept.size() == s.size()) return s;
+    return kept.toString();
+}
+
+QStringView trimmed(QStringView s) {
+    // ASCII letters and digits, the usual ends, are never white space.
+    const auto space = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u <= 0x20 || u >= 0x80 ? kv::text::isTrimSpace(u) : false;
+    };
     qsizetype begin = 0;
     qsizetype end = s.size();
-    while (begin < end && kv::text::isTrimSpace(s[begin].unicode())) ++begin;
-    while (end > begin && kv::text::isTrimSpace(s[end - 1].unicode())) --end;
-    if (begin == 0 && end == s.size()) return s;
+    while (begin < end && space(s[begin])) ++begin;
+    while (end > begin && space(s[end - 1])) --end;
     return s.sliced(begin, end - begin);
 }
 
@@ -156,16 +195,16 @@ bool isAnyAlias(const QString& lowered) {
     return false;
 }
 
-std::optional<Row> finishRow(const QString& name, const QString& website, const QString& username,
-                             const QString& password, const QString& notes, const QString& code) {
+std::optional<Row> finishRow(QStringView name, QStringView website, QStringView username, QStringView password,
+                             QStringView notes, QStringView code) {
     if (password.isEmpty()) return std::nullopt;
-    const QString address = trimmed(website);
+    const QStringView address = trimmed(website);
     if (isFirefoxAccountRecord(address)) return std::nullopt;
-    const QString site = tidy(firstOfSeveralAddresses(address));
-    QString shownName = trimmed(name);
-    if (shownName.isEmpty() || sameText(shownName, site) || sameText(tidy(shownName), site)) shownName.clear();
+    const QStringView site = tidied(firstOfSeveralAddresses(address));
+    QStringView shownName = trimmed(name);
+    if (shownName.isEmpty() || sameText(shownName, site) || sameText(tidied(shownName), site)) shownName = QStringView();
     if (shownName.isEmpty() && site.isEmpty()) return std::nullopt;
-    return Row(presentIfNonEmpty(shownName), site, trimmed(username), password,
+    return Row(presentIfNonEmpty(shownName), site.toString(), trimmed(username).toString(), password.toString(),
                presentIfNonEmpty(trimmed(notes)), presentIfNonEmpty(trimmed(code)));
 }
 

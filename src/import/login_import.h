@@ -3,6 +3,7 @@
 // Row and sameText, which the vault takes too, live in the vault layer.
 #include "vault/import_row.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,10 @@ QString tidy(const QString& text);
 
 // The file-import entry point: JSON when the text starts like JSON, CSV otherwise.
 QList<Row> rows(const QString& file);
+// The same for the bytes of a file as read: anything that is not UTF-8 gives no rows. Both
+// readers read the bytes themselves (no decoded copy of the whole file is made), and the bytes
+// are wiped once the rows are made (when this holds the only reference to them: move them in).
+QList<Row> rowsFromUtf8(QByteArray file);
 
 // CSV: separator detection, parsing into cells, header mapping.
 QList<Row> rowsFromCsv(const QString& csv);

@@ -4,7 +4,14 @@
 
 #include <unicode/uchar.h>
 
+#include <openssl/crypto.h>
+
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 // Separators, quotes and line ends are ASCII and a surrogate unit never equals one of them, so
 // walking UTF-16 units sees exactly what a walk over scalars sees.
@@ -28,28 +35,27 @@ const QStringList& fixedHeader() {
     return header;
 }
 
-void wipeCells(QList<QStringList>& table) {
-    for (QStringList& row : table)
-        for (QString& cell : row) wipeString(cell);
-    table.clear();
-}
-
 } // namespace
 
-char32_t separator(const QString& text) {
+namespace {
+
+// Separator detection over code units (UTF-16 units or UTF-8 bytes): everything it looks at is
+// ASCII, which neither form uses inside another character.
+template <typename Char>
+char32_t separatorOf(const Char* d, qsizetype n) {
     std::array<qsizetype, 3> count{}; // comma, semicolon, tab
     bool inQuotes = false;
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c == u'"') inQuotes = !inQuotes;
+    for (qsizetype i = 0; i < n; ++i) {
+        const Char c = d[i];
+        if (c == Char('"')) inQuotes = !inQuotes;
         if (inQuotes) continue;
-        if (c == u'\r' || c == u'\n') {
+        if (c == Char('\r') || c == Char('\n')) {
             if (count[0] > 0 || count[1] > 0 || count[2] > 0) break;
-        } else if (c == u',') {
+        } else if (c == Char(',')) {
             ++count[0];
-        } else if (c == u';') {
+        } else if (c == Char(';')) {
             ++count[1];
-        } else if (c == u'\t') {
+        } else if (c == Char('\t')) {
             ++count[2];
         }
     }
@@ -57,6 +63,12 @@ char32_t separator(const QString& text) {
     const qsizetype chosenCount = chosen == U';' ? count[1] : count[0];
     if (count[2] > chosenCount) chosen = U'\t';
     return chosen;
+}
+
+} // namespace
+
+char32_t separator(const QString& text) {
+    return separatorOf(reinterpret_cast<const char16_t*>(text.constData()), text.size());
 }
 
 QList<QStringList> parse(const QString& text, char32_t separatorScalar) {
@@ -145,57 +157,337 @@ QList<QStringList> parse(const QString& text, char32_t separatorScalar) {
     return result;
 }
 
-QList<Row> rowsFromCsv(const QString& csv) {
-    QList<Row> rows;
-    QList<QStringList> table = parse(csv, separator(csv));
-    if (table.isEmpty()) return rows;
+namespace {
 
-    QStringList first;
-    first.reserve(table.front().size());
-    bool isHeader = false;
-    for (const QString& cell : table.front()) {
-        first.append(trimHeaderCell(cell).toLower());
-        if (!isHeader && detail::isAnyAlias(first.back())) isHeader = true;
+// Storage for text that holds secrets: it is overwritten before it is let go, also when it grows.
+template <typename Char>
+class WipedBuffer {
+public:
+    WipedBuffer() = default;
+    ~WipedBuffer() { release(); }
+    WipedBuffer(const WipedBuffer&) = delete;
+    WipedBuffer& operator=(const WipedBuffer&) = delete;
+
+    Char* data() { return m_data.get(); }
+    const Char* data() const { return m_data.get(); }
+    qsizetype size() const { return m_size; }
+    // Room for `more` units after the used ones; may move the contents.
+    Char* grow(qsizetype more) {
+        if (m_size + more > m_capacity) {
+            const qsizetype capacity = std::max<qsizetype>({64, 2 * m_capacity, m_size + more});
+            std::unique_ptr<Char[]> larger(new Char[static_cast<std::size_t>(capacity)]);
+            const qsizetype used = m_size;
+            if (used > 0) std::memcpy(larger.get(), m_data.get(), static_cast<std::size_t>(used) * sizeof(Char));
+            release();
+            m_data = std::move(larger);
+            m_capacity = capacity;
+            m_size = used;
+        }
+        Char* at = m_data.get() + m_size;
+        m_size += more;
+        return at;
     }
-    qsizetype dataStart = 1;
-    QStringList names = first;
-    if (!isHeader) {
-        const auto& firstRow = table.front();
-        if ((firstRow.size() == 5 || firstRow.size() == 7) && !firstRow[3].isEmpty()) {
-            names = fixedHeader();
-            dataStart = 0;
+    void shrinkTo(qsizetype size) { m_size = size; }
+    // Overwrites what was used and keeps the room.
+    void clear() {
+        if (m_size > 0) OPENSSL_cleanse(m_data.get(), static_cast<std::size_t>(m_size) * sizeof(Char));
+        m_size = 0;
+    }
+
+private:
+    void release() {
+        if (m_data) OPENSSL_cleanse(m_data.get(), static_cast<std::size_t>(m_capacity) * sizeof(Char));
+        m_data.reset();
+        m_capacity = 0;
+        m_size = 0;
+    }
+    std::unique_ptr<Char[]> m_data;
+    qsizetype m_capacity = 0;
+    qsizetype m_size = 0;
+};
+
+// UTF-8 that has been checked, written as UTF-16; returns the end of what was written.
+char16_t* decodeUtf8(const char* in, qsizetype n, char16_t* out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in);
+    const auto* const end = p + n;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            *out++ = c;
+            ++p;
+        } else if (c < 0xE0) {
+            *out++ = static_cast<char16_t>(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (c < 0xF0) {
+            *out++ = static_cast<char16_t>(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            p += 3;
+        } else {
+            const char32_t u = (char32_t(c & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) | (char32_t(p[2] & 0x3F) << 6) |
+                               (p[3] & 0x3F);
+            *out++ = QChar::highSurrogate(u);
+            *out++ = QChar::lowSurrogate(u);
+            p += 4;
+        }
+    }
+    return out;
+}
+
+// The walk of parse(), step for step, one row at a time, over UTF-16 units or over checked
+// UTF-8 bytes (separators, quotes and line ends are ASCII, which neither form uses inside
+// another character, so both walks see what a walk over scalars sees). A cell is read where it
+// stands in the text; only a cell that is not one run of it (a quoted cell with a doubled quote,
+// a quoted part followed by plain text) is copied, into storage of the row that is overwritten
+// when the next row starts. Nothing of the whole text is copied.
+template <typename Char>
+class CsvRows {
+public:
+    CsvRows(const Char* d, qsizetype n, Char separator) : m_d(d), m_n(n), m_sep(separator) {
+        if constexpr (sizeof(Char) == 1) {
+            if (n >= 3 && d[0] == Char(0xEF) && d[1] == Char(0xBB) && d[2] == Char(0xBF)) m_i = 3;
+        } else {
+            if (n > 0 && d[0] == Char(0xFEFF)) m_i = 1;
         }
     }
 
+    // Reads the next row that is not blank; false at the end of the text. A row whose quote is
+    // never closed would swallow every later line into one cell, carrying other logins'
+    // passwords into its field: it is dropped.
+    bool next();
+
+    qsizetype cellCount() const { return static_cast<qsizetype>(m_cells.size()); }
+    // The cell's code units.
+    const Char* cellData(qsizetype k) const {
+        const Cell& c = m_cells[static_cast<std::size_t>(k)];
+        return c.owned ? m_owned.data() + c.start : m_d + c.start;
+    }
+    qsizetype cellSize(qsizetype k) const { return k >= 0 && k < cellCount() ? m_cells[static_cast<std::size_t>(k)].length : 0; }
+
+private:
+    struct Cell {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        bool owned = false; // in m_owned rather than in the text
+    };
+    void append(qsizetype from, qsizetype to);
+    bool cellIsEmpty() const { return !m_cell.owned && m_cell.length == 0; }
+    void endCell() {
+        m_cells.push_back(m_cell);
+        m_cell = Cell();
+        m_cellQuoted = false;
+    }
+
+    const Char* m_d;
+    qsizetype m_n;
+    Char m_sep;
+    qsizetype m_i = 0;
+    std::vector<Cell> m_cells;
+    Cell m_cell;
+    bool m_cellQuoted = false;
+    WipedBuffer<Char> m_owned;
+};
+
+template <typename Char>
+void CsvRows<Char>::append(qsizetype from, qsizetype to) {
+    if (from == to) return;
+    if (!m_cell.owned) {
+        if (m_cell.length == 0) {
+            m_cell.start = from;
+            m_cell.length = to - from;
+            return;
+        }
+        if (m_cell.start + m_cell.length == from) {
+            m_cell.length += to - from;
+            return;
+        }
+        // Not one run any more: the cell is copied out.
+        Char* at = m_owned.grow(m_cell.length);
+        std::memcpy(at, m_d + m_cell.start, static_cast<std::size_t>(m_cell.length) * sizeof(Char));
+        m_cell.start = at - m_owned.data();
+        m_cell.owned = true;
+    }
+    // The cell is the last thing in m_owned, so it grows at the end.
+    Char* at = m_owned.grow(to - from);
+    std::memcpy(at, m_d + from, static_cast<std::size_t>(to - from) * sizeof(Char));
+    m_cell.length += to - from;
+}
+
+template <typename Char>
+bool CsvRows<Char>::next() {
+    m_cells.clear();
+    m_owned.clear();
+    m_cell = Cell();
+    m_cellQuoted = false;
+    const Char* d = m_d;
+    const qsizetype n = m_n;
+    bool inQuotes = false;
+    // Ends the row; false when it was blank (one empty cell) and the walk goes on.
+    const auto endRow = [&] {
+        endCell();
+        if (m_cells.size() == 1 && !m_cells.front().owned && m_cells.front().length == 0) {
+            m_cells.clear();
+            m_owned.clear();
+            return false;
+        }
+        return true;
+    };
+    while (m_i < n) {
+        if (inQuotes) {
+            const Char* quote = std::char_traits<Char>::find(d + m_i, static_cast<std::size_t>(n - m_i), Char('"'));
+            const qsizetype j = quote ? quote - d : n;
+            append(m_i, j);
+            if (j == n) {
+                m_i = n;
+                break;
+            }
+            if (j + 1 < n && d[j + 1] == Char('"')) {
+                append(j + 1, j + 2); // the second quote of the pair stands for both
+                m_i = j + 2;
+            } else {
+                inQuotes = false;
+                m_i = j + 1;
+            }
+            continue;
+        }
+        qsizetype j = m_i;
+        while (j < n) {
+            const Char c = d[j];
+            if (c == m_sep || c == Char('"') || c == Char('\r') || c == Char('\n')) break;
+            ++j;
+        }
+        append(m_i, j);
+        if (j == n) {
+            m_i = n;
+            break;
+        }
+        const Char c = d[j];
+        m_i = j + 1;
+        if (c == Char('"')) {
+            if (cellIsEmpty() && !m_cellQuoted) {
+                inQuotes = true;
+                m_cellQuoted = true;
+            } else {
+                append(j, j + 1);
+            }
+        } else if (c == m_sep) {
+            endCell();
+        } else {
+            if (c == Char('\r') && m_i < n && d[m_i] == Char('\n')) ++m_i;
+            if (endRow()) return true;
+        }
+    }
+    if (inQuotes) {
+        m_cells.clear();
+        m_owned.clear();
+        return false;
+    }
+    if (!cellIsEmpty() || !m_cells.empty()) return endRow();
+    return false;
+}
+
+// Texts of the row's cells as UTF-16: the cells themselves, or copies decoded from UTF-8 into a
+// buffer of the row that is overwritten when the next row is read.
+template <typename Char>
+class CellTexts {
+public:
+    explicit CellTexts(const CsvRows<Char>& rows) : m_rows(rows) {}
+    void clear() {
+        if constexpr (sizeof(Char) == 1) m_decoded.clear();
+    }
+    // The columns' texts, all at once (so that no later one moves an earlier one).
+    template <std::size_t N>
+    std::array<QStringView, N> of(const std::array<qsizetype, N>& columns) {
+        std::array<QStringView, N> texts;
+        if constexpr (sizeof(Char) == 1) {
+            qsizetype units = 0;
+            for (const qsizetype k : columns) units += m_rows.cellSize(k);
+            m_decoded.clear();
+            char16_t* start = m_decoded.grow(units);
+            char16_t* out = start;
+            for (std::size_t i = 0; i < N; ++i) {
+                const qsizetype size = m_rows.cellSize(columns[i]);
+                char16_t* end = size > 0 ? decodeUtf8(m_rows.cellData(columns[i]), size, out) : out;
+                texts[i] = QStringView(out, end - out);
+                out = end;
+            }
+            m_decoded.shrinkTo(out - start);
+        } else {
+            for (std::size_t i = 0; i < N; ++i) {
+                const qsizetype size = m_rows.cellSize(columns[i]);
+                texts[i] = size > 0 ? QStringView(m_rows.cellData(columns[i]), size) : QStringView();
+            }
+        }
+        return texts;
+    }
+    QString copyOf(qsizetype column) {
+        const std::array<QStringView, 1> text = of(std::array<qsizetype, 1>{column});
+        QString copy = text[0].toString();
+        clear();
+        return copy;
+    }
+
+private:
+    const CsvRows<Char>& m_rows;
+    WipedBuffer<char16_t> m_decoded;
+};
+
+template <typename Char>
+QList<Row> readCsv(const Char* d, qsizetype n) {
+    QList<Row> rows;
+    const char32_t sep = separatorOf(d, n);
+    CsvRows<Char> table(d, n, static_cast<Char>(sep));
+    if (!table.next()) return rows;
+    CellTexts<Char> cells(table);
+
+    QStringList first;
+    first.reserve(table.cellCount());
+    bool isHeader = false;
+    for (qsizetype k = 0; k < table.cellCount(); ++k) {
+        QString cell = cells.copyOf(k);
+        first.append(trimHeaderCell(cell).toLower());
+        wipeString(cell);
+        if (!isHeader && detail::isAnyAlias(first.back())) isHeader = true;
+    }
+    bool firstIsData = false;
+    QStringList names = first;
+    if (!isHeader && (table.cellCount() == 5 || table.cellCount() == 7) && table.cellSize(3) > 0) {
+        names = fixedHeader();
+        firstIsData = true;
+    }
+    // The first row may be data (the fixed layout): its lower-cased copies go.
+    const auto wipeFirst = [&] {
+        names.clear();
+        for (QString& cell : first) wipeString(cell);
+    };
     const auto column = [&](QStringView key) -> qsizetype {
         for (const QString& alias : aliases(key))
             for (qsizetype at = 0; at < names.size(); ++at)
                 if (sameText(alias, names[at])) return at;
         return -1;
     };
-    const qsizetype password = column(u"password");
-    if (password < 0) {
-        wipeCells(table);
-        return rows;
-    }
-    const qsizetype username = column(u"username");
-    const qsizetype email = column(u"email");
-    const qsizetype name = column(u"name");
-    const qsizetype website = column(u"website");
-    const qsizetype notes = column(u"notes");
-    const qsizetype code = column(u"code");
+    const std::array<qsizetype, 7> columns = {column(u"password"), column(u"username"), column(u"email"),
+                                              column(u"name"),     column(u"website"),  column(u"notes"),
+                                              column(u"code")};
+    wipeFirst();
+    if (columns[0] < 0) return rows;
 
-    for (qsizetype r = dataStart; r < table.size(); ++r) {
-        const QStringList& cells = table[r];
-        const auto cellAt = [&](qsizetype at) { return at >= 0 && at < cells.size() ? cells[at] : QString(); };
-        QString user = detail::trimmed(cellAt(username));
-        if (user.isEmpty()) user = detail::trimmed(cellAt(email));
-        if (auto row = detail::finishRow(cellAt(name), cellAt(website), user, cellAt(password), cellAt(notes),
-                                         cellAt(code)))
-            rows.append(std::move(*row));
-    }
-    wipeCells(table);
+    const auto read = [&] {
+        const auto [password, username, email, name, website, notes, code] = cells.of(columns);
+        QStringView user = detail::trimmed(username);
+        if (user.isEmpty()) user = detail::trimmed(email);
+        if (auto row = detail::finishRow(name, website, user, password, notes, code)) rows.append(std::move(*row));
+        cells.clear();
+    };
+    if (firstIsData) read();
+    while (table.next()) read();
     return rows;
 }
+
+} // namespace
+
+QList<Row> rowsFromCsv(const QString& csv) { return readCsv(reinterpret_cast<const char16_t*>(csv.constData()), csv.size()); }
+
+namespace detail {
+QList<Row> rowsFromCsvBytes(QByteArrayView csv) { return readCsv(csv.data(), csv.size()); }
+} // namespace detail
 
 } // namespace kv::LoginImport

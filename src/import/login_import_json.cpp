@@ -107,7 +107,6 @@ void wipeDocument(Json& document) {
 } // namespace
 
 QList<Row> rowsFromJson(const QString& json) {
-    QList<Row> rows;
     // What the reader choice skips before the first bracket (blanks, line ends, byte-order
     // marks) is skipped here too, so that a mark after a blank does not break the parse.
     qsizetype start = 0;
@@ -115,8 +114,14 @@ QList<Row> rowsFromJson(const QString& json) {
            (json[start].unicode() == 0xFEFF || kv::text::isTrimSpace(json[start].unicode())))
         ++start;
     QByteArray bytes = QStringView(json).sliced(start).toUtf8();
-    Json document = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    QList<Row> rows = detail::rowsFromJsonBytes(bytes);
     kv::crypto::wipe(bytes);
+    return rows;
+}
+
+QList<Row> detail::rowsFromJsonBytes(QByteArrayView bytes) {
+    QList<Row> rows;
+    Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (document.is_discarded()) return rows;
 
     const Json* items = nullptr;

@@ -29,6 +29,10 @@ qsizetype utf8Length(const QString& s);
 // U+2029. With omitEmpty false every piece is kept, so "a\n" gives "a" and "".
 QStringList splitLines(const QString& s, bool omitEmpty);
 
+// True when the bytes are well-formed UTF-8 (RFC 3629: no overlong forms, no surrogates, nothing
+// beyond U+10FFFF): exactly the bytes fromUtf8Exact reads without error.
+bool isValidUtf8(QByteArrayView utf8);
+
 // Decodes UTF-8 exactly: a leading U+FEFF is text and stays (Qt's own conversions drop it);
 // invalid bytes become U+FFFD, and `valid`, when given, tells whether there were any.
 QString fromUtf8Exact(QByteArrayView utf8, bool* valid = nullptr);

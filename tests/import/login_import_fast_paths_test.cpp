@@ -1,0 +1,181 @@
+// The file readers' fast paths against the general way of reading the same files: the streaming
+// CSV reader (cells read where they stand, rows made one at a time, from UTF-16 or straight
+// from UTF-8) against parse() and the column mapping over its table; the byte entry against
+// decoding first. Generated files in mixed scripts, and thousands of damaged copies.
+#include "import/login_import.h"
+#include "import/login_import_rules.h"
+#include "platform/text.h"
+#include "support/generated_logins.h"
+
+#include <QRandomGenerator>
+#include <QStringDecoder>
+
+#include <gtest/gtest.h>
+
+#include <unicode/uchar.h>
+
+#include <iterator>
+
+using kv::LoginImport::Row;
+namespace li = kv::LoginImport;
+using namespace kv::test;
+
+namespace {
+
+// Exact equality, byte for byte (Row's own equality is canonical).
+bool identical(const QList<Row>& a, const QList<Row>& b) {
+    if (a.size() != b.size()) return false;
+    const auto same = [](const std::optional<QString>& x, const std::optional<QString>& y) {
+        return x.has_value() == y.has_value() && (!x || *x == *y);
+    };
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const Row& x = a[i];
+        const Row& y = b[i];
+        if (!same(x.name, y.name) || x.website != y.website || x.username != y.username || x.password != y.password ||
+            !same(x.notes, y.notes) || !same(x.oneTimeCode, y.oneTimeCode))
+            return false;
+    }
+    return true;
+}
+
+// The column mapping over parse()'s whole table, as the reader first did it.
+QList<Row> referenceCsv(const QString& csv) {
+    QList<Row> rows;
+    const QList<QStringList> table = li::parse(csv, li::separator(csv));
+    if (table.isEmpty()) return rows;
+    const auto trimHeader = [](const QString& s) {
+        const auto blank = [](char16_t c) { return c == u'\t' || u_charType(c) == U_SPACE_SEPARATOR; };
+        qsizetype b = 0, e = s.size();
+        while (b < e && blank(s[b].unicode())) ++b;
+        while (e > b && blank(s[e - 1].unicode())) --e;
+        return s.sliced(b, e - b);
+    };
+    QStringList names;
+    bool header = false;
+    for (const QString& cell : table.front()) {
+        names << trimHeader(cell).toLower();
+        header = header || li::detail::isAnyAlias(names.back());
+    }
+    qsizetype start = 1;
+    if (!header && (table.front().size() == 5 || table.front().size() == 7) && !table.front()[3].isEmpty()) {
+        names = {"folder", "title", "login", "password", "url", "notes", "shared"};
+        start = 0;
+    }
+    const auto column = [&](QStringView key) -> qsizetype {
+        for (const QString& alias : li::aliases(key))
+            for (qsizetype at = 0; at < names.size(); ++at)
+                if (li::sameText(alias, names[at])) return at;
+        return -1;
+    };
+    const qsizetype password = column(u"password");
+    if (password < 0) return rows;
+    const qsizetype username = column(u"username"), email = column(u"email"), name = column(u"name"),
+                    website = column(u"website"), notes = column(u"notes"), code = column(u"code");
+    for (qsizetype r = start; r < table.size(); ++r) {
+        const QStringList& cells = table[r];
+        const auto at = [&](qsizetype k) { return k >= 0 && k < cells.size() ? cells[k] : QString(); };
+        QString user = li::detail::trimmed(at(username));
+        if (user.isEmpty()) user = li::detail::trimmed(at(email));
+        if (auto row = li::detail::finishRow(at(name), at(website), user, at(password), at(notes), at(code)))
+            rows.append(*row);
+    }
+    return rows;
+}
+
+// What Qt's decoder reads without error.
+bool strictUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes); // decoding happens when the result is taken
+    return !decoder.hasError();
+}
+
+// The byte entry's meaning: UTF-8 or nothing, then the text reader.
+QList<Row> referenceBytes(const QByteArray& bytes) {
+    if (!strictUtf8(bytes)) return {};
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return li::rows(decoder.decode(bytes));
+}
+
+QString csvCell(QRandomGenerator& random) {
+    static const char* const odd[] = {"\"", "\"\"", ",", ";", "\t", "\r", "\n", "\r\n", " ", "https://", "/", "android://x",
+                                      "\u00a0", "\u2028", "\uFEFF"};
+    QString text = random.bounded(4) ? generatedText(random) : QString();
+    for (int n = random.bounded(3); n > 0; --n)
+        text.insert(random.bounded(text.size() + 1), QString::fromUtf8(odd[random.bounded(int(std::size(odd)))]));
+    if (random.bounded(3) == 0) {
+        // Quoted as a writer would, doubling the quotes inside.
+        QString quoted = text;
+        quoted.replace(u'"', QStringLiteral("\"\""));
+        text = u'"' + quoted + u'"';
+    }
+    return text;
+}
+
+QString generatedCsv(QRandomGenerator& random) {
+    static const char* const headers[] = {
+        "name,url,username,password,note", "Title;URL;Username;Password;Notes;OTP", "url\tusername\tpassword",
+        " Title , Website ,user name, E-Mail ,pass,comments,totp", "folder,title,login,password,url,notes,shared",
+        "email address,password", "x,y,z"};
+    QString csv;
+    if (random.bounded(8) == 0) csv += QChar(0xFEFF);
+    const int kind = random.bounded(int(std::size(headers)) + 1);
+    const QString sep = kind == 1 ? ";" : kind == 2 ? "\t" : ",";
+    if (kind < int(std::size(headers)) && random.bounded(5)) csv += QString::fromUtf8(headers[kind]) + "\n";
+    const QString ends[] = {"\n", "\r\n", "\r", "\n\n"};
+    for (int r = random.bounded(30); r > 0; --r) {
+        const int cells = 1 + random.bounded(8);
+        for (int c = 0; c < cells; ++c) csv += (c ? sep : QString()) + csvCell(random);
+        csv += ends[random.bounded(4)];
+    }
+    if (random.bounded(4) == 0) csv.chop(1);
+    return csv;
+}
+
+} // namespace
+
+TEST(LoginImportFastPaths, CsvReaderEqualsTheTableAndItsMapping) {
+    QRandomGenerator random(51);
+    QList<QString> files;
+    for (int i = 0; i < 300; ++i) files << generatedCsv(random);
+    // Damaged copies: a quote, separator or line end put in, taken out or replaced anywhere.
+    static const char16_t alphabet[] = {u'"', u',', u';', u'\t', u'\r', u'\n', u' ', u'x', 0xFEFF, 0xE9};
+    for (int i = 0; i < 2000; ++i) {
+        QString csv = files[random.bounded(300)];
+        for (int edits = 1 + random.bounded(3); edits > 0 && !csv.isEmpty(); --edits) {
+            const qsizetype at = random.bounded(static_cast<int>(csv.size()));
+            const QChar c(alphabet[random.bounded(int(std::size(alphabet)))]);
+            switch (random.bounded(3)) {
+            case 0: csv[at] = c; break;
+            case 1: csv.remove(at, 1); break;
+            default: csv.insert(at, c); break;
+            }
+        }
+        files << csv;
+    }
+    qsizetype rows = 0;
+    for (const QString& csv : files) {
+        const QList<Row> expected = referenceCsv(csv);
+        ASSERT_TRUE(identical(li::rowsFromCsv(csv), expected)) << csv.toStdString();
+        // The same file as bytes: straight from UTF-8, with the file's bytes wiped afterwards.
+        const QByteArray bytes = csv.toUtf8();
+        QByteArray file(bytes.constData(), bytes.size());
+        ASSERT_TRUE(identical(li::rowsFromUtf8(std::move(file)), referenceBytes(bytes))) << csv.toStdString();
+        rows += expected.size();
+    }
+    EXPECT_GT(rows, 1000); // the files give rows at all
+}
+
+TEST(LoginImportFastPaths, ByteEntryRefusesExactlyWhatIsNotUtf8) {
+    QRandomGenerator random(52);
+    const QByteArray pieces[] = {"url,password\n", "example.com,pw\n", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                                 "\xEF\xBB\xBF", "[", "{", " ", "\xC2\x85", "\xE2\x80\xA8", "\x80", "\xC0\xAF", "\xED\xA0\x80",
+                                 "\xF4\x90\x80\x80", "\xF8", "\xC3", "\xE2\x82", "\xFF", "\xEF\xBF\xBE", "\x00"};
+    for (int i = 0; i < 4000; ++i) {
+        QByteArray bytes;
+        for (int n = random.bounded(12); n > 0; --n) bytes += pieces[random.bounded(int(std::size(pieces)))];
+        if (i % 3 == 0) bytes += "url,password\nexample.com,pw\n";
+        ASSERT_EQ(kv::text::isValidUtf8(bytes), strictUtf8(bytes)) << bytes.toHex().toStdString();
+        QByteArray file(bytes.constData(), bytes.size());
+        ASSERT_TRUE(identical(li::rowsFromUtf8(std::move(file)), referenceBytes(bytes))) << bytes.toHex().toStdString();
+    }
+}
