@@ -4,6 +4,8 @@
 #include "platform/crypto.h"
 #include "platform/text.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace kv::LoginImport {
@@ -186,6 +188,33 @@ bool isAliasOf(QStringView key, const QString& lowered) {
     for (const QString& alias : aliases(key))
         if (sameText(alias, lowered)) return true;
     return false;
+}
+
+int aliasField(QByteArrayView utf8Key) {
+    // Every alias is lower-case ASCII, and only an ASCII key lower-cases to ASCII letter by
+    // letter; other keys take the general way (a few non-ASCII letters lower-case to ASCII ones).
+    static const QHash<QByteArray, int> fieldOf = [] {
+        QHash<QByteArray, int> table;
+        for (qsizetype k = 0; k < columns().size(); ++k)
+            for (const QString& alias : columns().at(k).aliases) table.insert(alias.toLatin1(), static_cast<int>(k));
+        return table;
+    }();
+    char lowered[32];
+    if (utf8Key.size() <= qsizetype(sizeof lowered)) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < utf8Key.size() && ascii; ++i) {
+            const auto c = static_cast<unsigned char>(utf8Key[i]);
+            ascii = c < 0x80;
+            lowered[i] = static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
+        }
+        if (ascii) return fieldOf.value(QByteArray::fromRawData(lowered, utf8Key.size()), -1);
+    } else if (std::all_of(utf8Key.begin(), utf8Key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return -1; // longer than every alias
+    }
+    const QString key = kv::text::fromUtf8Exact(utf8Key).toLower();
+    for (qsizetype k = 0; k < columns().size(); ++k)
+        if (isAliasOf(columns().at(k).key, key)) return static_cast<int>(k);
+    return -1;
 }
 
 bool isAnyAlias(const QString& lowered) {

@@ -9,6 +9,7 @@
 
 #include <QStringDecoder>
 
+#include <array>
 #include <vector>
 
 namespace kv::LoginImport {
@@ -38,21 +39,47 @@ bool isArrayOfObjects(const Json& value) {
     return true;
 }
 
-// The first member of the item (in the decoded object's order) whose lower-cased key is one of
-// the key's aliases and whose value is a non-empty text.
-QString aliasText(QStringView key, const Json& item) {
-    const bool userName = key == u"username";
-    for (auto it = item.begin(); it != item.end(); ++it) {
-        if (!it->is_string() || it->get_ref<const std::string&>().empty()) continue;
-        const QString lowered = decoded(it.key()).toLower();
-        // Exports put the item's own record id under "id": it is never a user name.
-        if (userName && lowered == u"id") continue;
-        if (detail::isAliasOf(key, lowered)) return textOf(*it);
+// For each field of the alias table, the first member of the item (in the decoded object's
+// order) whose lower-cased key is one of the field's aliases and whose value is a non-empty
+// text. Each key is looked at once.
+class ItemAliases {
+public:
+    explicit ItemAliases(const Json& item) {
+        std::size_t open = m_first.size();
+        for (auto it = item.begin(); it != item.end() && open > 0; ++it) {
+            if (!it->is_string() || it->get_ref<const std::string&>().empty()) continue;
+            const std::string& key = it.key();
+            const int field = detail::aliasField(QByteArrayView(key.data(), static_cast<qsizetype>(key.size())));
+            if (field < 0 || m_first[static_cast<std::size_t>(field)]) continue;
+            // Exports put the item's own record id under "id": it is never a user name.
+            if (field == usernameField() && key.size() == 2 && (key[0] | 0x20) == 'i' && (key[1] | 0x20) == 'd') continue;
+            m_first[static_cast<std::size_t>(field)] = &*it;
+            --open;
+        }
     }
-    return QString();
-}
+    // The text for a key of the alias table, or the empty text.
+    QString text(QStringView key) const {
+        const Json* value = m_first[static_cast<std::size_t>(fieldIndex(key))];
+        return value ? textOf(*value) : QString();
+    }
+
+private:
+    static int fieldIndex(QStringView key) {
+        const QList<Column>& all = columns();
+        for (qsizetype k = 0; k < all.size(); ++k)
+            if (all.at(k).key == key) return static_cast<int>(k);
+        return 0;
+    }
+    static int usernameField() {
+        static const int field = fieldIndex(u"username");
+        return field;
+    }
+    std::array<const Json*, 7> m_first{};
+};
 
 std::optional<Row> readItem(const Json& item) {
+    const ItemAliases aliases(item);
+    const auto aliasText = [&aliases](QStringView key, const Json&) { return aliases.text(key); };
     const Json* loginMember = member(item, "login");
     const Json* login = loginMember && loginMember->is_object() ? loginMember : nullptr;
 

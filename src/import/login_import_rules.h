@@ -15,6 +15,10 @@ bool isAliasOf(QStringView key, const QString& lowered);
 // Matches any alias of any key.
 bool isAnyAlias(const QString& lowered);
 
+// The field an object key names: the position in columns() of the key whose alias the key,
+// lower-cased, is (as isAliasOf decides), or -1. Keys of ASCII only are looked up directly.
+int aliasField(QByteArrayView utf8Key);
+
 // Trimmed of white space and line ends (every member of that class is one UTF-16 unit).
 QString trimmed(const QString& s);
 QStringView trimmed(QStringView s);

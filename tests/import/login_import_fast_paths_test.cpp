@@ -1,7 +1,8 @@
 // The file readers' fast paths against the general way of reading the same files: the streaming
 // CSV reader (cells read where they stand, rows made one at a time, from UTF-16 or straight
 // from UTF-8) against parse() and the column mapping over its table; the byte entry against
-// decoding first. Generated files in mixed scripts, and thousands of damaged copies.
+// decoding first; the alias lookup of JSON items against lower-casing every key and comparing
+// it with every alias. Generated files in mixed scripts, and thousands of damaged copies.
 #include "import/login_import.h"
 #include "import/login_import_rules.h"
 #include "platform/text.h"
@@ -11,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unicode/uchar.h>
 
@@ -177,5 +179,79 @@ TEST(LoginImportFastPaths, ByteEntryRefusesExactlyWhatIsNotUtf8) {
         ASSERT_EQ(kv::text::isValidUtf8(bytes), strictUtf8(bytes)) << bytes.toHex().toStdString();
         QByteArray file(bytes.constData(), bytes.size());
         ASSERT_TRUE(identical(li::rowsFromUtf8(std::move(file)), referenceBytes(bytes))) << bytes.toHex().toStdString();
+    }
+}
+
+TEST(LoginImportFastPaths, AliasLookupEqualsLowerCasingEveryKey) {
+    // Every alias in several letter cases, and keys that only lower-case to one beyond ASCII:
+    // the Kelvin sign, a dotted capital I, a long s, a ligature, fullwidth and decomposed letters.
+    QStringList keys;
+    for (const li::Column& column : li::columns()) {
+        for (const QString& alias : column.aliases) {
+            keys << alias << alias.toUpper() << alias.left(1).toUpper() + alias.mid(1) << " " + alias << alias + "s";
+            QString kelvin = alias;
+            kelvin.replace(u'k', QChar(0x212A));
+            QString dotted = alias;
+            dotted.replace(u'i', QChar(0x0130));
+            QString longS = alias;
+            longS.replace(u's', QChar(0x017F));
+            keys << kelvin << dotted << longS;
+        }
+    }
+    keys << QString::fromUtf8("ﬁle") << QString::fromUtf8("ＵＲＬ") << QString::fromUtf8("u\u0301rl") << QString::fromUtf8("ID")
+         << QString::fromUtf8("Id") << QString(40, u'a') << QString::fromUtf8("PASSWORD\u0307") << "" << "e-mail" << "E-MAIL";
+    for (const QString& key : keys) {
+        int expected = -1;
+        const QString lowered = key.toLower();
+        for (qsizetype k = 0; k < li::columns().size() && expected < 0; ++k)
+            if (li::detail::isAliasOf(li::columns()[k].key, lowered)) expected = static_cast<int>(k);
+        ASSERT_EQ(li::detail::aliasField(key.toUtf8()), expected) << key.toStdString();
+    }
+}
+
+TEST(LoginImportFastPaths, JsonItemsEqualTheFirstQualifyingMemberOfEachField) {
+    // Flat items whose members compete for the same fields: the lookup takes, per field, the first
+    // member in the document's member order whose lower-cased key is an alias and whose value is
+    // a non-empty text; "id" is never a user name.
+    QRandomGenerator random(53);
+    QStringList keys;
+    for (const li::Column& column : li::columns())
+        for (const QString& alias : column.aliases) keys << alias << alias.toUpper();
+    keys << "ID" << "Id" << "other" << QString::fromUtf8("LIN\u212A") << QString::fromUtf8("ﬁle");
+    for (int i = 0; i < 600; ++i) {
+        nlohmann::json item = nlohmann::json::object();
+        for (int m = 1 + random.bounded(8); m > 0; --m) {
+            const std::string key = keys[random.bounded(static_cast<int>(keys.size()))].toStdString();
+            switch (random.bounded(5)) {
+            case 0: item[key] = ""; break;
+            case 1: item[key] = 5; break;
+            default: item[key] = generatedText(random, 2).toStdString(); break;
+            }
+        }
+        if (random.bounded(2)) item["password"] = "pw";
+        const QString document = QString::fromStdString(nlohmann::json::array({item}).dump());
+        // What the item gives, worked out member by member in the parsed object's order.
+        const auto lookup = [&](QStringView field) {
+            for (auto it = item.begin(); it != item.end(); ++it) {
+                if (!it->is_string() || it->get_ref<const std::string&>().empty()) continue;
+                const QString lowered = QString::fromStdString(it.key()).toLower();
+                if (field == u"username" && lowered == u"id") continue;
+                if (li::detail::isAliasOf(field, lowered)) return QString::fromStdString(it->get<std::string>());
+            }
+            return QString();
+        };
+        QString user = lookup(u"username");
+        if (user.isEmpty()) user = lookup(u"email");
+        // "name" and "notes" holding a text count as they are, even empty.
+        const auto own = [&](const char* key, QStringView field) {
+            const auto it = item.find(key);
+            return it != item.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : lookup(field);
+        };
+        QList<Row> expected;
+        if (auto row = li::detail::finishRow(own("name", u"name"), lookup(u"website"), user, lookup(u"password"),
+                                             own("notes", u"notes"), lookup(u"code")))
+            expected << *row;
+        ASSERT_TRUE(identical(li::rowsFromJson(document), expected)) << document.toStdString();
+        ASSERT_TRUE(identical(li::rowsFromUtf8(document.toUtf8()), expected)) << document.toStdString();
     }
 }
