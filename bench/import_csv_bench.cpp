@@ -1,39 +1,29 @@
-// Parsing a CSV export of the largest accepted size (20,000,000 bytes) into import rows.
+// Reading a CSV export of the largest accepted size into import rows, from the file's bytes (the
+// UTF-8 check and decoding included), as a file import does.
+#include "import_bench_data.h"
 #include "import/login_import.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QString exportText() {
-    constexpr qsizetype limit = 20'000'000;
-    QByteArray text = "name,url,username,password,note\n";
-    for (int i = 0; text.size() < limit; ++i) {
-        QByteArray line = "Example " + QByteArray::number(i) + ",https://site" + QByteArray::number(i) +
-                          ".example.com/login/,user" + QByteArray::number(i) + "@example.com,\"pa,ss\"\"" +
-                          QByteArray::number(i * 7919) + "\",\"note line one\nline two\"\n";
-        if (text.size() + line.size() > limit) line = QByteArray(limit - text.size(), '\n');
-        text += line;
-    }
-    return QString::fromUtf8(text);
-}
-
-void BM_ImportCsv(benchmark::State& state) {
-    const QString text = exportText();
-    const qsizetype bytes = text.toUtf8().size();
+void BM_ImportCsvFromBytes(benchmark::State& state) {
+    const QByteArray bytes = kv::bench::csvExport();
     qsizetype rows = 0;
     for (auto _ : state) {
-        const auto result = kv::LoginImport::rows(text);
+        // The reader takes the file's bytes and wipes them: each round gets its own copy.
+        state.PauseTiming();
+        QByteArray file(bytes.constData(), bytes.size());
+        state.ResumeTiming();
+        const auto result = kv::LoginImport::rowsFromUtf8(std::move(file));
         rows = result.size();
         benchmark::DoNotOptimize(result);
     }
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6,
-                                                benchmark::Counter::kIsIterationInvariantRate);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
 }
 
 } // namespace
 
-BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ImportCsvFromBytes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_MAIN();

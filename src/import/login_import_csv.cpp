@@ -255,6 +255,8 @@ public:
     bool next();
 
     qsizetype cellCount() const { return static_cast<qsizetype>(m_cells.size()); }
+    // Where the walk stands in the text.
+    qsizetype position() const { return m_i; }
     // The cell's code units.
     const Char* cellData(qsizetype k) const {
         const Cell& c = m_cells[static_cast<std::size_t>(k)];
@@ -478,7 +480,17 @@ QList<Row> readCsv(const Char* d, qsizetype n) {
         cells.clear();
     };
     if (firstIsData) read();
-    while (table.next()) read();
+    // Growing the list moves every row read so far: once a few hundred rows show how long a
+    // row is, room is made for the rest of the file at that length.
+    const qsizetype start = table.position();
+    qsizetype lines = 0;
+    while (table.next()) {
+        read();
+        if (++lines == 256 && table.position() > start) {
+            const double bytesPerLine = double(table.position() - start) / double(lines);
+            rows.reserve(rows.size() + qsizetype(double(n - table.position()) / bytesPerLine * 1.05) + 16);
+        }
+    }
     return rows;
 }
 

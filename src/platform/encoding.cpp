@@ -86,24 +86,25 @@ bool uuidTextLess(const QUuid& a, const QUuid& b) {
 
 std::optional<QUuid> parseUuid(QStringView text) {
     if (text.size() != 36) return std::nullopt;
+    // Hex digits at every place but the four hyphens, read straight into the UUID's fields.
+    const auto digit = [](char16_t c) -> int {
+        if (c >= u'0' && c <= u'9') return c - u'0';
+        if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+        return -1;
+    };
+    if (text[8] != u'-' || text[13] != u'-' || text[18] != u'-' || text[23] != u'-') return std::nullopt;
+    static constexpr qsizetype starts[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
     unsigned char bytes[16];
-    int at = 0;
-    for (qsizetype i = 0; i < 36; ++i) {
-        const char16_t c = text[i].unicode();
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (c != u'-') return std::nullopt;
-            continue;
-        }
-        int v = -1;
-        if (c >= u'0' && c <= u'9') v = c - u'0';
-        else if (c >= u'a' && c <= u'f') v = c - u'a' + 10;
-        else if (c >= u'A' && c <= u'F') v = c - u'A' + 10;
-        if (v < 0) return std::nullopt;
-        if (at % 2 == 0) bytes[at / 2] = static_cast<unsigned char>(v << 4);
-        else bytes[at / 2] |= static_cast<unsigned char>(v);
-        ++at;
+    for (int k = 0; k < 16; ++k) {
+        const int high = digit(text[starts[k]].unicode());
+        const int low = digit(text[starts[k] + 1].unicode());
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes[k] = static_cast<unsigned char>((high << 4) | low);
     }
-    return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(bytes), 16));
+    return QUuid(uint(bytes[0]) << 24 | uint(bytes[1]) << 16 | uint(bytes[2]) << 8 | bytes[3],
+                 static_cast<ushort>(bytes[4] << 8 | bytes[5]), static_cast<ushort>(bytes[6] << 8 | bytes[7]), bytes[8],
+                 bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
 }
 
 } // namespace kv::encoding

@@ -1,5 +1,9 @@
 #include "platform/json_text.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace kv::jsontext {
 
 void appendString(QByteArray& out, const QString& text, Slash slash) {
@@ -17,6 +21,22 @@ void appendString(QByteArray& out, const QString& text, Slash slash) {
     const char16_t slashMark = slash == Slash::escaped ? u'/' : u'"';
     *p++ = '"';
     for (qsizetype i = 0; i < n; ++i) {
+#ifdef __SSE2__
+        // Eight units at a time while they are all printable ASCII that needs no escape.
+        while (n - i >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+            // Signed comparisons: a unit from U+8000 on is negative, so "below space" too.
+            __m128i bad = _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F)));
+            bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16('"')));
+            bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16('\\')));
+            bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16(static_cast<short>(slashMark))));
+            if (_mm_movemask_epi8(bad) != 0) break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
+            p += 8;
+            i += 8;
+        }
+        if (i == n) break;
+#endif
         char16_t c = units[i];
         while (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\' && c != slashMark) {
             *p++ = static_cast<char>(c);

@@ -22,15 +22,20 @@ bool isTrimSpace(char32_t c) {
 // Every member of the set is a single UTF-16 unit, so slicing on UTF-16 indices never splits a
 // pair. (Rebuilding from UCS-4 instead would drop a U+FEFF left at the front as if it were a BOM.)
 QString trimmed(const QString& s) {
+    const QStringView kept = trimmed(QStringView(s));
+    if (kept.size() == s.size()) return s;
+    return kept.toString();
+}
+
+QStringView trimmed(QStringView s) {
     qsizetype begin = 0;
     qsizetype end = s.size();
     while (begin < end && isTrimSpace(s[begin].unicode())) ++begin;
     while (end > begin && isTrimSpace(s[end - 1].unicode())) --end;
-    if (begin == 0 && end == s.size()) return s;
     return s.sliced(begin, end - begin);
 }
 
-qsizetype graphemeCount(const QString& s) {
+qsizetype graphemeCount(QStringView s) {
     if (s.isEmpty()) return 0;
     // Making a break iterator loads and copies its rules; each thread keeps one.
     thread_local std::unique_ptr<icu::BreakIterator> it;
@@ -59,12 +64,12 @@ qsizetype graphemeCount(const QString& s) {
     return count;
 }
 
-bool hasMoreGraphemesThan(const QString& s, qsizetype limit) {
+bool hasMoreGraphemesThan(QStringView s, qsizetype limit) {
     if (s.size() <= limit) return false;
     return graphemeCount(s) > limit;
 }
 
-bool containsControl(const QString& s) {
+bool containsControl(QStringView s) {
     // Every character of category Cc is in the first plane, and no surrogate unit is one, so
     // the UTF-16 units can be tested one by one.
     for (const QChar c : s) {
@@ -78,7 +83,7 @@ bool containsControl(const QString& s) {
     return false;
 }
 
-qsizetype utf8Length(const QString& s) {
+qsizetype utf8Length(QStringView s) {
     qsizetype n = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s.at(i).unicode();

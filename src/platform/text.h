@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace kv::text {
 
@@ -12,18 +13,20 @@ bool isTrimSpace(char32_t c);
 
 // Removes leading and trailing characters of the set above.
 QString trimmed(const QString& s);
+// The same without a copy.
+QStringView trimmed(QStringView s);
 
 // Number of user-perceived characters (extended grapheme clusters).
-qsizetype graphemeCount(const QString& s);
+qsizetype graphemeCount(QStringView s);
 // graphemeCount(s) > limit, without counting when the text is too short to exceed it (every
 // grapheme is at least one UTF-16 unit).
-bool hasMoreGraphemesThan(const QString& s, qsizetype limit);
+bool hasMoreGraphemesThan(QStringView s, qsizetype limit);
 
 // True when s holds any scalar of general category Cc.
-bool containsControl(const QString& s);
+bool containsControl(QStringView s);
 
 // Length of s encoded as UTF-8 (unpaired surrogates count as U+FFFD, 3 bytes).
-qsizetype utf8Length(const QString& s);
+qsizetype utf8Length(QStringView s);
 
 // Splits on every line break: CR LF (one break), CR, LF, U+000B, U+000C, U+0085, U+2028,
 // U+2029. With omitEmpty false every piece is kept, so "a\n" gives "a" and "".

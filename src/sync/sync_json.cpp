@@ -642,20 +642,27 @@ void appendCanonical(QByteArray& out, const SyncLogin& r) {
 }
 
 QByteArray encodeSnapshot(const SyncSnapshot& snapshot) {
+    // Room for the usual document, from the texts' lengths, so that the array rarely regrows
+    // (each regrowth lets go of a copy of what was written so far).
+    qsizetype room = 128;
+    for (const SyncLogin& r : snapshot.records) {
+        room += 140 + 3 * (r.host.size() + r.username.size() + r.password.size());
+        for (const auto* optional : {&r.email, &r.name, &r.notes, &r.oneTimeCode})
+            if (*optional) room += 16 + 3 * (*optional)->size();
+    }
     QByteArray out;
-    out.reserve(64 + snapshot.records.size() * 128);
+    out.reserve(room);
     ObjectWriter w(out);
     w.raw("format", QByteArray::number(snapshot.format));
     if (snapshot.vaultID) w.text("vaultID", encoding::uuidText(*snapshot.vaultID));
-    QByteArray records("[");
+    w.key("records");
+    out.append('[');
     for (qsizetype i = 0; i < snapshot.records.size(); ++i) {
-        if (i > 0) records.append(',');
-        appendRecord(records, snapshot.records[i]);
+        if (i > 0) out.append(',');
+        appendRecord(out, snapshot.records[i]);
     }
-    records.append(']');
-    w.raw("records", records);
+    out.append(']');
     w.close();
-    records.fill('\0');
     return out;
 }
 

@@ -9,7 +9,7 @@ namespace kv {
 
 namespace {
 bool sameText(const std::optional<QString>& a, const std::optional<QString>& b) {
-    return a.value_or(QString()) == b.value_or(QString());
+    return (a ? QStringView(*a) : QStringView()) == (b ? QStringView(*b) : QStringView());
 }
 
 // Categories Cc and Cf: controls and format characters such as the zero-width joiner.
@@ -78,16 +78,9 @@ Login loginOf(const SyncLogin& record) {
 bool syncable(const SyncLogin& r) {
     if (!withinLimits(r)) return false;
     if (!Site::isHost(r.host)) return false;
-    Login login = loginOf(r);
-    bool accepted = true;
-    try {
-        Login checked = Vault::validated(login);
-        checked.wipe();
-    } catch (const VaultError&) {
-        accepted = false;
-    }
-    login.wipe();
-    return accepted;
+    // The login the record becomes (loginOf), checked where its texts are.
+    const auto view = [](const std::optional<QString>& s) { return s ? QStringView(*s) : QStringView(); };
+    return Vault::accepts(r.host, r.username, view(r.email), view(r.name), r.password, view(r.notes));
 }
 
 } // namespace kv

@@ -97,6 +97,8 @@ public:
     // Id -> record; SyncFailure::invalidSnapshot when a record fails the shared syncable rule
     // or an id repeats.
     static QHash<QUuid, SyncLogin> index(const QList<SyncLogin>& records);
+    // The same check, the records left where they are (the list must outlive the result).
+    static QHash<QUuid, const SyncLogin*> indexInPlace(const QList<SyncLogin>& records);
 
     struct Merge {
         SyncResult result;

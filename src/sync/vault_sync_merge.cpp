@@ -37,8 +37,8 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
     // 2-3.
     const crypto::SecureBytes baseKey = baselineKey(key);
     Fingerprints prints(baseKey.bytes());
-    const QHash<QUuid, SyncLogin> localIndex = index(local);
-    const QHash<QUuid, SyncLogin> remoteIndex = index(remoteRecords);
+    const QHash<QUuid, const SyncLogin*> localIndex = indexInPlace(local);
+    const QHash<QUuid, const SyncLogin*> remoteIndex = indexInPlace(remoteRecords);
 
     // 4. Every id of either side. A record's fingerprint, once made for a comparison, travels
     // with it into the result, so that no record is fingerprinted twice.
@@ -82,10 +82,10 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
     };
     for (auto it = localIndex.cbegin(); it != localIndex.cend(); ++it) {
         const auto r = remoteIndex.constFind(it.key());
-        visit(it.key(), &it.value(), r != remoteIndex.cend() ? &r.value() : nullptr);
+        visit(it.key(), *it, r != remoteIndex.cend() ? *r : nullptr);
     }
     for (auto it = remoteIndex.cbegin(); it != remoteIndex.cend(); ++it)
-        if (!localIndex.contains(it.key())) visit(it.key(), nullptr, &it.value());
+        if (!localIndex.contains(it.key())) visit(it.key(), nullptr, *it);
 
     // 5. A copy whose id is already held by a different record keeps that record: it can only be
     // a later edit of the same copy made on another device, and refusing here would stop every
@@ -116,7 +116,7 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
         if (result.size() != remoteIndex.size()) return false;
         for (auto it = result.cbegin(); it != result.cend(); ++it) {
             const auto r = remoteIndex.constFind(it.key());
-            if (r == remoteIndex.cend() || !(*r == *it->record)) return false;
+            if (r == remoteIndex.cend() || !(**r == *it->record)) return false;
         }
         return true;
     };

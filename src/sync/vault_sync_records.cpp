@@ -27,12 +27,20 @@ bool VaultSync::acceptsFormat(qint64 format, const QList<SyncLogin>& records) {
 }
 
 QHash<QUuid, SyncLogin> VaultSync::index(const QList<SyncLogin>& records) {
+    const QHash<QUuid, const SyncLogin*> checked = indexInPlace(records);
     QHash<QUuid, SyncLogin> result;
+    result.reserve(checked.size());
+    for (auto it = checked.cbegin(); it != checked.cend(); ++it) result.insert(it.key(), **it);
+    return result;
+}
+
+QHash<QUuid, const SyncLogin*> VaultSync::indexInPlace(const QList<SyncLogin>& records) {
+    QHash<QUuid, const SyncLogin*> result;
     result.reserve(records.size());
     for (const SyncLogin& record : records) {
         if (!syncable(record)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
         const qsizetype before = result.size();
-        result.emplace(record.id, record); // keeps the record already there
+        result.insert(record.id, &record);
         if (result.size() == before) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
     }
     return result;

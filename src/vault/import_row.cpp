@@ -2,6 +2,8 @@
 
 #include "vault/login.h"
 
+#include <unicode/unorm2.h>
+
 namespace kv::LoginImport {
 
 namespace {
@@ -10,6 +12,16 @@ bool isAscii(QStringView s) {
     for (const QChar c : s)
         if (c.unicode() >= 0x80) return false;
     return true;
+}
+
+// True when the text is certainly in Unicode normal form C (ICU's quick check says yes).
+bool isComposed(QStringView s) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+    if (U_FAILURE(status)) return false;
+    const UNormalizationCheckResult result =
+        unorm2_quickCheck(nfc, reinterpret_cast<const UChar*>(s.utf16()), static_cast<int32_t>(s.size()), &status);
+    return U_SUCCESS(status) && result == UNORM_YES;
 }
 
 bool sameOptional(const std::optional<QString>& a, const std::optional<QString>& b) {
@@ -38,6 +50,9 @@ void Row::wipe() {
 bool sameText(QStringView a, QStringView b) {
     if (a == b) return true;
     if (isAscii(a) && isAscii(b)) return false;
+    // Texts that are both in composed form (the usual case, told without copying) are the same
+    // text only when they are equal.
+    if (isComposed(a) && isComposed(b)) return false;
     // Normalised copies exist only for the comparison; the stored texts stay as found.
     QString left = a.toString().normalized(QString::NormalizationForm_C);
     QString right = b.toString().normalized(QString::NormalizationForm_C);

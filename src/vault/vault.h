@@ -85,6 +85,9 @@ public:
 
     // Normalises and validates a login entering the vault; throws VaultError::invalid.
     static Login validated(const Login& login);
+    // Whether validated() would take a login of these texts, told without copying them.
+    static bool accepts(QStringView website, QStringView username, QStringView email, QStringView name,
+                        QStringView password, QStringView notes);
 
     bool isUnlocked() const { return m_isUnlocked; }
     const QList<LoginSummary>& summaries() const { return m_summaries; }

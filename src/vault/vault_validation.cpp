@@ -15,25 +15,49 @@ std::optional<QString> presentOrAbsent(const QString& s) {
 }
 } // namespace
 
+namespace {
+
+// The first rule a login's texts break, as the message for the owner; nothing when it keeps
+// them all. Read where the texts are, without copies.
+std::optional<QString> problem(QStringView websiteText, QStringView usernameText, QStringView emailText,
+                               QStringView nameText, QStringView password, QStringView notesText) {
+    const QStringView website = text::trimmed(websiteText);
+    const QStringView username = text::trimmed(usernameText);
+    const QStringView email = text::trimmed(emailText);
+    const QStringView name = text::trimmed(nameText);
+    if (website.isEmpty() && name.isEmpty()) return QStringLiteral("Enter the website or app this login is for.");
+    if (password.isEmpty()) return QStringLiteral("Enter a password.");
+    if (text::hasMoreGraphemesThan(website, Vault::Limits::website) ||
+        text::hasMoreGraphemesThan(username, Vault::Limits::username) || text::utf8Length(email) > kMaxEmailBytes ||
+        text::hasMoreGraphemesThan(name, kMaxNameCharacters))
+        return QStringLiteral("One of the fields is too long.");
+    if (text::containsControl(website) || text::containsControl(username) || text::containsControl(email) ||
+        text::containsControl(name))
+        return QStringLiteral("The website, username and email address cannot contain line breaks.");
+    if (text::utf8Length(text::trimmed(notesText)) > Vault::Limits::notes) return QStringLiteral("The notes are too long.");
+    return std::nullopt;
+}
+
+QStringView viewOf(const std::optional<QString>& text) { return text ? QStringView(*text) : QStringView(); }
+
+} // namespace
+
+bool Vault::accepts(QStringView website, QStringView username, QStringView email, QStringView name,
+                    QStringView password, QStringView notes) {
+    return !problem(website, username, email, name, password, notes);
+}
+
 Login Vault::validated(const Login& login) {
+    if (const std::optional<QString> message = problem(login.website, login.username, viewOf(login.email),
+                                                       viewOf(login.name), login.password, viewOf(login.notes)))
+        throw VaultError::invalid(*message);
     const QString website = text::trimmed(login.website);
     const QString username = text::trimmed(login.username);
     const QString email = text::trimmed(login.email.value_or(QString()));
     const QString name = text::trimmed(login.name.value_or(QString()));
 
-    if (website.isEmpty() && name.isEmpty())
-        throw VaultError::invalid(QStringLiteral("Enter the website or app this login is for."));
-    if (login.password.isEmpty()) throw VaultError::invalid(QStringLiteral("Enter a password."));
-    if (text::hasMoreGraphemesThan(website, Limits::website) || text::hasMoreGraphemesThan(username, Limits::username) ||
-        text::utf8Length(email) > kMaxEmailBytes || text::hasMoreGraphemesThan(name, kMaxNameCharacters))
-        throw VaultError::invalid(QStringLiteral("One of the fields is too long."));
-    if (text::containsControl(website) || text::containsControl(username) || text::containsControl(email) ||
-        text::containsControl(name))
-        throw VaultError::invalid(QStringLiteral("The website, username and email address cannot contain line breaks."));
-
     const QString notes = text::trimmed(login.notes.value_or(QString()));
     const QString oneTimeCode = text::trimmed(login.oneTimeCode.value_or(QString()));
-    if (text::utf8Length(notes) > Limits::notes) throw VaultError::invalid(QStringLiteral("The notes are too long."));
 
     Login result;
     result.id = login.id;
