@@ -67,7 +67,8 @@ TEST_F(VaultModelX11Test, SelectingARevealedSecretInAViewDoesNotPublishIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
     QSignalSpy heard(&clipboard, &Clipboard::selectionChanged);
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_EQ(field.selectedText(), QStringLiteral("alpha-Fake-1"));
+    // With the accessibility bridge on, key events reach the widget only after a round trip.
+    ASSERT_TRUE(test::waitUntil([&] { return field.selectedText() == QStringLiteral("alpha-Fake-1"); }, 10s));
     ASSERT_GE(heard.size(), 1) << "the line edit did not publish its selection";
     EXPECT_TRUE(test::waitUntil([] { return primary().isEmpty(); }, 5s));
 
