@@ -61,9 +61,11 @@ void paintKeyboardOutline(QPainter& painter, const QRectF& rect, const VaultShap
 
 // The same ring for controls whose content reaches their edge (a switch's label, a quiet
 // button's glyph): it lies outside the rectangle, its inner edge outsideRingGap away, so it never
-// covers the content. The shape grows with it, corners staying concentric.
+// covers the content. The gap is the least the text buttons leave between ring and text (an
+// inline button's 6-pt padding less the 3-pt ring). The shape grows with it, corners staying
+// concentric.
 inline constexpr double ringWidth = 3;
-inline constexpr double outsideRingGap = 1.5;
+inline constexpr double outsideRingGap = 3;
 void paintOutsideKeyboardOutline(QPainter& painter, const QRectF& rect, const VaultShape& shape,
                                  const QColor& ink, bool keyboardFocus);
 QMarginsF outsideRingSpill();

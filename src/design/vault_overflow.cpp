@@ -104,7 +104,8 @@ void VaultOverflow::place() {
     m_syncing = true;
     QList<QWidget*> watched{m_owner};
     int used = 0;
-    if (!m_margins.isNull() && !m_owner->isWindow()) {
+    // A widget under its own graphics effect is drawn through it; a layer outside would not be.
+    if (!m_margins.isNull() && !m_owner->isWindow() && !m_owner->graphicsEffect()) {
         const QRect spill = m_owner->rect().marginsAdded(m_margins);
         QWidget* child = m_owner;
         QWidget* level = m_owner->parentWidget();

@@ -21,8 +21,8 @@ namespace kv {
 // spill is painted by thin layers stacked just under it: one under the widget in its parent, and
 // where the spill reaches past the parent, one under the parent in the grandparent, and so on.
 // The climb stops at the window, at a scroll area's viewport and at a widget with a graphics
-// effect; the spill is cut there. The layers take no pointer events, no focus, and are not in
-// the accessibility tree.
+// effect (a widget with an effect of its own shows no spill); the spill is cut there. The layers
+// take no pointer events, no focus, and are not in the accessibility tree.
 //
 // A view lays out raised widgets like any other. Where it wants a shadow shown in full, it keeps
 // margins() of room between the face and the window's edge (or a scroll viewport's edge);

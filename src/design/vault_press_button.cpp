@@ -158,17 +158,19 @@ void VaultPressButton::paintSurface(QPainter& painter, const DesignEnv& env) {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     if (m_glyph && rtl) textArea.setRight(m_glyph->geometry().left() - 6);
     else if (m_glyph) textArea.setLeft(m_glyph->geometry().right() + 1 + 6);
-    const int align = m_glyph ? (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter : Qt::AlignCenter;
+    // After the glyph in reading order (visual, so the painter's direction does not turn it again).
+    const Qt::Alignment align =
+        m_glyph ? QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter);
     painter.setFont(font());
     if (m_prominent) {
         // A one-point light line under the text.
         QColor light(255, 255, 255);
         light.setAlphaF(0.38f);
         painter.setPen(light);
-        painter.drawText(textArea.translated(0, 1), align, text());
+        painter.drawText(textArea.translated(0, 1), int(align), text());
     }
     painter.setPen(ink);
-    painter.drawText(textArea, align, text());
+    painter.drawText(textArea, int(align), text());
     if (m_prominent) {
         VaultFinish::paintKeyboardOutline(painter, area, shape, VaultPalette::actionInk().resolve(env.dark),
                                           hasKeyboardFocus(this));

@@ -231,6 +231,13 @@ TEST_F(WidgetLooks, FocusRingsStayClearOfLabelsAndGlyphs) {
     };
     const Case cases[] = {
         {"switch", [] { return new VaultToggle(QStringLiteral("Wide effects")); }, {200, 44}},
+        {"switch right to left",
+         [] {
+             auto* toggle = new VaultToggle(QStringLiteral("المؤثرات الصوتية"));
+             toggle->setLayoutDirection(Qt::RightToLeft);
+             return toggle;
+         },
+         {}},
         {"quiet press",
          [] {
              auto* button = new VaultPressButton(QStringLiteral("Generate"), false);
@@ -371,15 +378,22 @@ TEST_F(WidgetLooks, SwitchChooserAndPressButtonMirrorRightToLeft) {
     button.setLayoutDirection(Qt::RightToLeft);
     EXPECT_EQ(glyph->x(), button.width() - ltrGlyph - glyph->width());
     EXPECT_GT(glyph->x(), button.width() / 2);
+    // Wider than it needs: glyph and text stay together in the middle, the text just before
+    // the glyph with the row's spacing of 6.
+    button.resize(button.sizeHint().width() + 80, button.height());
     const QImage image = render(button, 2);
-    int textRight = -1;
+    int textLeft = -1, textRight = -1;
     for (int x = 0; x < 2 * glyph->x(); ++x) {
         for (int y = 0; y < image.height(); ++y) {
-            if (qAlpha(image.pixel(x, y)) > 0) textRight = x;
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                textRight = x;
+                if (textLeft < 0) textLeft = x;
+            }
         }
     }
-    EXPECT_GT(textRight, 0);
-    EXPECT_LE(textRight, 2 * (glyph->x() - 6) + 1); // the row's spacing of 6 before the glyph
+    EXPECT_GT(textLeft, 2 * 40 - 2); // nothing in the 40 pt the wider button added on the left
+    EXPECT_LE(textRight, 2 * (glyph->x() - 6) + 1);
+    EXPECT_GE(textRight, 2 * (glyph->x() - 6 - 2));
 }
 
 TEST_F(WidgetLooks, DisabledControlsFade) {
