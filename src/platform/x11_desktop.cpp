@@ -13,7 +13,9 @@ namespace {
 
 xcb_connection_t* connection() {
 #if QT_CONFIG(xcb)
-    if (auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+    // A plain core application (a tool, a test) has no display at all.
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (auto* app = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
         return app->connection();
 #endif
     return nullptr;

@@ -807,8 +807,20 @@ void StatusMenuView::focusSearch() {
     m_search->setFocus(Qt::ShortcutFocusReason);
 }
 
+namespace {
+// What activating a layout does to the cached sizes of everything in it; a layout activates only
+// while its widget is shown.
+void invalidateAll(QLayoutItem* item) {
+    item->invalidate();
+    if (QLayout* inner = item->layout()) {
+        for (int i = 0; QLayoutItem* child = inner->itemAt(i); ++i) invalidateAll(child);
+    }
+}
+} // namespace
+
 QSize StatusMenuView::idealSize() const {
     QLayout* l = layout();
+    if (!isVisible()) invalidateAll(l);
     const int height = l->hasHeightForWidth() ? l->totalHeightForWidth(cardWidth) : l->totalSizeHint().height();
     return QSize(cardWidth, height);
 }
