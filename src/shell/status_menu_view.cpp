@@ -51,8 +51,14 @@ QRectF visual(const QWidget* widget, const QRectF& rect) {
     return QRectF(widget->width() - rect.right(), rect.top(), rect.width(), rect.height());
 }
 
-Qt::Alignment leading(const QWidget* widget) {
-    return widget->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+// Lines start at the layout's leading edge, while each text runs in its own direction: an
+// untranslated English title in a right-to-left layout keeps its trailing "…" at its end.
+void drawLeading(QPainter& painter, const QWidget* widget, const QRectF& rect, int flags, const QString& text) {
+    painter.save();
+    painter.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    const int side = widget->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    painter.drawText(rect, flags | side | Qt::AlignAbsolute, text);
+    painter.restore();
 }
 
 // Turn (degrees, clockwise) and drop (points) of a command's icon at full pressure.
@@ -133,9 +139,7 @@ protected:
         const QFont f = fittedFont();
         p.setFont(f);
         p.setPen(palette().color(QPalette::WindowText));
-        p.setLayoutDirection(layoutDirection());
-        p.drawText(rect(), int(Qt::AlignVCenter | leading(this)),
-                   QFontMetrics(f).elidedText(text(), Qt::ElideRight, width()));
+        drawLeading(p, this, rect(), Qt::AlignVCenter, QFontMetrics(f).elidedText(text(), Qt::ElideRight, width()));
     }
 };
 
@@ -448,15 +452,14 @@ void StatusMenuRow::paintEvent(QPaintEvent*) {
 
     // Title.
     const QRectF label = visual(this, m.label);
-    const int flags = int(Qt::TextWordWrap | Qt::AlignVCenter | leading(this));
+    const int flags = Qt::TextWordWrap | Qt::AlignVCenter;
     p.setFont(font());
-    p.setLayoutDirection(layoutDirection());
     if (open) {
         p.setPen(QColor(255, 255, 255, 97)); // white at 38 %, one point down
-        p.drawText(label.translated(0, 1), flags, text());
+        drawLeading(p, this, label.translated(0, 1), flags, text());
     }
     p.setPen((open ? VaultPalette::actionInk() : VaultPalette::ink()).resolve(env.dark));
-    p.drawText(label, flags, text());
+    drawLeading(p, this, label, flags, text());
 
     // Shortcut hint, always written left to right.
     if (!m.hint.isNull()) {
@@ -548,18 +551,17 @@ void StatusMenuLoginRow::paintEvent(QPaintEvent*) {
                    VaultPalette::accent().resolve(dark), mediumWeight);
     p.restore();
 
-    p.setLayoutDirection(layoutDirection());
-    const int flags = int(Qt::AlignVCenter | leading(this));
     const QRectF titleRect = visual(this, QRectF(columnX, top, columnWidth, titleHeight));
     p.setFont(titleFont);
     p.setPen(VaultPalette::ink().resolve(dark));
-    p.drawText(titleRect, flags, QFontMetricsF(titleFont).elidedText(m_title, Qt::ElideRight, columnWidth));
+    drawLeading(p, this, titleRect, Qt::AlignVCenter,
+                QFontMetricsF(titleFont).elidedText(m_title, Qt::ElideRight, columnWidth));
     if (!m_subtitle.isEmpty()) {
         const QRectF subtitleRect = visual(this, QRectF(columnX, top + titleHeight + 1, columnWidth, subtitleHeight - 1));
         p.setFont(subtitleFont);
         p.setPen(VaultPalette::muted().resolve(dark));
-        p.drawText(subtitleRect, flags,
-                   QFontMetricsF(subtitleFont).elidedText(m_subtitle, Qt::ElideRight, columnWidth));
+        drawLeading(p, this, subtitleRect, Qt::AlignVCenter,
+                    QFontMetricsF(subtitleFont).elidedText(m_subtitle, Qt::ElideRight, columnWidth));
     }
     if (hover > 0) {
         const QRectF copyRect = visual(this, QRectF(width() - 10 - copyWidth, 0, copyWidth, height()));
@@ -590,6 +592,7 @@ StatusMenuView::StatusMenuView(Vault& vault, StatusMenuNavigation& navigation, T
     connect(&m_vault, &Vault::summariesChanged, this, &StatusMenuView::refreshLogins);
     retranslate();
     recolour();
+    alignToLayout();
     m_vault.subscribeIsUnlocked(this, [this](bool unlocked) { unlockedWillChange(unlocked); });
 }
 
@@ -703,6 +706,14 @@ void StatusMenuView::retranslate() {
     m_search->setPlaceholderText(m_words("Search logins"));
     m_search->setAccessibleName(m_words("Search logins"));
     rebuildResults(true); // the rows carry words too
+}
+
+void StatusMenuView::alignToLayout() {
+    // A label or an empty field would follow its text's or the keyboard's direction; the prompt,
+    // the text and the status start at the layout's leading edge instead.
+    const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    m_search->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | side);
+    m_status->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | side);
 }
 
 void StatusMenuView::recolour() {
@@ -848,6 +859,7 @@ bool StatusMenuView::eventFilter(QObject* watched, QEvent* event) {
 
 void StatusMenuView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::LayoutDirectionChange) alignToLayout();
     QWidget::changeEvent(event);
 }
 

@@ -157,6 +157,7 @@ private:
     void build();
     void retranslate();
     void recolour();
+    void alignToLayout();
     void unlockedWillChange(bool unlocked);
     void refreshLogins();
     void rebuildResults(bool force = false);
