@@ -94,9 +94,28 @@ public:
     }
 };
 
+// Artwork that only repeats what the text around it says: left out for assistive technologies.
+class HiddenAccessible : public QAccessibleWidget {
+public:
+    explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+};
+
+const char* const decorativeProperty = "kvStatusMenuDecorative";
+
+void hideFromAccessibility(QWidget* widget) { widget->setProperty(decorativeProperty, true); }
+
 QAccessibleInterface* rowAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("kv::StatusMenuRow") && object && object->isWidgetType())
-        return new RowAccessible(static_cast<QWidget*>(object));
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (widget->property(decorativeProperty).toBool()) return new HiddenAccessible(widget);
+    if (className == QLatin1String("kv::StatusMenuRow")) return new RowAccessible(widget);
     return nullptr;
 }
 
@@ -583,6 +602,7 @@ StatusMenuView::StatusMenuView(Vault& vault, StatusMenuNavigation& navigation, T
       m_words(nullptr, &defaults),
       m_perform(std::move(perform)),
       m_copy(std::move(copy)) {
+    installRowAccessibility();
     setObjectName(QStringLiteral("status-menu"));
     setFixedWidth(cardWidth);
     build();
@@ -613,6 +633,7 @@ void StatusMenuView::build() {
         m_header);
     icon->setFixedSize(44, 44);
     icon->setFocusPolicy(Qt::NoFocus);
+    hideFromAccessibility(icon); // the first row says the same
     connect(icon, &QAbstractButton::clicked, this, [this] {
         if (m_perform) m_perform(StatusMenuAction::openVault);
     });
@@ -633,6 +654,7 @@ void StatusMenuView::build() {
     header->addLayout(titles, 1);
     header->addSpacerItem(new QSpacerItem(8, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
     m_badge = new StatusBadge(m_theme, m_header);
+    hideFromAccessibility(m_badge);
     header->addWidget(m_badge, 0, Qt::AlignVCenter);
     outer->addWidget(m_header);
 
@@ -659,7 +681,9 @@ void StatusMenuView::build() {
     auto* searchLayout = new QHBoxLayout(searchRow);
     searchLayout->setContentsMargins(10, 0, 10, 0);
     searchLayout->setSpacing(8);
-    searchLayout->addWidget(new SearchGlyph(m_theme, searchRow), 0, Qt::AlignVCenter);
+    auto* glyph = new SearchGlyph(m_theme, searchRow);
+    hideFromAccessibility(glyph);
+    searchLayout->addWidget(glyph, 0, Qt::AlignVCenter);
     m_search = new QLineEdit(searchRow);
     m_search->setObjectName(QStringLiteral("status-menu-search"));
     m_search->setFrame(false);

@@ -245,6 +245,11 @@ TEST_F(StatusPanelTest, RowsReadAsSelectableButtons) {
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(view->row(A::quit))->state().selected);
     inbox->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(performed, QList<A>{A::openInbox});
+    // The padlock badge only repeats the status text.
+    QAccessibleInterface* badge =
+        QAccessible::queryAccessibleInterface(view->findChild<QWidget*>(QStringLiteral("status-menu-badge")));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->state().invisible);
 }
 
 TEST_F(StatusPanelTest, RightToLeftMirrorsTheRows) {

@@ -99,12 +99,14 @@ TEST_P(KeyRules, GiveTheirEffect) {
     EXPECT_EQ(effect.handled(), row.kind != Kind::pass);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KeyRules, ::testing::ValuesIn(rows), [](const auto& info) {
-    std::string name = info.param.name;
+std::string testName(const ::testing::TestParamInfo<Row>& row) {
+    std::string name = row.param.name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyRules, ::testing::ValuesIn(rows), testName);
 
 // Types letters one after the other at the given times, feeding each effect's selection and
 // type-ahead state into the next key, as the controller does.

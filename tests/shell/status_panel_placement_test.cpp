@@ -74,12 +74,14 @@ TEST_P(Placement, PutsThePanelWhereTheRulesSay) {
     EXPECT_EQ(placed->document, QSize(int(std::ceil(c.content.width())), int(std::ceil(c.content.height()))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Placement, ::testing::ValuesIn(cases), [](const auto& info) {
-    std::string name = info.param.name;
+std::string testName(const ::testing::TestParamInfo<Case>& entry) {
+    std::string name = entry.param.name;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Placement, ::testing::ValuesIn(cases), testName);
 
 TEST(Placement, NothingWithoutScreensOrSize) {
     EXPECT_FALSE(StatusPanelPlacer::place(std::nullopt, {344, 400}, {}, 0));
