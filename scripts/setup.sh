@@ -14,7 +14,7 @@ packages=(
   python3 python3-dbusmock python3-dbus python3-gi
   libpam-wrapper libpamtest0 libpam-modules
   fonts-manrope fonts-noto-color-emoji publicsuffix
-  xvfb xauth sox pulseaudio pulseaudio-utils libxcb1-dev
+  xvfb xauth xdotool x11-utils libxcb1-dev sox pulseaudio pulseaudio-utils
 )
 
 missing=()

@@ -271,5 +271,52 @@
             <source>Use the address alone, without a path, query or fragment.</source>
             <translation>Use the address alone, without a path, query or fragment.</translation>
         </message>
+        <message>
+            <source>Open Kestravond® Password…</source>
+            <translation>Open Kestravond® Password…</translation>
+        </message>
+        <message>
+            <source>Lock Vault</source>
+            <translation>Lock Vault</translation>
+        </message>
+        <message>
+            <source>Open Approval Inbox</source>
+            <translation>Open Approval Inbox</translation>
+        </message>
+        <message>
+            <source>Quit Kestravond Password</source>
+            <translation>Quit Kestravond Password</translation>
+        </message>
+        <message>
+            <source>Kestravond® Password</source>
+            <translation>Kestravond® Password</translation>
+        </message>
+        <message>
+            <source>Vault unlocked</source>
+            <translation>Vault unlocked</translation>
+        </message>
+        <message>
+            <source>Vault locked</source>
+            <translation>Vault locked</translation>
+        </message>
+        <message>
+            <source>Search logins</source>
+            <translation>Search logins</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Copy password</source>
+            <translation>Copy password</translation>
+        </message>
+    </context>
+    <context>
+        <name>Shell</name>
+        <message>
+            <source>Kestravond Password</source>
+            <translation>Kestravond Password</translation>
+        </message>
     </context>
 </TS>

@@ -104,6 +104,23 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              shackle.addPath(arc(QRectF(14, 4, 8, 8), 180, -180));
              return padlock(shackle);
          }},
+        {"lock.fill", [] {
+             // The body solid with its keyhole open; the shackle as the plain padlock's.
+             QPainterPath body;
+             body.addRoundedRect(QRectF(4.05, 10.05, 15.9, 11.9), 2.9, 2.9);
+             QPainterPath keyhole = ellipse({12, 15.4}, 1.6, 1.6);
+             keyhole.addRect(QRectF(11.3, 15.4, 1.4, 3));
+             QPainterPath shackle = polyline({{8, 10.5}, {8, 8}});
+             shackle.addPath(arc(QRectF(8, 4, 8, 8), 180, -180));
+             shackle.addPath(polyline({{16, 8}, {16, 10.5}}));
+             return Glyph{shackle, body.subtracted(keyhole)};
+         }},
+        {"key.horizontal", [] {
+             QPainterPath p = ellipse({6.5, 12}, 3.5, 3.5);
+             p.addPath(polyline({{10, 12}, {21, 12}, {21, 15}}));
+             p.addPath(polyline({{17.5, 12}, {17.5, 14.5}}));
+             return Glyph{p, {}};
+         }},
         {"key", [] {
              QPainterPath p = ellipse({7.5, 12}, 3.5, 3.5);
              p.addPath(polyline({{11, 12}, {20, 12}, {20, 15}}));
@@ -235,6 +252,18 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              return Glyph{polyline({{3.5, 13}, {8, 13}, {9.5, 15.5}, {14.5, 15.5}, {16, 13}, {20.5, 13}, {20.5, 19},
                                     {3.5, 19}, {3.5, 13}, {6, 5}, {18, 5}, {20.5, 13}}),
                           {}};
+         }},
+        {"tray.full", [] {
+             QPainterPath p = polyline({{3.5, 13}, {8, 13}, {9.5, 15.5}, {14.5, 15.5}, {16, 13}, {20.5, 13}, {20.5, 19},
+                                        {3.5, 19}, {3.5, 13}, {6, 5}, {18, 5}, {20.5, 13}});
+             p.addPath(polyline({{8.5, 8}, {15.5, 8}}));
+             p.addPath(polyline({{7.5, 10.5}, {16.5, 10.5}}));
+             return Glyph{p, {}};
+         }},
+        {"power", [] {
+             QPainterPath p = arc(QRectF(4.5, 5.5, 15, 15), 120, 300);
+             p.addPath(polyline({{12, 3.5}, {12, 11}}));
+             return Glyph{p, {}};
          }},
         {"exclamationmark.triangle", [] {
              QPainterPath p = polyline({{12, 3.5}, {21, 19.5}, {3, 19.5}, {12, 3.5}});

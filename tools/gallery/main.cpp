@@ -1,5 +1,6 @@
 #include "gallery_sheets.h"
 #include "icon_sheets.h"
+#include "status_panel_sheets.h"
 
 #include "platform/desktop_settings.h"
 #include "design/theme.h"
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
             }
         }
     }
+    const int panels = kv::gallery::writeStatusPanelSheets(out, settings, theme);
+    if (panels < 0) return 1;
+    written += panels;
     std::printf("%d sheets in %s\n", written, qPrintable(out));
     kv::Theme::setCurrent(nullptr);
     return 0;
