@@ -1,4 +1,4 @@
-#include "https_test_server_fixture.h"
+#include "support/https_test_server.h"
 #include "sync_fixture.h"
 
 #include "platform/encoding.h"
