@@ -1,4 +1,7 @@
 #include "import/browser_import.h"
+
+#include "platform/app_paths.h"
+#include "platform/crypto.h"
 #include "platform/text.h"
 
 #include "vault/login.h"
@@ -81,11 +84,7 @@ const QList<Browser>& browsers() {
     return table;
 }
 
-QString configHome() {
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!configured.isEmpty() && QDir::isAbsolutePath(configured)) return configured;
-    return QDir::homePath() + QStringLiteral("/.config");
-}
+QString configHome() { return AppPaths::configHome(); }
 
 QList<QString> stores(const Browser& browser, const QString& root) {
     const QString folder = root + QLatin1Char('/') + browser.folder;

@@ -5,6 +5,7 @@
 #include "mac_vault_keychain_fixture.h"
 
 #include "platform/lock_file.h"
+#include "platform/app_paths.h"
 #include "support/memory_keychain.h"
 #include "support/run_task.h"
 #include "sync/mac_sync_connection.h"
@@ -132,7 +133,7 @@ TEST_F(MacVaultKeychainTest, BusyMigrationLockRaisesTheNotice) {
     test::runTask(vault.unlock());
     {
         // Another copy of the program holds the lock.
-        const LockFile held = LockFile::tryLock(LockFile::keychainMigrationPath());
+        const LockFile held = LockFile::tryLock(AppPaths::keychainMigrationLock());
         ASSERT_TRUE(held.isHeld());
         EXPECT_EQ(keychain.completeUpgrade(), upgradeNotice);
     }
