@@ -59,7 +59,7 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
     bool valid = false;
     QString text = kv::text::fromUtf8Exact(bytes, &valid);
     if (!valid) {
-        wipeString(text);
+        crypto::wipe(text);
         return std::nullopt;
     }
     return text;
@@ -207,7 +207,7 @@ QList<LoginImport::Row> rows(const QString& store, Keys& keys) {
             if (!password || password->isEmpty()) continue;
             result.append(LoginImport::Row(std::nullopt, LoginImport::tidy(columnText(statement.get(), 0)),
                                            columnText(statement.get(), 1), *password));
-            wipeString(*password);
+            crypto::wipe(*password);
         }
     } catch (...) {
         for (auto& row : result) row.wipe();

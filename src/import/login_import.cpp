@@ -78,37 +78,30 @@ QList<Row> rows(const QString& file) {
 
 namespace detail {
 
-QString trimmed(const QString& s) {
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && kv::text::isTrimSpace(s[begin].unicode())) ++begin;
-    while (end > begin && kv::text::isTrimSpace(s[end - 1].unicode())) --end;
-    if (begin == 0 && end == s.size()) return s;
-    return s.sliced(begin, end - begin);
-}
-
 bool isAliasOf(QStringView key, const QString& lowered) {
     for (const QString& alias : aliases(key))
-        if (sameText(alias, lowered)) return true;
+        if (kv::text::canonicallyEqual(alias, lowered)) return true;
     return false;
 }
 
 bool isAnyAlias(const QString& lowered) {
     for (const Column& column : columns())
         for (const QString& alias : column.aliases)
-            if (sameText(alias, lowered)) return true;
+            if (kv::text::canonicallyEqual(alias, lowered)) return true;
     return false;
 }
 
 std::optional<Row> finishRow(const QString& name, const QString& website, const QString& username,
                              const QString& password, const QString& notes, const QString& code) {
     if (password.isEmpty()) return std::nullopt;
-    const QString site = tidy(trimmed(website));
-    QString shownName = trimmed(name);
-    if (shownName.isEmpty() || sameText(shownName, site) || sameText(tidy(shownName), site)) shownName.clear();
+    const QString site = tidy(kv::text::trimmed(website));
+    QString shownName = kv::text::trimmed(name);
+    if (shownName.isEmpty() || kv::text::canonicallyEqual(shownName, site) ||
+        kv::text::canonicallyEqual(tidy(shownName), site))
+        shownName.clear();
     if (shownName.isEmpty() && site.isEmpty()) return std::nullopt;
-    return Row(presentIfNonEmpty(shownName), site, trimmed(username), password,
-               presentIfNonEmpty(trimmed(notes)), presentIfNonEmpty(trimmed(code)));
+    return Row(presentIfNonEmpty(shownName), site, kv::text::trimmed(username), password,
+               presentIfNonEmpty(kv::text::trimmed(notes)), presentIfNonEmpty(kv::text::trimmed(code)));
 }
 
 } // namespace detail

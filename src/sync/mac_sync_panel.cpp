@@ -1,6 +1,7 @@
 #include "sync/mac_sync_panel.h"
 
 #include "platform/clipboard.h"
+#include "platform/crypto.h"
 #include "text/mac_strings.h"
 #include "sound/vault_feedback.h"
 #include "sync/mac_sync_records.h"
@@ -87,8 +88,8 @@ MacSyncPanel::~MacSyncPanel() {
     m_loadCancel.cancel();
     m_lifetime.cancel();
     if (m_connection) m_connection->wipe();
-    wipeString(m_token);
-    wipeString(m_key);
+    crypto::wipe(m_token);
+    crypto::wipe(m_key);
 }
 
 QString MacSyncPanel::label(MacSyncProvider provider) {
@@ -162,14 +163,14 @@ void MacSyncPanel::setProvider(MacSyncProvider provider) {
 
 void MacSyncPanel::setToken(const QString& token) {
     if (token == m_token) return;
-    wipeString(m_token);
+    crypto::wipe(m_token);
     m_token = token;
     emit changed();
 }
 
 void MacSyncPanel::setKey(const QString& key) {
     if (key == m_key) return;
-    wipeString(m_key);
+    crypto::wipe(m_key);
     m_key = key;
     emit changed();
 }
@@ -187,8 +188,8 @@ void MacSyncPanel::clear() {
     if (m_connection) m_connection->wipe();
     m_connection.reset();
     m_folder.reset();
-    wipeString(m_token);
-    wipeString(m_key);
+    crypto::wipe(m_token);
+    crypto::wipe(m_key);
     setShowKey(false);
     m_notice = MacSyncNotice::none();
     emit changed();
@@ -322,8 +323,8 @@ QCoro::Task<void> MacSyncPanel::runSync(bool fresh, CancelToken cancel) {
             // is never only in this sheet.
             held.working->save(storeOf(p));
             m_connection = held.working;
-            wipeString(m_key);
-            wipeString(m_token);
+            crypto::wipe(m_key);
+            crypto::wipe(m_token);
             setShowKey(false);
             emit changed();
         }
@@ -354,7 +355,7 @@ QCoro::Task<void> MacSyncPanel::runSync(bool fresh, CancelToken cancel) {
         if (m_connection) m_connection->wipe();
         m_connection = w;
         m_replacing = false;
-        wipeString(m_token);
+        crypto::wipe(m_token);
         m_notice = MacSyncNotice::synced(result.records.size(), held.records.localOnly.size());
     } catch (...) {
         failure = std::current_exception();
@@ -460,7 +461,7 @@ void MacSyncPanel::copyKey() {
 void MacSyncPanel::changeDestination() {
     play(m_provider == MacSyncProvider::folder ? VaultCue::chooseFolder : VaultCue::syncProvider);
     m_replacing = true;
-    wipeString(m_token);
+    crypto::wipe(m_token);
     m_folder.reset();
     setShowKey(false);
     setNotice(MacSyncNotice::none());

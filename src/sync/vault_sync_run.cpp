@@ -1,5 +1,6 @@
 #include "sync/vault_sync.h"
 
+#include "platform/crypto.h"
 #include "platform/encoding.h"
 #include "sync/network_http_transport.h"
 #include "sync/off_thread.h"
@@ -31,7 +32,7 @@ QCoro::Task<SyncResult> VaultSync::sync(QList<SyncLogin> local, SyncBaseline bas
                                         SyncDestination destination, std::optional<QUuid> previousVaultID,
                                         SyncAccountService account, CancelToken cancel) {
     const auto key = std::make_shared<const crypto::SecureBytes>(recoveryKeyBytes(recoveryKey));
-    wipeString(recoveryKey);
+    crypto::wipe(recoveryKey);
     cancel.throwIfCancelled();
 
     if (destination.kind == SyncDestination::Kind::folder) {
@@ -60,7 +61,7 @@ QCoro::Task<SyncResult> VaultSync::sync(QList<SyncLogin> local, SyncBaseline bas
     HttpRequest get;
     get.url = endpoint(origin);
     get.headers.append({"Authorization", "Bearer " + destination.token.toLatin1()});
-    wipeString(destination.token);
+    crypto::wipe(destination.token);
     QCoro::Task<QByteArray> reading = call(*transport, get, cancel);
     const QByteArray reply = co_await std::move(reading);
     const SyncJson::Remote remote = SyncJson::decodeRemote(reply);

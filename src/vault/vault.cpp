@@ -9,21 +9,12 @@
 
 namespace kv {
 
-namespace {
-
-void wipeAll(QHash<QUuid, Login>& logins) {
-    for (Login& l : logins) l.wipe();
-    logins.clear();
-}
-
-} // namespace
-
 Vault::Vault(SecretStore& store, OwnerAuthenticator& auth, double reauthenticateAfter, const Clock& now, QObject* parent)
     : QObject(parent), m_store(store), m_auth(auth), m_now(now), m_reauthenticateAfter(reauthenticateAfter),
       m_revision(QUuid::createUuid()) {}
 
 Vault::~Vault() {
-    wipeAll(m_logins);
+    wipeLogins(m_logins);
     if (m_iconKey) crypto::wipe(*m_iconKey);
 }
 
@@ -94,7 +85,7 @@ QCoro::Task<void> Vault::unlock() {
         throw VaultError::unreadable();
     }
 
-    wipeAll(m_logins);
+    wipeLogins(m_logins);
     for (Login& login : file.logins) m_logins.insert(login.id, std::move(login));
     m_iconKey = std::move(file.iconKey);
     setIsUnlocked(true);
@@ -103,7 +94,7 @@ QCoro::Task<void> Vault::unlock() {
 
 void Vault::wipe() {
     m_auth.invalidate();
-    wipeAll(m_logins);
+    wipeLogins(m_logins);
     if (m_iconKey) crypto::wipe(*m_iconKey);
     m_iconKey.reset();
     m_verifiedAt.reset();
@@ -225,14 +216,14 @@ void Vault::commit(QHash<QUuid, Login> next) {
         m_store.write(bytes);
     } catch (...) {
         crypto::wipe(bytes);
-        wipeAll(next);
+        wipeLogins(next);
         throw;
     }
     crypto::wipe(bytes);
     m_revision = QUuid::createUuid();
     // Logins that were replaced or removed are the only holders of their texts and get wiped.
     QHash<QUuid, Login> previous = std::exchange(m_logins, std::move(next));
-    wipeAll(previous);
+    wipeLogins(previous);
     // The same order the record was written in.
     publishOrdered(orderedLogins);
 }

@@ -25,8 +25,8 @@ QByteArray importMark(const Login& login) {
     QByteArray utf8 = composed.toUtf8();
     const QByteArray digest = crypto::sha256(utf8);
     crypto::wipe(utf8);
-    wipeString(composed);
-    wipeString(mark);
+    crypto::wipe(composed);
+    crypto::wipe(mark);
     return digest;
 }
 

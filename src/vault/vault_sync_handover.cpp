@@ -6,11 +6,6 @@ namespace kv {
 
 namespace {
 
-void wipeAll(QHash<QUuid, Login>& logins) {
-    for (Login& l : logins) l.wipe();
-    logins.clear();
-}
-
 constexpr qsizetype kIconKeyBytes = 32;
 
 } // namespace
@@ -39,13 +34,13 @@ void Vault::applySync(const QList<Login>& merged, QUuid expected) {
             }
             next.insert(checked.id, std::move(checked));
         } catch (...) {
-            wipeAll(next);
+            wipeLogins(next);
             throw;
         }
     }
 
     if (next == m_logins) {
-        wipeAll(next);
+        wipeLogins(next);
         return;
     }
     commit(std::move(next));
