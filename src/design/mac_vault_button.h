@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/finish_params.h"
+#include "design/mac_art_response.h"
 #include "design/motion.h"
 #include "design/theme.h"
 
@@ -61,23 +62,19 @@ private:
     StateFade m_background{0};
 };
 
-// Hover and press response of artwork buttons (the program icon).
+// A button whose label is artwork (the program icon), with the artwork response in the
+// button's own table.
 class MacKeyButton : public QAbstractButton {
     Q_OBJECT
 public:
-    struct Effects {
-        double brightness;
-        double rotation;
-        double scale;
-        bool operator==(const Effects&) const = default;
-    };
+    using Effects = MacArtResponse::Effects;
     // Pressed wins over hovered.
     static Effects effects(bool reduced, bool pressed, bool hovered);
 
     using Artwork = std::function<void(QPainter&, const QRectF&)>;
     explicit MacKeyButton(Artwork artwork, QWidget* parent = nullptr);
 
-    Effects current() const;
+    Effects current() const { return m_response->current(); }
     bool hovered() const { return m_hovered; }
     QSize sizeHint() const override { return QSize(44, 44); }
 
@@ -86,16 +83,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void stateMoved(bool pressChange);
-
     Artwork m_artwork;
     bool m_hovered = false;
-    Animated m_brightness{0};
-    Animated m_rotation{0};
-    Animated m_scale{1};
+    MacArtResponse* m_response;
 };
-
-// Adds brightness to every pixel's colour, keeping its alpha.
-void addBrightness(QImage& image, double amount);
 
 } // namespace kv

@@ -292,6 +292,29 @@ TEST_F(Controls, KeyButtonAndArtResponseTables) {
     scheduler.advance(std::chrono::milliseconds(200));
     EXPECT_EQ(tile.response().current(), (A{0, 0, 1}));
     settings.setReduceMotion(true);
+    QTest::mouseRelease(&tile, Qt::LeftButton, {}, QPoint(32, 32));
+    settings.setReduceMotion(false);
+
+    // The key button moves the same way through its own table, and draws what it shows.
+    MacKeyButton button([](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::white); });
+    button.resize(44, 44);
+    hover(&button, QEvent::HoverEnter);
+    scheduler.advance(std::chrono::milliseconds(50));
+    EXPECT_LT(button.current().rotation, 0);
+    EXPECT_GT(button.current().rotation, -4);
+    scheduler.advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(button.current(), MacKeyButton::effects(false, false, true));
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(22, 22));
+    scheduler.advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(button.current(), MacKeyButton::effects(false, true, true));
+    // Turned by 7 degrees about its centre: the unturned corner is left uncovered.
+    const QImage shown = render(button, 1);
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(shown.pixel(22, 22)), 255);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(22, 22));
+    hover(&button, QEvent::HoverLeave);
+    scheduler.advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(button.current(), (A{0, 0, 1}));
     QTest::mousePress(&tile, Qt::LeftButton, {}, QPoint(32, 32));
     EXPECT_EQ(tile.response().current(), (A{-0.13, 0, 1}));
 }
