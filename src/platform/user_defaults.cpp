@@ -33,11 +33,6 @@ UserDefaults::UserDefaults(QString filePath, QString previousFilePath, QObject* 
     if (!m_stored.isEmpty()) save();
 }
 
-UserDefaults& UserDefaults::standard() {
-    static UserDefaults* instance = new UserDefaults(AppPaths::settingsFile(), AppPaths::previousSettingsFile());
-    return *instance;
-}
-
 void UserDefaults::load(const QString& path) {
     m_stored.clear();
     const QFileInfo info(path);

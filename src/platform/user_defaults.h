@@ -20,9 +20,6 @@ public:
     // are read and copied to filePath, so nothing stored there is lost; the old file is left.
     UserDefaults(QString filePath, QString previousFilePath, QObject* parent = nullptr);
 
-    // The process-wide store at AppPaths::settingsFile().
-    static UserDefaults& standard();
-
     void registerDefaults(const QVariantMap& defaults);
 
     // Stored value, else registered default, else an invalid QVariant.

@@ -1,6 +1,5 @@
 #include "vault/device_owner.h"
 
-#include "text/mac_strings.h"
 #include "vault/vault_error.h"
 
 #include <optional>
@@ -8,9 +7,9 @@
 namespace kv {
 
 DeviceOwner::DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate,
-                         std::shared_ptr<const VaultWindowSystem> windows)
-    : m_window(std::move(window)), m_windows(std::move(windows)), m_useProtectedKeychain(useProtectedKeychain),
-      m_evaluate(std::move(evaluate)) {}
+                         std::shared_ptr<const VaultWindowSystem> windows, const MacCopy& copy)
+    : m_window(std::move(window)), m_windows(std::move(windows)), m_copy(copy),
+      m_useProtectedKeychain(useProtectedKeychain), m_evaluate(std::move(evaluate)) {}
 
 DeviceOwner::Evaluate DeviceOwner::systemEvaluation(PamEvaluator evaluator, PromptFactory prompt) {
     return [evaluator = std::move(evaluator), prompt = std::move(prompt)](OwnerEvaluation evaluation) -> QCoro::Task<bool> {
@@ -53,7 +52,7 @@ QCoro::Task<void> DeviceOwner::authenticate(QString reason) {
     std::optional<VaultError> failure;
     bool passed = false;
     // A named value: GCC 12 mishandles aggregate temporaries inside co_await expressions.
-    OwnerEvaluation evaluation{context, m_useProtectedKeychain, MacStrings::text(reason), window, cancellation};
+    OwnerEvaluation evaluation{context, m_useProtectedKeychain, m_copy(reason), window, cancellation};
     try {
         auto evaluating = m_evaluate(std::move(evaluation));
         passed = co_await std::move(evaluating);

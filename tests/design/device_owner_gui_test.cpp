@@ -3,6 +3,7 @@
 
 #include "design/vault_window_system.h"
 #include "support/run_task.h"
+#include "support/test_copy.h"
 #include "vault/device_owner.h"
 #include "support/vault_error_capture.h"
 #include "vault/vault_error.h"
@@ -57,9 +58,10 @@ public:
 
     DeviceOwner makeOwner(bool useProtectedKeychain = true) {
         return DeviceOwner(useProtectedKeychain, [this] { return QPointer<QObject>(current.data()); }, scripted(script),
-                           WidgetVaultWindowSystem::make());
+                           WidgetVaultWindowSystem::make(), text.copy);
     }
 
+    test::TestCopy text;
     std::unique_ptr<QWidget> window;
     QPointer<QWidget> current{nullptr};
     std::shared_ptr<Script> script = std::make_shared<Script>();

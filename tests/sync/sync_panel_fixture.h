@@ -2,6 +2,7 @@
 
 #include "platform/clipboard.h"
 #include "sync/mac_sync_panel.h"
+#include "support/test_copy.h"
 #include "support/vault_fixture.h"
 
 #include <QTemporaryDir>
@@ -112,14 +113,13 @@ protected:
     }
 
     std::unique_ptr<MacSyncPanel> makePanel() {
-        MacSyncPanel::Services services;
+        MacSyncPanel::Services services{*panelClipboard, text.copy, pool};
         services.play = [this](VaultCue cue) { cues.push_back(cue); };
         services.chooseFolder = [this](const QString& prompt) {
             prompts << prompt;
             return choice;
         };
         services.sync = engine.run();
-        services.clipboard = panelClipboard;
         return std::make_unique<MacSyncPanel>(vault, folderStore, accountStore, services);
     }
 
@@ -170,6 +170,8 @@ protected:
     // No system clipboard in unit tests; the gui tests give the panel the real one.
     Clipboard clipboard{nullptr, scheduler};
     Clipboard* panelClipboard = &clipboard;
+    TestCopy text;
+    WorkPool pool{1};
     Login synced;
     Login localOnly;
     MemoryStore folderStore;

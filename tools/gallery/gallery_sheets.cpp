@@ -86,6 +86,8 @@ InstantTime& instant() {
 // Shows a widget in the given state inside an active window, renders it, and throws it away.
 void liveCell(QPainter& p, const QRectF& cell, State state, const DesignEnv& env,
               const std::function<QWidget*(QWidget* host)>& make, QColor ground = QColor()) {
+    Clock* const previousClock = MotionTime::installedClock();
+    Scheduler* const previousScheduler = MotionTime::installedScheduler();
     MotionTime::use(&instant(), &instant());
     const QRectF rect = cell.adjusted(pad, pad, -pad, -pad);
     QWidget host;
@@ -127,7 +129,7 @@ void liveCell(QPainter& p, const QRectF& cell, State state, const DesignEnv& env
     p.drawImage(rect.topLeft(), image);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setDown(false);
     host.hide();
-    MotionTime::use(nullptr, nullptr);
+    MotionTime::use(previousClock, previousScheduler);
 }
 
 } // namespace

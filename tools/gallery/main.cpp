@@ -1,6 +1,7 @@
 #include "gallery_sheets.h"
 
 #include "platform/desktop_settings.h"
+#include "design/motion.h"
 #include "design/theme.h"
 
 #include <QApplication>
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
     }
     kv::DesktopSettings settings(kv::DesktopSettings::Values{});
     kv::Theme theme(settings);
+    // What the program's start-up installs for every view: the theme and the system's time.
     kv::Theme::setCurrent(&theme);
+    kv::MotionTime::use(&kv::Clock::system(), &kv::Scheduler::system());
     int written = 0;
     for (bool dark : {true, false}) {
         settings.setColorScheme(dark ? kv::DesktopSettings::ColorScheme::Dark : kv::DesktopSettings::ColorScheme::Light);
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("%d sheets in %s\n", written, qPrintable(out));
+    kv::MotionTime::use(nullptr, nullptr);
     kv::Theme::setCurrent(nullptr);
     return 0;
 }
