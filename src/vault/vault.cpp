@@ -5,7 +5,11 @@
 #include "vault/login_collation.h"
 #include "vault/strength_estimator.h"
 
+#include <QPointer>
+
 #include <qcoro/qcorofuture.h>
+
+#include <optional>
 
 namespace kv {
 
@@ -37,14 +41,20 @@ void Vault::setSummaries(QList<LoginSummary> value) {
 }
 
 QCoro::Task<void> Vault::verify(QString reason) {
+    const QPointer<Vault> self(this);
     const quint64 epoch = m_epoch;
+    std::optional<VaultError> failure;
     try {
-        co_await m_auth.authenticate(reason);
-    } catch (const VaultError&) {
-        throw;
+        QCoro::Task<void> checking = m_auth.authenticate(reason);
+        co_await std::move(checking);
+    } catch (const VaultError& error) {
+        failure = error;
     } catch (...) {
-        throw VaultError::authenticationFailed();
+        failure = VaultError::authenticationFailed();
     }
+    // Gone during the prompt: nothing of this vault may be touched.
+    if (!self) throw VaultError::locked();
+    if (failure) throw *failure;
     if (m_epoch != epoch) throw VaultError::locked();
     m_verifiedAt = m_now.now();
 }
@@ -56,16 +66,18 @@ QCoro::Task<void> Vault::requireOwner(QString reason) {
         // A clock set back gives a negative time and asks again.
         if (elapsed >= 0 && elapsed < m_reauthenticateAfter) co_return;
     }
+    const QPointer<Vault> self(this);
     const quint64 epoch = m_epoch;
     co_await verify(std::move(reason));
-    if (m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
+    if (!self || m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
 }
 
 QCoro::Task<void> Vault::unlock() {
     if (m_isUnlocked) co_return;
+    const QPointer<Vault> self(this);
     const quint64 epoch = m_epoch;
     co_await verify(QStringLiteral("unlock your password vault"));
-    if (m_epoch != epoch) throw VaultError::locked();
+    if (!self || m_epoch != epoch) throw VaultError::locked();
 
     File file;
     try {
@@ -144,7 +156,9 @@ QList<LoginSummary> Vault::search(const QString& query) const {
 }
 
 QCoro::Task<Login> Vault::login(QUuid id, QString reason) {
+    const QPointer<Vault> self(this);
     co_await requireOwner(std::move(reason));
+    if (!self) throw VaultError::locked();
     const auto it = m_logins.constFind(id);
     if (it == m_logins.constEnd()) throw VaultError::notFound();
     co_return *it;
@@ -154,10 +168,12 @@ QCoro::Task<std::optional<int>> Vault::strength(QUuid id, StrengthEstimator& est
     if (!m_isUnlocked) co_return std::nullopt;
     const auto it = m_logins.constFind(id);
     if (it == m_logins.constEnd()) co_return std::nullopt;
+    const QPointer<Vault> self(this);
     const QUuid revision = m_revision;
-    const std::optional<int> score = co_await estimator.score(it->password);
-    // Locked or written meanwhile: the score may belong to a password that is gone.
-    if (!m_isUnlocked || m_revision != revision) co_return std::nullopt;
+    QFuture<std::optional<int>> scoring = estimator.score(it->password);
+    const std::optional<int> score = co_await scoring;
+    // Gone, locked or written meanwhile: the score may belong to a password that is gone.
+    if (!self || !m_isUnlocked || m_revision != revision) co_return std::nullopt;
     co_return score;
 }
 
@@ -184,7 +200,9 @@ Login Vault::add(const QString& website, const QString& username, const QString&
 QCoro::Task<void> Vault::update(QUuid id, std::optional<QString> name, QString website, QString username,
                                 QString password, std::optional<QString> email, std::optional<QByteArray> icon,
                                 NotesEdit notes) {
+    const QPointer<Vault> self(this);
     co_await requireOwner(QStringLiteral("change a saved login"));
+    if (!self) throw VaultError::locked();
     const auto it = m_logins.constFind(id);
     if (it == m_logins.constEnd()) throw VaultError::notFound();
     Login changed = *it;
@@ -202,7 +220,9 @@ QCoro::Task<void> Vault::update(QUuid id, std::optional<QString> name, QString w
 }
 
 QCoro::Task<void> Vault::remove(QUuid id) {
+    const QPointer<Vault> self(this);
     co_await requireOwner(QStringLiteral("delete a saved login"));
+    if (!self) throw VaultError::locked();
     if (!m_logins.contains(id)) throw VaultError::notFound();
     QHash<QUuid, Login> next = m_logins;
     next.remove(id);

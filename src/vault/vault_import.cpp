@@ -2,6 +2,7 @@
 #include "vault/login.h"
 #include "vault/vault.h"
 
+#include <QPointer>
 #include <QSet>
 
 namespace kv {
@@ -33,7 +34,9 @@ QByteArray importMark(const Login& login) {
 } // namespace
 
 QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> rows) {
+    const QPointer<Vault> self(this);
     co_await requireOwner(QStringLiteral("import logins into your vault"));
+    if (!self) throw VaultError::locked();
 
     QSet<QByteArray> marks;
     marks.reserve(m_logins.size() + rows.size());

@@ -2,6 +2,8 @@
 #include "vault/login.h"
 #include "vault/vault.h"
 
+#include <QPointer>
+
 namespace kv {
 
 namespace {
@@ -13,7 +15,9 @@ constexpr qsizetype kIconKeyBytes = 32;
 QCoro::Task<void> Vault::authorizeSync() { co_await requireOwner(QStringLiteral("manage password sync")); }
 
 QCoro::Task<Vault::SyncStart> Vault::beginSync() {
+    const QPointer<Vault> self(this);
     co_await requireOwner(QStringLiteral("sync your saved logins"));
+    if (!self) throw VaultError::locked();
     co_return SyncStart{m_revision, ordered(m_logins.values())};
 }
 
