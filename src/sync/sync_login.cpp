@@ -4,7 +4,8 @@
 #include "platform/text.h"
 #include "vault/login.h"
 #include "vault/site.h"
-#include "vault/vault.h"
+#include "vault/vault_error.h"
+#include "vault/vault_validation.h"
 
 namespace kv {
 
@@ -70,7 +71,7 @@ bool syncable(const SyncLogin& r) {
     Login login = loginOf(r);
     bool accepted = true;
     try {
-        Login checked = Vault::validated(login);
+        Login checked = VaultValidation::validated(login);
         checked.wipe();
     } catch (const VaultError&) {
         accepted = false;

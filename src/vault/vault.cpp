@@ -4,6 +4,9 @@
 #include "platform/text.h"
 #include "vault/login_collation.h"
 #include "vault/strength_estimator.h"
+#include "vault/vault_order.h"
+#include "vault/vault_record.h"
+#include "vault/vault_validation.h"
 
 #include <QPointer>
 
@@ -13,7 +16,8 @@
 
 namespace kv {
 
-Vault::Vault(SecretStore& store, OwnerAuthenticator& auth, double reauthenticateAfter, const Clock& now, QObject* parent)
+Vault::Vault(SecretStore& store, OwnerAuthenticator& auth, std::chrono::milliseconds reauthenticateAfter,
+             const Clock& now, QObject* parent)
     : QObject(parent), m_store(store), m_auth(auth), m_now(now), m_reauthenticateAfter(reauthenticateAfter),
       m_revision(QUuid::createUuid()) {}
 
@@ -62,9 +66,9 @@ QCoro::Task<void> Vault::verify(QString reason) {
 QCoro::Task<void> Vault::requireOwner(QString reason) {
     if (!m_isUnlocked) throw VaultError::locked();
     if (m_verifiedAt) {
-        const double elapsed = static_cast<double>(m_verifiedAt->msecsTo(m_now.now())) / 1000.0;
+        const std::chrono::milliseconds elapsed(m_verifiedAt->msecsTo(m_now.now()));
         // A clock set back gives a negative time and asks again.
-        if (elapsed >= 0 && elapsed < m_reauthenticateAfter) co_return;
+        if (elapsed >= std::chrono::milliseconds::zero() && elapsed < m_reauthenticateAfter) co_return;
     }
     const QPointer<Vault> self(this);
     const quint64 epoch = m_epoch;
@@ -79,11 +83,11 @@ QCoro::Task<void> Vault::unlock() {
     co_await verify(QStringLiteral("unlock your password vault"));
     if (!self || m_epoch != epoch) throw VaultError::locked();
 
-    File file;
+    VaultRecord::File file;
     try {
         std::optional<QByteArray> bytes = m_store.read();
         try {
-            file = decode(bytes);
+            file = VaultRecord::decode(bytes);
         } catch (...) {
             if (bytes) crypto::wipe(*bytes);
             throw;
@@ -120,7 +124,7 @@ void Vault::lock() {
     wipe();
 }
 
-void Vault::publish() { publishOrdered(ordered(m_logins.values())); }
+void Vault::publish() { publishOrdered(VaultOrder::ordered(m_logins.values())); }
 
 void Vault::publishOrdered(const QList<Login>& orderedLogins) {
     QList<LoginSummary> list;
@@ -190,7 +194,7 @@ Login Vault::add(const QString& website, const QString& username, const QString&
     login.name = name;
     login.icon = icon;
     login.notes = notes;
-    const Login stored = validated(login);
+    const Login stored = VaultValidation::validated(login);
     QHash<QUuid, Login> next = m_logins;
     next.insert(stored.id, stored);
     commit(std::move(next));
@@ -213,7 +217,7 @@ QCoro::Task<void> Vault::update(QUuid id, std::optional<QString> name, QString w
     changed.name = std::move(name);
     changed.icon = std::move(icon);
     if (notes.isGiven()) changed.notes = notes.value();
-    const Login stored = validated(changed);
+    const Login stored = VaultValidation::validated(changed);
     QHash<QUuid, Login> next = m_logins;
     next.insert(id, stored);
     commit(std::move(next));
@@ -230,8 +234,8 @@ QCoro::Task<void> Vault::remove(QUuid id) {
 }
 
 void Vault::commit(QHash<QUuid, Login> next) {
-    QList<Login> orderedLogins = ordered(next.values());
-    QByteArray bytes = encode(File{1, orderedLogins, m_iconKey});
+    QList<Login> orderedLogins = VaultOrder::ordered(next.values());
+    QByteArray bytes = VaultRecord::encode(VaultRecord::File{1, orderedLogins, m_iconKey});
     try {
         m_store.write(bytes);
     } catch (...) {

@@ -1,6 +1,7 @@
 #include "platform/crypto.h"
 #include "vault/login.h"
 #include "vault/vault.h"
+#include "vault/vault_validation.h"
 
 #include <QPointer>
 #include <QSet>
@@ -55,7 +56,7 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
         candidate.oneTimeCode = row.oneTimeCode;
         Login login;
         try {
-            login = validated(candidate);
+            login = VaultValidation::validated(candidate);
         } catch (const VaultError&) {
             candidate.wipe();
             continue; // not an error: the row is left out and not counted

@@ -5,6 +5,7 @@
 #include "platform/user_defaults.h"
 #include "support/run_task.h"
 #include "vault/vault.h"
+#include "vault/vault_record.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -187,7 +188,7 @@ TEST(MacSyncRecords, VaultHandOverRoundTripWritesNothingTheSecondTime) {
     Login c = login(kIdC, "shop.example.org", "");
     c.email = "c@example.org";
     CountingStore store;
-    store.data = Vault::encode(Vault::File{1, {a, b, c}, std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, {a, b, c}, std::nullopt});
     PresentOwner owner;
     Vault vault(store, owner);
     test::runTask(vault.unlock());

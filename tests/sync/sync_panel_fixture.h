@@ -4,6 +4,7 @@
 #include "sync/mac_sync_panel.h"
 #include "support/test_copy.h"
 #include "support/vault_fixture.h"
+#include "vault/vault_record.h"
 
 #include <QTemporaryDir>
 
@@ -106,7 +107,7 @@ protected:
         localOnly.website = QStringLiteral("Mail"); // an app name, not a website: it stays here
         localOnly.username = QStringLiteral("bob");
         localOnly.password = QStringLiteral("fake-password-2");
-        store.data = Vault::encode(Vault::File{1, {synced, localOnly}, std::nullopt});
+        store.data = VaultRecord::encode(VaultRecord::File{1, {synced, localOnly}, std::nullopt});
         unlock();
         auth.gated = true;
         auth.reasons.clear();

@@ -2,6 +2,7 @@
 #include "support/vault_fixture.h"
 
 #include "vault/strength_estimator.h"
+#include "vault/vault_record.h"
 
 using namespace kv;
 using namespace kv::test;
@@ -20,7 +21,7 @@ protected:
         Login b = storedLogin(kIdB, "mail.example", "bob", "s3cret!");
         b.name = QStringLiteral("Work Mail");
         b.notes = QStringLiteral("hunter2 lives here");
-        store.data = Vault::encode(Vault::File{1, {a, b}, std::nullopt});
+        store.data = VaultRecord::encode(VaultRecord::File{1, {a, b}, std::nullopt});
         unlock();
         store.reads = 0;
         store.writes = 0;
@@ -54,7 +55,7 @@ TEST_F(VaultFixture, UnlockOfANewStoreGivesAnEmptyVault) {
 }
 
 TEST_F(VaultFixture, UnlockedFlagIsAnnouncedBeforeItChanges) {
-    store.data = Vault::encode(Vault::File{1, {storedLogin(kIdA, "a.example", "u", "p")}, std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, {storedLogin(kIdA, "a.example", "u", "p")}, std::nullopt});
     struct Seen {
         QString what;
         bool value;
@@ -245,10 +246,10 @@ TEST_F(VaultFixture, DestroyingTheVaultDuringAPromptResumesNothingIntoIt) {
         {"import", true, [&](Vault& v) { return ignore(v.importCounting({LoginImport::Row(std::nullopt, "a.example", "u", "p")})); }},
         {"sync", true, [&](Vault& v) { return ignore(v.beginSync()); }},
     };
-    store.data = Vault::encode(Vault::File{1, {storedLogin(kIdA, "bank.example", "alice", "hunter2")}, std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, {storedLogin(kIdA, "bank.example", "alice", "hunter2")}, std::nullopt});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto doomed = std::make_unique<Vault>(store, auth, 120, clock);
+        auto doomed = std::make_unique<Vault>(store, auth, 120s, clock);
         if (c.unlocked) {
             runTask(doomed->unlock());
             clock.advanceBy(121s); // past the re-verification window: the operation prompts
@@ -310,7 +311,7 @@ TEST_F(UnlockedVault, SearchTable) {
 }
 
 TEST_F(VaultFixture, SearchFollowsTheSystemLocale) {
-    store.data = Vault::encode(Vault::File{1, {storedLogin(kIdA, "istanbul.example", "", "p"), storedLogin(kIdB, "ırmak.example", "", "p")}, std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, {storedLogin(kIdA, "istanbul.example", "", "p"), storedLogin(kIdB, "ırmak.example", "", "p")}, std::nullopt});
     unlock();
     struct Case {
         const char* locale;
