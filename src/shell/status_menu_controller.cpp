@@ -33,7 +33,7 @@ StatusMenuController::StatusMenuController(Services services, IconArea iconArea,
       m_copy(std::move(copy)),
       m_perform(std::move(perform)),
       m_reportProblem(std::move(reportProblem)),
-      m_words(nullptr, &services.defaults),
+      m_words(services.defaults),
       m_desktop(new DesktopSwitchWatcher(this)) {}
 
 StatusMenuController::~StatusMenuController() {

@@ -599,14 +599,14 @@ StatusMenuView::StatusMenuView(Vault& vault, StatusMenuNavigation& navigation, T
       m_vault(vault),
       m_navigation(navigation),
       m_theme(theme),
-      m_words(nullptr, &defaults),
+      m_words(defaults),
       m_perform(std::move(perform)),
       m_copy(std::move(copy)) {
     installRowAccessibility();
     setObjectName(QStringLiteral("status-menu"));
     setFixedWidth(cardWidth);
     build();
-    macLanguageEnvironment(this, &defaults);
+    macLanguageEnvironment(this, defaults);
     connect(&m_theme, &Theme::changed, this, &StatusMenuView::recolour);
     connect(&m_navigation, &StatusMenuNavigation::searchRequested, this, &StatusMenuView::focusSearch);
     connect(&m_vault, &Vault::summariesChanged, this, &StatusMenuView::refreshLogins);

@@ -3,6 +3,7 @@
 #include "status_panel_sheets.h"
 
 #include "platform/desktop_settings.h"
+#include "design/motion.h"
 #include "design/theme.h"
 
 #include <QApplication>
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
     }
     kv::DesktopSettings settings(kv::DesktopSettings::Values{});
     kv::Theme theme(settings);
+    // What the program's start-up installs for every view: the theme and the system's time.
     kv::Theme::setCurrent(&theme);
+    kv::MotionTime::use(&kv::Clock::system(), &kv::Scheduler::system());
     int written = 0;
     for (bool dark : {true, false}) {
         settings.setColorScheme(dark ? kv::DesktopSettings::ColorScheme::Dark : kv::DesktopSettings::ColorScheme::Light);
@@ -71,6 +74,7 @@ int main(int argc, char** argv) {
     if (panels < 0) return 1;
     written += panels;
     std::printf("%d sheets in %s\n", written, qPrintable(out));
+    kv::MotionTime::use(nullptr, nullptr);
     kv::Theme::setCurrent(nullptr);
     return 0;
 }
