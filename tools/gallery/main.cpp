@@ -1,4 +1,7 @@
 #include "gallery_sheets.h"
+#ifdef KV_GALLERY_SHEETS
+#include "sheet_gallery.h"
+#endif
 
 #include "platform/desktop_settings.h"
 #include "design/theme.h"
@@ -12,6 +15,9 @@
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // kv_gallery --sheets [out-dir] renders only the sheets.
+    const bool onlySheets = argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--sheets");
+    if (onlySheets) --argc, ++argv;
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KV_GALLERY_OUT);
     if (!QDir().mkpath(out)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
@@ -22,6 +28,7 @@ int main(int argc, char** argv) {
     kv::Theme::setCurrent(&theme);
     int written = 0;
     for (bool dark : {true, false}) {
+        if (onlySheets) break;
         settings.setColorScheme(dark ? kv::DesktopSettings::ColorScheme::Dark : kv::DesktopSettings::ColorScheme::Light);
         for (bool increased : {false, true}) {
             settings.setIncreasedContrast(increased);
@@ -42,7 +49,15 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("%d sheets in %s\n", written, qPrintable(out));
+    if (!onlySheets) std::printf("%d sheets in %s\n", written, qPrintable(out));
+#ifdef KV_GALLERY_SHEETS
+    settings.setIncreasedContrast(false);
+    if (kv::gallery::renderSheets(out, theme, settings) < 0) {
+        std::fprintf(stderr, "cannot write the sheets under %s\n", qPrintable(out));
+        kv::Theme::setCurrent(nullptr);
+        return 1;
+    }
+#endif
     kv::Theme::setCurrent(nullptr);
     return 0;
 }
