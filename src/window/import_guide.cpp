@@ -360,6 +360,7 @@ void ImportGuide::renderSources() {
         column->addWidget(sourceRow(source, m_selected && m_selected->id == source.id));
     }
     m_listColumn->insertWidget(0, m_rows);
+    m_rows->show(); // a layout would show it only from the event loop
     restoreFocus(m_rows, focus);
 }
 
@@ -453,6 +454,7 @@ void ImportGuide::renderDetail() {
         column->addWidget(card);
     }
     m_detailColumn->insertWidget(1, m_detail);
+    m_detail->show(); // a layout would show it only from the event loop
     restoreFocus(m_detail, focus);
 }
 

@@ -90,6 +90,11 @@ public:
                  QWidget* parent = nullptr);
 
     QString text() const { return m_text; }
+    QString symbol() const { return m_symbol; }
+    double textOpacity() const { return m_opacity; }
+    // The glyph's own colour when it has one; otherwise it takes the text's.
+    std::optional<QColor> fixedGlyphColor() const { return m_glyphColor; }
+    AdaptiveColor color() const { return m_color; }
     void setText(const QString& text);
     void setSymbol(const QString& symbol) { m_symbol = symbol; updateGeometry(); update(); }
     void setColor(AdaptiveColor color) { m_color = color; update(); }
