@@ -74,6 +74,8 @@ SyncPanelSheet::SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, E
 }
 
 SyncPanelSheet::~SyncPanelSheet() {
+    // The panel goes before the widgets: nothing it says on its way out may reach them.
+    m_panel->disconnect(this);
     // The fields held typed secrets; the panel wipes its own copies when it goes.
     if (m_keyField) m_keyField->lineEdit()->clear();
     if (m_tokenField) m_tokenField->lineEdit()->clear();
@@ -175,6 +177,8 @@ void SyncPanelSheet::build() {
     m_tokenField->setObjectName(QStringLiteral("token-field"));
     m_tokenField->lineEdit()->setObjectName(QStringLiteral("token-edit"));
     m_tokenField->lineEdit()->setEchoMode(QLineEdit::Password);
+    // The caption labels the field, which carries its text for screen readers.
+    m_tokenCaption->setBuddy(m_tokenField->lineEdit());
     destination->addWidget(m_tokenField);
     m_folderText = new ThemedLabel(theme, VaultPalette::ink(), VaultType::body(), m_destinationPanel);
     m_folderText->setObjectName(QStringLiteral("folder-text"));
