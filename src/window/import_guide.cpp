@@ -115,7 +115,7 @@ ImportGuide::Actions ImportGuide::Actions::forCommands(ImportCommands* commands,
 }
 
 ImportGuide::ImportGuide(Actions actions, Services services, QWidget* parent)
-    : QDialog(parent), m_actions(std::move(actions)), m_services(std::move(services)), m_words(this, &m_services.defaults) {
+    : QDialog(parent), m_actions(std::move(actions)), m_services(std::move(services)), m_words(m_services.defaults, this) {
     setObjectName(QStringLiteral("import-guide"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(sheetWidth, sheetHeight);

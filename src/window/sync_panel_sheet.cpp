@@ -48,28 +48,29 @@ QVBoxLayout* panelColumn(QWidget* panel) {
     return column;
 }
 
-MacSyncPanel::Services panelServices(const SyncPanelSheetServices& services, MacSyncPanel::FolderChooser chooser) {
-    MacSyncPanel::Services s;
-    s.play = services.play ? services.play : [](VaultCue) {};
-    s.chooseFolder = services.chooseFolder ? services.chooseFolder : std::move(chooser);
-    s.sync = services.sync;
-    s.clipboard = &services.clipboard;
-    return s;
+MacSyncPanel::Services panelServices(const SyncPanelSheetServices& services, const MacCopy& copy,
+                                     MacSyncPanel::FolderChooser chooser) {
+    return MacSyncPanel::Services{services.clipboard,
+                                  copy,
+                                  services.pool,
+                                  services.play ? services.play : std::function<void(VaultCue)>([](VaultCue) {}),
+                                  services.chooseFolder ? services.chooseFolder : std::move(chooser),
+                                  services.sync};
 }
 
 } // namespace
 
 SyncPanelSheet::SyncPanelSheet(Vault& vault, MacVaultKeychain keychain, Services services, QWidget* parent)
-    : QDialog(parent), m_services(std::move(services)), m_words(this, &m_services.defaults) {
-    m_panel = std::make_unique<MacSyncPanel>(vault, std::move(keychain), panelServices(m_services, ownFolderChooser()));
+    : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, this) {
+    m_panel = std::make_unique<MacSyncPanel>(vault, std::move(keychain), panelServices(m_services, m_words, ownFolderChooser()));
     build();
 }
 
 SyncPanelSheet::SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
                                Services services, QWidget* parent)
-    : QDialog(parent), m_services(std::move(services)), m_words(this, &m_services.defaults) {
+    : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, this) {
     m_panel = std::make_unique<MacSyncPanel>(vault, folderStore, accountStore,
-                                             panelServices(m_services, ownFolderChooser()));
+                                             panelServices(m_services, m_words, ownFolderChooser()));
     build();
 }
 
@@ -431,7 +432,7 @@ void SyncPanelSheet::render() {
     m_changeDestination->setText(panel.replacing() ? m_words("Cancel changes")
                                                    : m_words(account ? "Change device token…" : "Change folder…"));
 
-    const QString notice = panel.notice().text().value_or(QString());
+    const QString notice = panel.notice().text(m_words).value_or(QString());
     m_status->setVisible(!notice.isEmpty());
     m_status->setText(notice);
     m_status->setAccessibleName(notice);

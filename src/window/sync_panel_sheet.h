@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/vault_cue.h"
+#include "platform/work_pool.h"
 #include "sync/mac_sync_panel.h"
 #include "text/mac_copy.h"
 
@@ -37,6 +38,8 @@ struct SyncPanelSheetServices {
     UserDefaults& defaults;
     // Where the recovery key is copied to, concealed.
     Clipboard& clipboard;
+    // Where the sync engine's file and crypto work runs (the process's pool, drained at quit).
+    WorkPool& pool;
     // Strikes a cue (the sound player's play).
     std::function<void(VaultCue)> play;
     // The sync engine; empty for the program's own.

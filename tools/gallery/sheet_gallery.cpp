@@ -6,6 +6,8 @@
 #include "platform/user_defaults.h"
 #include "sync/mac_sync_connection.h"
 #include "vault/vault.h"
+#include "vault/vault_limits.h"
+#include "vault/vault_record.h"
 #include "window/import_guide.h"
 #include "window/import_logos.h"
 #include "window/sync_panel_sheet.h"
@@ -109,6 +111,7 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
     const QString syncFolder = scratch.path() + "/Nextcloud/Passwords";
     UserDefaults defaults(scratch.path() + "/defaults.json");
     Clipboard clipboard(nullptr, Scheduler::system());
+    WorkPool pool{1};
     ImportLogos logos;
     GalleryApplications applications;
 
@@ -144,11 +147,13 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
             login.website = QStringLiteral("bank.example");
             login.username = QStringLiteral("alice");
             login.password = QStringLiteral("gallery-password");
-            vaultStore.data = Vault::encode(Vault::File{1, {login}, std::nullopt});
+            vaultStore.data = VaultRecord::encode(VaultRecord::File{1, {login}, std::nullopt});
             GalleryOwner owner;
             // The opening shot asks for the owner again at once; the others are within the
             // grace period of the unlock.
-            Vault vault(vaultStore, owner, state == SyncState::opening ? 0.0 : Vault::defaultReauthenticateAfter);
+            Vault vault(vaultStore, owner,
+                        state == SyncState::opening ? std::chrono::milliseconds(0)
+                                                    : std::chrono::milliseconds(VaultLimits::reauthenticateAfter));
             {
                 auto unlock = vault.unlock();
                 settle();
@@ -163,7 +168,7 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                     MacSyncConnection{kKey, QStringLiteral("device-token"), std::nullopt, {}, QUuid::createUuid()}.encoded();
             }
             Gate engine;
-            SyncPanelSheet::Services services{theme, defaults, clipboard, {}, {}, {}, [](const QUrl&) {}};
+            SyncPanelSheet::Services services{theme, defaults, clipboard, pool, {}, {}, {}, [](const QUrl&) {}};
             services.sync = [&engine](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination,
                                       std::optional<QUuid>, CancelToken) -> QCoro::Task<SyncResult> {
                 co_await engine.wait();
