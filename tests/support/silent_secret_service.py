@@ -3,6 +3,7 @@
 to it is swallowed, as a hung keyring daemon would. Prints "ready" once it owns the name and
 runs until its standard input closes."""
 import sys
+import time
 
 import dbus
 import dbus.lowlevel
@@ -20,8 +21,12 @@ def swallow(_bus, message):
 
 
 bus.add_message_filter(swallow)
-if bus.request_name("org.freedesktop.secrets", dbus.bus.NAME_FLAG_DO_NOT_QUEUE) != dbus.bus.REQUEST_NAME_REPLY_PRIMARY_OWNER:
-    sys.exit(1)
+# The keyring that was stopped just before may still hold the name for a moment.
+deadline = time.monotonic() + 10
+while bus.request_name("org.freedesktop.secrets", dbus.bus.NAME_FLAG_DO_NOT_QUEUE) != dbus.bus.REQUEST_NAME_REPLY_PRIMARY_OWNER:
+    if time.monotonic() > deadline:
+        sys.exit(1)
+    time.sleep(0.05)
 print("ready", flush=True)
 loop = GLib.MainLoop()
 GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, lambda *_: (loop.quit(), False)[1])

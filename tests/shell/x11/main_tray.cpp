@@ -1,3 +1,4 @@
+#include "support/design_scopes.h"
 #include "support/isolated_home.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         QApplication app(argc, argv);
+        // What the program's start-up installs for every view: the theme and the system's time.
+        const kv::test::DefaultDesignScope design;
         app.setQuitOnLastWindowClosed(false);
         ::testing::InitGoogleMock(&argc, argv);
         result = RUN_ALL_TESTS();
