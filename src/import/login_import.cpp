@@ -66,8 +66,8 @@ QStringView firstOfSeveralAddresses(QStringView website) {
     if (!website.contains(u',')) return website;
     const QList<QStringView> parts = website.split(u',');
     for (const QStringView part : parts)
-        if (!isAddress(detail::trimmed(part))) return website;
-    return detail::trimmed(parts.front());
+        if (!isAddress(kv::text::trimmed(part))) return website;
+    return kv::text::trimmed(parts.front());
 }
 
 // Firefox keeps its own account's sync keys among the saved logins, under this address; its
@@ -165,28 +165,9 @@ QList<Row> rowsFromUtf8(QByteArray file) {
 
 namespace detail {
 
-QString trimmed(const QString& s) {
-    const QStringView kept = trimmed(QStringView(s));
-    if (kept.size() == s.size()) return s;
-    return kept.toString();
-}
-
-QStringView trimmed(QStringView s) {
-    // ASCII letters and digits, the usual ends, are never white space.
-    const auto space = [](QChar c) {
-        const char16_t u = c.unicode();
-        return u <= 0x20 || u >= 0x80 ? kv::text::isTrimSpace(u) : false;
-    };
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && space(s[begin])) ++begin;
-    while (end > begin && space(s[end - 1])) --end;
-    return s.sliced(begin, end - begin);
-}
-
 bool isAliasOf(QStringView key, const QString& lowered) {
     for (const QString& alias : aliases(key))
-        if (sameText(alias, lowered)) return true;
+        if (kv::text::canonicallyEqual(alias, lowered)) return true;
     return false;
 }
 
@@ -220,21 +201,23 @@ int aliasField(QByteArrayView utf8Key) {
 bool isAnyAlias(const QString& lowered) {
     for (const Column& column : columns())
         for (const QString& alias : column.aliases)
-            if (sameText(alias, lowered)) return true;
+            if (kv::text::canonicallyEqual(alias, lowered)) return true;
     return false;
 }
 
 std::optional<Row> finishRow(QStringView name, QStringView website, QStringView username, QStringView password,
                              QStringView notes, QStringView code) {
     if (password.isEmpty()) return std::nullopt;
-    const QStringView address = trimmed(website);
+    const QStringView address = kv::text::trimmed(website);
     if (isFirefoxAccountRecord(address)) return std::nullopt;
     const QStringView site = tidied(firstOfSeveralAddresses(address));
-    QStringView shownName = trimmed(name);
-    if (shownName.isEmpty() || sameText(shownName, site) || sameText(tidied(shownName), site)) shownName = QStringView();
+    QStringView shownName = kv::text::trimmed(name);
+    if (shownName.isEmpty() || kv::text::canonicallyEqual(shownName, site) ||
+        kv::text::canonicallyEqual(tidied(shownName), site))
+        shownName = QStringView();
     if (shownName.isEmpty() && site.isEmpty()) return std::nullopt;
-    return Row(presentIfNonEmpty(shownName), site.toString(), trimmed(username).toString(), password.toString(),
-               presentIfNonEmpty(trimmed(notes)), presentIfNonEmpty(trimmed(code)));
+    return Row(presentIfNonEmpty(shownName), site.toString(), kv::text::trimmed(username).toString(), password.toString(),
+               presentIfNonEmpty(kv::text::trimmed(notes)), presentIfNonEmpty(kv::text::trimmed(code)));
 }
 
 } // namespace detail

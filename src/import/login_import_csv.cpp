@@ -1,5 +1,7 @@
 #include "import/login_import.h"
 #include "import/login_import_rules.h"
+#include "platform/crypto.h"
+#include "platform/text.h"
 #include "vault/login.h"
 
 #include <unicode/uchar.h>
@@ -20,14 +22,8 @@ namespace kv::LoginImport {
 namespace {
 
 // Header cells lose the Unicode space separators and tab only; line ends stay.
-QString trimHeaderCell(const QString& s) {
-    const auto isBlank = [](char16_t c) { return c == u'\t' || u_charType(c) == U_SPACE_SEPARATOR; };
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && isBlank(s[begin].unicode())) ++begin;
-    while (end > begin && isBlank(s[end - 1].unicode())) --end;
-    return s.sliced(begin, end - begin);
-}
+bool isHeaderBlank(char32_t c) { return c == u'\t' || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR; }
+QString trimHeaderCell(const QString& s) { return kv::text::trimmed(s, isHeaderBlank); }
 
 // Cells without a recognisable header line are read in this fixed layout.
 const QStringList& fixedHeader() {
@@ -149,8 +145,8 @@ QList<QStringList> parse(const QString& text, char32_t separatorScalar) {
     if (inQuotes) {
         // A quote left open would swallow every later line into one cell, carrying other
         // logins' passwords into this one's field: the unfinished row is dropped instead.
-        wipeString(cell);
-        for (QString& c : row) wipeString(c);
+        crypto::wipe(cell);
+        for (QString& c : row) crypto::wipe(c);
     } else if (!cell.isEmpty() || !row.isEmpty()) {
         endRow();
     }
@@ -446,7 +442,7 @@ QList<Row> readCsv(const Char* d, qsizetype n) {
     for (qsizetype k = 0; k < table.cellCount(); ++k) {
         QString cell = cells.copyOf(k);
         first.append(trimHeaderCell(cell).toLower());
-        wipeString(cell);
+        crypto::wipe(cell);
         if (!isHeader && detail::isAnyAlias(first.back())) isHeader = true;
     }
     bool firstIsData = false;
@@ -458,12 +454,12 @@ QList<Row> readCsv(const Char* d, qsizetype n) {
     // The first row may be data (the fixed layout): its lower-cased copies go.
     const auto wipeFirst = [&] {
         names.clear();
-        for (QString& cell : first) wipeString(cell);
+        for (QString& cell : first) crypto::wipe(cell);
     };
     const auto column = [&](QStringView key) -> qsizetype {
         for (const QString& alias : aliases(key))
             for (qsizetype at = 0; at < names.size(); ++at)
-                if (sameText(alias, names[at])) return at;
+                if (kv::text::canonicallyEqual(alias, names[at])) return at;
         return -1;
     };
     const std::array<qsizetype, 7> columns = {column(u"password"), column(u"username"), column(u"email"),
@@ -474,8 +470,8 @@ QList<Row> readCsv(const Char* d, qsizetype n) {
 
     const auto read = [&] {
         const auto [password, username, email, name, website, notes, code] = cells.of(columns);
-        QStringView user = detail::trimmed(username);
-        if (user.isEmpty()) user = detail::trimmed(email);
+        QStringView user = kv::text::trimmed(username);
+        if (user.isEmpty()) user = kv::text::trimmed(email);
         if (auto row = detail::finishRow(name, website, user, password, notes, code)) rows.append(std::move(*row));
         cells.clear();
     };

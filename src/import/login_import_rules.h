@@ -19,10 +19,6 @@ bool isAnyAlias(const QString& lowered);
 // lower-cased, is (as isAliasOf decides), or -1. Keys of ASCII only are looked up directly.
 int aliasField(QByteArrayView utf8Key);
 
-// Trimmed of white space and line ends (every member of that class is one UTF-16 unit).
-QString trimmed(const QString& s);
-QStringView trimmed(QStringView s);
-
 // The common row rules applied to raw values; the caller has already chosen between the user
 // name and the e-mail address. Absent when the record does not make a row. The values are
 // read where they are: only the row's own texts are made.

@@ -1,10 +1,13 @@
 #include "platform/text.h"
 
+#include "platform/crypto.h"
+
 #include <QStringDecoder>
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/unorm2.h>
 #include <unicode/utext.h>
 
 #include <cstring>
@@ -19,8 +22,17 @@ bool isTrimSpace(char32_t c) {
            category == U_PARAGRAPH_SEPARATOR;
 }
 
-// Every member of the set is a single UTF-16 unit, so slicing on UTF-16 indices never splits a
-// pair. (Rebuilding from UCS-4 instead would drop a U+FEFF left at the front as if it were a BOM.)
+QString trimmed(const QString& s, bool (*strip)(char32_t c)) {
+    // A surrogate unit is never stripped: the sets used here are within the first plane.
+    const auto stripped = [strip](QChar c) { return !c.isSurrogate() && strip(c.unicode()); };
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && stripped(s[begin])) ++begin;
+    while (end > begin && stripped(s[end - 1])) --end;
+    if (begin == 0 && end == s.size()) return s;
+    return s.sliced(begin, end - begin);
+}
+
 QString trimmed(const QString& s) {
     const QStringView kept = trimmed(QStringView(s));
     if (kept.size() == s.size()) return s;
@@ -28,11 +40,54 @@ QString trimmed(const QString& s) {
 }
 
 QStringView trimmed(QStringView s) {
+    // Printable ASCII, the usual ends, is never white space; the set has no surrogate either.
+    const auto space = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u <= 0x20 || u >= 0x7F) && !QChar::isSurrogate(u) && isTrimSpace(u);
+    };
     qsizetype begin = 0;
     qsizetype end = s.size();
-    while (begin < end && isTrimSpace(s[begin].unicode())) ++begin;
-    while (end > begin && isTrimSpace(s[end - 1].unicode())) --end;
+    while (begin < end && space(s[begin])) ++begin;
+    while (end > begin && space(s[end - 1])) --end;
     return s.sliced(begin, end - begin);
+}
+
+bool byteEqual(QStringView a, QStringView b) { return a.size() == b.size() && a.compare(b, Qt::CaseSensitive) == 0; }
+
+bool byteEqual(const std::optional<QString>& a, const std::optional<QString>& b) {
+    return byteEqual(a ? QStringView(*a) : QStringView(), b ? QStringView(*b) : QStringView());
+}
+
+namespace {
+bool isAscii(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+// True when the text is certainly in normal form C (ICU's quick check answers yes).
+bool isComposed(QStringView s) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+    if (U_FAILURE(status)) return false;
+    const UNormalizationCheckResult result =
+        unorm2_quickCheck(nfc, reinterpret_cast<const UChar*>(s.utf16()), static_cast<int32_t>(s.size()), &status);
+    return U_SUCCESS(status) && result == UNORM_YES;
+}
+} // namespace
+
+bool canonicallyEqual(QStringView a, QStringView b) {
+    if (byteEqual(a, b)) return true;
+    // ASCII is its own normal form, and so is any text the quick check finds composed: two
+    // different texts in normal form C are different texts. Told without copies.
+    if (isAscii(a) && isAscii(b)) return false;
+    if (isComposed(a) && isComposed(b)) return false;
+    QString left = a.toString().normalized(QString::NormalizationForm_C);
+    QString right = b.toString().normalized(QString::NormalizationForm_C);
+    const bool same = left == right;
+    crypto::wipe(left);
+    crypto::wipe(right);
+    return same;
 }
 
 qsizetype graphemeCount(QStringView s) {

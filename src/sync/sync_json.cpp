@@ -1,8 +1,8 @@
+#include "platform/crypto.h"
 #include "platform/json_text.h"
 #include "platform/text.h"
 #include "sync/sync_json.h"
 
-#include "platform/crypto.h"
 #include "platform/encoding.h"
 
 #include <nlohmann/json.hpp>
@@ -108,29 +108,10 @@ SyncLogin recordOf(const Json& object) {
     return r;
 }
 
-// Parsed documents hold secrets in their strings; this overwrites them before release.
-void wipeStrings(Json& value) {
-    if (value.is_string()) {
-        auto& s = value.get_ref<std::string&>();
-        std::fill(s.begin(), s.end(), '\0');
-    }
-}
-
-// Wipes the texts of a record object, or of a snapshot's members and its records. Bounded on
-// purpose: a deeply nested hostile document must not drive a recursion.
+// Parsed documents hold secrets in their strings; every one is wiped before release.
 struct WipedJson {
     Json doc;
-    ~WipedJson() {
-        if (!doc.is_object()) return;
-        for (auto& member : doc) {
-            if (member.is_string()) wipeStrings(member);
-            if (!member.is_array()) continue;
-            for (auto& record : member)
-                if (record.is_object())
-                    for (auto& field : record)
-                        if (field.is_string()) wipeStrings(field);
-        }
-    }
+    ~WipedJson() { crypto::wipeJson(doc); }
 };
 
 // Reads a snapshot straight from its bytes, without building a document first: every text is
@@ -417,7 +398,7 @@ private:
             // An escape that ran into the closing quote ("\") leaves the position past it.
             if (m_p != close) notJson();
         } catch (...) {
-            if (out) wipeString(text);
+            if (out) crypto::wipe(text);
             throw;
         }
         ++m_p;
@@ -556,7 +537,7 @@ private:
         };
         Field fields[8]; // id, host, username, password, email, name, notes, oneTimeCode
         const auto wipeFields = [&] {
-            for (Field& f : fields) wipeString(f.text);
+            for (Field& f : fields) crypto::wipe(f.text);
         };
         ++m_p;
         try {
@@ -570,7 +551,7 @@ private:
                         continue;
                     }
                     Field& f = fields[static_cast<int>(name) - static_cast<int>(Name::id)];
-                    wipeString(f.text);
+                    crypto::wipe(f.text);
                     f.kind = textOrNull(f.text);
                     f.present = true;
                 } while (separator('}'));

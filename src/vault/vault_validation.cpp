@@ -1,21 +1,19 @@
-#include "platform/text.h"
-#include "vault/vault.h"
+#include "vault/vault_validation.h"
 
-namespace kv {
+#include "platform/text.h"
+#include "vault/vault_error.h"
+#include "vault/vault_limits.h"
+
+namespace kv::VaultValidation {
 
 namespace {
-constexpr qsizetype kMaxEmailBytes = 512;
-constexpr qsizetype kMaxNameCharacters = 512;
-constexpr qsizetype kMaxIconBytes = 400000;
-constexpr qsizetype kMaxOneTimeCodeBytes = 2048;
+
+using Limits = VaultLimits;
 
 std::optional<QString> presentOrAbsent(const QString& s) {
     if (s.isEmpty()) return std::nullopt;
     return s;
 }
-} // namespace
-
-namespace {
 
 // The first rule a login's texts break, as the message for the owner; nothing when it keeps
 // them all. Read where the texts are, without copies.
@@ -27,14 +25,13 @@ std::optional<QString> problem(QStringView websiteText, QStringView usernameText
     const QStringView name = text::trimmed(nameText);
     if (website.isEmpty() && name.isEmpty()) return QStringLiteral("Enter the website or app this login is for.");
     if (password.isEmpty()) return QStringLiteral("Enter a password.");
-    if (text::hasMoreGraphemesThan(website, Vault::Limits::website) ||
-        text::hasMoreGraphemesThan(username, Vault::Limits::username) || text::utf8Length(email) > kMaxEmailBytes ||
-        text::hasMoreGraphemesThan(name, kMaxNameCharacters))
+    if (text::hasMoreGraphemesThan(website, Limits::website) || text::hasMoreGraphemesThan(username, Limits::username) ||
+        text::utf8Length(email) > Limits::email || text::hasMoreGraphemesThan(name, Limits::name))
         return QStringLiteral("One of the fields is too long.");
     if (text::containsControl(website) || text::containsControl(username) || text::containsControl(email) ||
         text::containsControl(name))
         return QStringLiteral("The website, username and email address cannot contain line breaks.");
-    if (text::utf8Length(text::trimmed(notesText)) > Vault::Limits::notes) return QStringLiteral("The notes are too long.");
+    if (text::utf8Length(text::trimmed(notesText)) > Limits::notes) return QStringLiteral("The notes are too long.");
     return std::nullopt;
 }
 
@@ -42,12 +39,12 @@ QStringView viewOf(const std::optional<QString>& text) { return text ? QStringVi
 
 } // namespace
 
-bool Vault::accepts(QStringView website, QStringView username, QStringView email, QStringView name,
-                    QStringView password, QStringView notes) {
+bool accepts(QStringView website, QStringView username, QStringView email, QStringView name, QStringView password,
+             QStringView notes) {
     return !problem(website, username, email, name, password, notes);
 }
 
-Login Vault::validated(const Login& login) {
+Login validated(const Login& login) {
     if (const std::optional<QString> message = problem(login.website, login.username, viewOf(login.email),
                                                        viewOf(login.name), login.password, viewOf(login.notes)))
         throw VaultError::invalid(*message);
@@ -55,7 +52,6 @@ Login Vault::validated(const Login& login) {
     const QString username = text::trimmed(login.username);
     const QString email = text::trimmed(login.email.value_or(QString()));
     const QString name = text::trimmed(login.name.value_or(QString()));
-
     const QString notes = text::trimmed(login.notes.value_or(QString()));
     const QString oneTimeCode = text::trimmed(login.oneTimeCode.value_or(QString()));
 
@@ -67,9 +63,9 @@ Login Vault::validated(const Login& login) {
     result.email = presentOrAbsent(email);
     result.name = presentOrAbsent(name);
     result.notes = presentOrAbsent(notes);
-    if (login.icon && login.icon->size() <= kMaxIconBytes) result.icon = login.icon;
-    if (!oneTimeCode.isEmpty() && text::utf8Length(oneTimeCode) <= kMaxOneTimeCodeBytes) result.oneTimeCode = oneTimeCode;
+    if (login.icon && login.icon->size() <= Limits::icon) result.icon = login.icon;
+    if (!oneTimeCode.isEmpty() && text::utf8Length(oneTimeCode) <= Limits::oneTimeCode) result.oneTimeCode = oneTimeCode;
     return result;
 }
 
-} // namespace kv
+} // namespace kv::VaultValidation

@@ -40,6 +40,14 @@ bool identical(const QList<Row>& a, const QList<Row>& b) {
     return true;
 }
 
+// Canonical equality the long way: both texts normalised, always.
+bool referenceSameText(const QString& a, const QString& b) {
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+// The general trim, character by character through the white-space test.
+QString referenceTrimmed(const QString& s) { return kv::text::trimmed(s, kv::text::isTrimSpace); }
+
 // The column mapping over parse()'s whole table, as the reader first did it.
 QList<Row> referenceCsv(const QString& csv) {
     QList<Row> rows;
@@ -66,7 +74,7 @@ QList<Row> referenceCsv(const QString& csv) {
     const auto column = [&](QStringView key) -> qsizetype {
         for (const QString& alias : li::aliases(key))
             for (qsizetype at = 0; at < names.size(); ++at)
-                if (li::sameText(alias, names[at])) return at;
+                if (referenceSameText(alias, names[at])) return at;
         return -1;
     };
     const qsizetype password = column(u"password");
@@ -76,8 +84,8 @@ QList<Row> referenceCsv(const QString& csv) {
     for (qsizetype r = start; r < table.size(); ++r) {
         const QStringList& cells = table[r];
         const auto at = [&](qsizetype k) { return k >= 0 && k < cells.size() ? cells[k] : QString(); };
-        QString user = li::detail::trimmed(at(username));
-        if (user.isEmpty()) user = li::detail::trimmed(at(email));
+        QString user = referenceTrimmed(at(username));
+        if (user.isEmpty()) user = referenceTrimmed(at(email));
         if (auto row = li::detail::finishRow(at(name), at(website), user, at(password), at(notes), at(code)))
             rows.append(*row);
     }

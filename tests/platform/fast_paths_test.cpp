@@ -168,3 +168,33 @@ TEST(PlatformFastPaths, GraphemeLimitsAndControlsEqualAFullScan) {
     }
     EXPECT_EQ(text::graphemeCount(QString()), 0);
 }
+
+// Canonical equality tells composed texts apart without normalising them, and the trim that
+// returns a view skips printable ASCII without asking ICU: both against the long way, on pairs
+// of generated texts that are often the same text composed one way and decomposed another.
+TEST(PlatformFastPaths, CanonicalEqualityAndTrimEqualTheLongWay) {
+    QRandomGenerator random(15);
+    const QString blanks[] = {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\n"), QString(QChar(0x00A0)),
+                              QString(QChar(0x2028)), QString(QChar(0x3000)), QString(QChar(0xFEFF)), QString(QChar(0x85))};
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = test::generatedText(random, 1 + random.bounded(4));
+        QString other;
+        switch (i % 4) {
+        case 0: other = text.normalized(QString::NormalizationForm_D); break;
+        case 1: other = text.normalized(QString::NormalizationForm_C); break;
+        case 2: other = test::generatedText(random, 1 + random.bounded(4)); break;
+        default: other = text.toUpper(); break;
+        }
+        const bool same = text.normalized(QString::NormalizationForm_C) == other.normalized(QString::NormalizationForm_C);
+        ASSERT_EQ(text::canonicallyEqual(text, other), same) << text.toStdString() << " | " << other.toStdString();
+        ASSERT_EQ(text::canonicallyEqual(other, text), same) << text.toStdString() << " | " << other.toStdString();
+
+        QString padded = text;
+        for (int k = random.bounded(3); k > 0; --k) padded.prepend(blanks[random.bounded(8)]);
+        for (int k = random.bounded(3); k > 0; --k) padded.append(blanks[random.bounded(8)]);
+        if (i % 7 == 0) padded.append(randomUnits(random, 2));
+        const QString expected = text::trimmed(padded, text::isTrimSpace);
+        ASSERT_EQ(text::trimmed(QStringView(padded)).toString(), expected) << padded.toStdString();
+        ASSERT_EQ(text::trimmed(padded), expected) << padded.toStdString();
+    }
+}

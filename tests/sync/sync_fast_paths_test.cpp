@@ -11,6 +11,7 @@
 #include "support/generated_logins.h"
 #include "vault/site.h"
 #include "vault/vault.h"
+#include "vault/vault_validation.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -161,7 +162,7 @@ bool referenceSyncable(const SyncLogin& r) {
     const std::optional<Site> site = Site::from(r.host);
     if (!site || site->host != r.host) return false;
     try {
-        Vault::validated(loginOf(r));
+        VaultValidation::validated(loginOf(r));
     } catch (const VaultError&) {
         return false;
     }

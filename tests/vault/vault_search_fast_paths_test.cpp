@@ -5,6 +5,7 @@
 #include "support/generated_logins.h"
 #include "support/vault_fixture.h"
 #include "vault/login_collation.h"
+#include "vault/vault_record.h"
 
 #include <QRandomGenerator>
 
@@ -76,7 +77,7 @@ QList<Login> generatedVault(int count) {
 } // namespace
 
 TEST_F(VaultFixture, SearchFastPathsEqualOneStringSearchPerField) {
-    store.data = Vault::encode(Vault::File{1, generatedVault(450), std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, generatedVault(450), std::nullopt});
     unlock();
     struct Locale {
         const char* name;
@@ -110,7 +111,7 @@ TEST_F(VaultFixture, SearchFastPathsEqualOneStringSearchPerField) {
 // A list that changes between searches is searched as it is now, not as the index last saw it.
 TEST_F(VaultFixture, SearchFollowsTheListAfterEveryChange) {
     DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")});
-    store.data = Vault::encode(Vault::File{1, generatedVault(50), std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, generatedVault(50), std::nullopt});
     unlock();
     ASSERT_TRUE(vault.search(QStringLiteral("zebra")).isEmpty());
     vault.add(QStringLiteral("zebra.example"), QStringLiteral("Zed"), QStringLiteral("pw"));
