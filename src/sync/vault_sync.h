@@ -99,7 +99,10 @@ public:
     // or an id repeats.
     static QHash<QUuid, SyncLogin> index(const QList<SyncLogin>& records);
     // The same check, the records left where they are (the list must outlive the result).
-    static QHash<QUuid, const SyncLogin*> indexInPlace(const QList<SyncLogin>& records);
+    // A record equal to the one of its id in `checked` (an index made here before) has its
+    // verdict already and is not checked again.
+    static QHash<QUuid, const SyncLogin*> indexInPlace(const QList<SyncLogin>& records,
+                                                       const QHash<QUuid, const SyncLogin*>* checked = nullptr);
 
     struct Merge {
         SyncResult result;

@@ -38,7 +38,7 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
     const crypto::SecureBytes baseKey = baselineKey(key);
     Fingerprints prints(baseKey.bytes());
     const QHash<QUuid, const SyncLogin*> localIndex = indexInPlace(local);
-    const QHash<QUuid, const SyncLogin*> remoteIndex = indexInPlace(remoteRecords);
+    const QHash<QUuid, const SyncLogin*> remoteIndex = indexInPlace(remoteRecords, &localIndex);
 
     // 4. Every id of either side. A record's fingerprint, once made for a comparison, travels
     // with it into the result, so that no record is fingerprinted twice.

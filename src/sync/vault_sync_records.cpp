@@ -1,5 +1,7 @@
 #include "sync/vault_sync.h"
 
+#include "platform/text.h"
+
 namespace kv {
 
 namespace {
@@ -34,11 +36,26 @@ QHash<QUuid, SyncLogin> VaultSync::index(const QList<SyncLogin>& records) {
     return result;
 }
 
-QHash<QUuid, const SyncLogin*> VaultSync::indexInPlace(const QList<SyncLogin>& records) {
+QHash<QUuid, const SyncLogin*> VaultSync::indexInPlace(const QList<SyncLogin>& records,
+                                                       const QHash<QUuid, const SyncLogin*>* checked) {
+    // The rule reads nothing but the record's texts, so a record identical to one that passed
+    // passes. Identical, not equal: an absent text equals an empty one, which the rule refuses.
+    const auto same = [](const std::optional<QString>& a, const std::optional<QString>& b) {
+        return a.has_value() == b.has_value() && (!a || text::byteEqual(*a, *b));
+    };
+    const auto passedBefore = [&](const SyncLogin& record) {
+        if (!checked) return false;
+        const auto it = checked->constFind(record.id);
+        if (it == checked->cend()) return false;
+        const SyncLogin& o = **it;
+        return text::byteEqual(record.host, o.host) && text::byteEqual(record.username, o.username) &&
+               text::byteEqual(record.password, o.password) && same(record.email, o.email) &&
+               same(record.name, o.name) && same(record.notes, o.notes) && same(record.oneTimeCode, o.oneTimeCode);
+    };
     QHash<QUuid, const SyncLogin*> result;
     result.reserve(records.size());
     for (const SyncLogin& record : records) {
-        if (!syncable(record)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
+        if (!passedBefore(record) && !syncable(record)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
         const qsizetype before = result.size();
         result.insert(record.id, &record);
         if (result.size() == before) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);

@@ -105,6 +105,13 @@ QCoro::Task<void> Vault::unlock() {
     m_iconKey = std::move(file.iconKey);
     setIsUnlocked(true);
     publish();
+    // The owner usually types a query next: the index of the list is made now, so that the
+    // first search is as quick as the ones after it. Should the collation fail, the search
+    // meets the same failure itself and reports it there; the unlock stands.
+    try {
+        searchIndex();
+    } catch (const std::exception&) {
+    }
 }
 
 void Vault::wipe() {
@@ -135,10 +142,14 @@ void Vault::publishOrdered(const QList<Login>& orderedLogins) {
 QList<LoginSummary> Vault::search(const QString& query) const {
     const QString needle = text::trimmed(query);
     if (needle.isEmpty()) return m_summaries;
+    return searchIndex().search(m_summaries, needle);
+}
+
+LoginSearchIndex& Vault::searchIndex() const {
     const LoginCollation& collation = LoginCollation::current();
     if (!m_searchIndex || &m_searchIndex->collation() != &collation || m_searchIndex->size() != m_summaries.size())
         m_searchIndex = std::make_unique<LoginSearchIndex>(collation, m_summaries);
-    return m_searchIndex->search(m_summaries, needle);
+    return *m_searchIndex;
 }
 
 QCoro::Task<Login> Vault::login(QUuid id, QString reason) {

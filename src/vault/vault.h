@@ -148,6 +148,7 @@ private:
     // What the search keeps about `m_summaries`, made by the first search after the list or
     // the locale changed.
     mutable std::unique_ptr<LoginSearchIndex> m_searchIndex;
+    LoginSearchIndex& searchIndex() const;
 };
 
 } // namespace kv

@@ -468,6 +468,18 @@ TEST(SyncFastPaths, MergeEqualsThePlainAlgorithm) {
         refused.append(generatedRecord(random));
         refused.back().host = QStringLiteral("Upper.Example");
         expectSameMerge(local, baseline, envelope(refused, vaultID), vaultID, "a refused remote record");
+        // Equal to its local record by the merge's comparison (an empty text equals an absent
+        // one), yet refused by the rule: the remote check may not take the local verdict for it.
+        const auto plain = std::find_if(local.begin(), local.end(), [](const SyncLogin& l) { return !l.email; });
+        if (plain != local.end()) {
+            SyncLogin emptied = *plain;
+            emptied.email = QStringLiteral(""); // present and empty
+            ASSERT_TRUE(emptied == *plain);
+            QList<SyncLogin> withEmpty = remote;
+            withEmpty.removeIf([&](const SyncLogin& r) { return r.id == emptied.id; });
+            withEmpty.append(emptied);
+            expectSameMerge(local, baseline, envelope(withEmpty, vaultID), vaultID, "an empty text for an absent one");
+        }
         QList<SyncLogin> repeated = local;
         repeated.append(local.front());
         expectSameMerge(repeated, baseline, envelope(remote, vaultID), vaultID, "a repeated local id");
