@@ -148,6 +148,7 @@ QList<Row> detail::rowsFromJsonBytes(QByteArrayView bytes) {
         items = &document;
     }
     if (items) {
+        rows.reserve(static_cast<qsizetype>(items->size())); // growing would move every row read so far
         for (const Json& item : *items)
             if (auto row = readItem(item)) rows.append(std::move(*row));
     }
