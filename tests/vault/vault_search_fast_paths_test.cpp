@@ -77,7 +77,7 @@ QList<Login> generatedVault(int count) {
 } // namespace
 
 TEST_F(VaultFixture, SearchFastPathsEqualOneStringSearchPerField) {
-    store.data = VaultRecord::encode(VaultRecord::File{1, generatedVault(450), std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, generatedVault(2000), std::nullopt});
     unlock();
     struct Locale {
         const char* name;
@@ -105,7 +105,7 @@ TEST_F(VaultFixture, SearchFastPathsEqualOneStringSearchPerField) {
             hits += found.size();
         }
     }
-    EXPECT_GT(hits, 450); // the queries find something
+    EXPECT_GT(hits, 2000); // the queries find something
 }
 
 // A list that changes between searches is searched as it is now, not as the index last saw it.
