@@ -9,6 +9,9 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace kv::LoginImport {
@@ -129,7 +132,164 @@ QList<Row> rowsFromJson(const QString& json) {
     return rows;
 }
 
+namespace {
+
+// Reads an export as the parser meets it: every item of the list is made into a document of its
+// own, read into a row, wiped and let go before the next one starts, so that the whole document
+// is never held at once and each item reuses the memory of the one before. What it keeps is what
+// the whole parsed document gives (rowsFromJsonDocument): an object's "items" and "encrypted"
+// count by their last occurrence, as a parsed object keeps them; a list with anything but objects
+// gives nothing; an error anywhere in the text gives nothing.
+class ExportReader {
+public:
+    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    ExportReader() = default;
+    ExportReader(const ExportReader&) = delete;
+    ExportReader& operator=(const ExportReader&) = delete;
+    ~ExportReader() {
+        dropItem();
+        dropRows();
+        crypto::wipe(m_key);
+    }
+
+    bool null() { return value(Kind::scalar, [](Builder& b) { return b.null(); }); }
+    bool boolean(bool v) {
+        const bool encryptedMember = !m_builder && m_top == Top::object && m_depth == 1 && m_key == "encrypted";
+        const bool ok = value(Kind::scalar, [v](Builder& b) { return b.boolean(v); });
+        if (encryptedMember) m_encrypted = v;
+        return ok;
+    }
+    bool number_integer(Json::number_integer_t v) {
+        return value(Kind::scalar, [v](Builder& b) { return b.number_integer(v); });
+    }
+    bool number_unsigned(Json::number_unsigned_t v) {
+        return value(Kind::scalar, [v](Builder& b) { return b.number_unsigned(v); });
+    }
+    bool number_float(Json::number_float_t v, const Json::string_t& text) {
+        return value(Kind::scalar, [v, &text](Builder& b) { return b.number_float(v, text); });
+    }
+    bool string(Json::string_t& v) { return value(Kind::scalar, [&v](Builder& b) { return b.string(v); }); }
+    bool binary(Json::binary_t& v) { return value(Kind::scalar, [&v](Builder& b) { return b.binary(v); }); }
+    bool start_object(std::size_t n) {
+        const bool ok = value(Kind::object, [n](Builder& b) { return b.start_object(n); });
+        ++m_depth;
+        return ok;
+    }
+    bool start_array(std::size_t n) {
+        const bool ok = value(Kind::array, [n](Builder& b) { return b.start_array(n); });
+        ++m_depth;
+        return ok;
+    }
+    bool key(Json::string_t& k) {
+        if (m_builder) return m_builder->key(k);
+        if (m_top == Top::object && m_depth == 1) {
+            crypto::wipe(m_key);
+            m_key = k;
+        }
+        return true;
+    }
+    bool end_object() {
+        --m_depth;
+        return m_builder ? close([](Builder& b) { return b.end_object(); }) : true;
+    }
+    bool end_array() {
+        --m_depth;
+        if (m_builder) return close([](Builder& b) { return b.end_array(); });
+        if (m_listOpen && m_depth + 1 == m_listDepth) m_listOpen = false;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    // The rows, when the whole text was read without error; nothing otherwise.
+    QList<Row> take(bool parsed) {
+        const bool keep = parsed && m_listGood && (m_top == Top::array || (m_top == Top::object && !m_encrypted));
+        if (!keep) dropRows();
+        return std::move(m_rows);
+    }
+
+private:
+    enum class Kind { scalar, object, array };
+    enum class Top { none, object, array, other };
+
+    // Every value's first event: the document's shape, the members that count, the list's items.
+    template <typename Forward>
+    bool value(Kind kind, Forward forward) {
+        if (m_builder) {
+            if (kind != Kind::scalar) ++m_nesting;
+            return forward(*m_builder);
+        }
+        if (m_depth == 0) {
+            m_top = kind == Kind::object ? Top::object : kind == Kind::array ? Top::array : Top::other;
+            if (kind == Kind::array) openList(1);
+        } else if (m_top == Top::object && m_depth == 1) {
+            if (m_key == "encrypted") m_encrypted = false; // a boolean sets it after this
+            if (m_key == "items") {
+                dropRows();
+                m_listOpen = false;
+                m_listGood = false;
+                if (kind == Kind::array) openList(2);
+            }
+        } else if (m_listOpen && m_listGood && m_depth == m_listDepth) {
+            if (kind != Kind::object) {
+                m_listGood = false;
+                dropRows();
+            } else {
+                m_item.emplace();
+                m_builder = std::make_unique<Builder>(*m_item, false);
+                m_nesting = 1;
+                return forward(*m_builder);
+            }
+        }
+        return true;
+    }
+    template <typename Forward>
+    bool close(Forward forward) {
+        const bool ok = forward(*m_builder);
+        if (--m_nesting == 0) {
+            m_builder.reset();
+            if (auto row = readItem(*m_item)) m_rows.append(std::move(*row));
+            dropItem();
+        }
+        return ok;
+    }
+    void openList(std::size_t depth) {
+        m_listOpen = true;
+        m_listGood = true;
+        m_listDepth = depth;
+    }
+    void dropItem() {
+        m_builder.reset();
+        if (m_item) kv::crypto::wipeJson(*m_item);
+        m_item.reset();
+    }
+    void dropRows() {
+        for (Row& row : m_rows) row.wipe();
+        m_rows.clear();
+    }
+
+    std::size_t m_depth = 0; // containers open around the next event
+    Top m_top = Top::none;
+    std::string m_key;       // the last key of the document's own object
+    bool m_encrypted = false;
+    bool m_listOpen = false;  // the list's elements are being read
+    bool m_listGood = false;  // the last list met holds objects only, so far
+    std::size_t m_listDepth = 0;
+    std::optional<Json> m_item;
+    std::unique_ptr<Builder> m_builder;
+    std::size_t m_nesting = 0; // containers open in the item
+    QList<Row> m_rows;
+};
+
+} // namespace
+
 QList<Row> detail::rowsFromJsonBytes(QByteArrayView bytes) {
+    ExportReader reader;
+    const bool parsed = Json::sax_parse(bytes.begin(), bytes.end(), &reader);
+    return reader.take(parsed);
+}
+
+QList<Row> detail::rowsFromJsonDocument(QByteArrayView bytes) {
     QList<Row> rows;
     Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (document.is_discarded()) return rows;

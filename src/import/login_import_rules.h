@@ -8,6 +8,8 @@ namespace kv::LoginImport::detail {
 // The readers on a file's own bytes, already checked to be UTF-8: JSON from its first bracket
 // on, CSV whole.
 QList<Row> rowsFromJsonBytes(QByteArrayView json);
+// The same JSON reading over the whole parsed document at once: what the reader above is held to.
+QList<Row> rowsFromJsonDocument(QByteArrayView json);
 QList<Row> rowsFromCsvBytes(QByteArrayView csv);
 
 // Lower-cased column name or object key matches one of key's aliases (as a whole).
