@@ -46,6 +46,11 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
         const SyncLogin* record; // in one of the indexes or among the copies
         QString print;           // empty until made
     };
+    // The baseline is a map ordered by id, and comparing QUuids is slow: lookups go through a
+    // hash of it, made in one walk.
+    QHash<QUuid, const QString*> baselineIndex;
+    baselineIndex.reserve(baseline.size());
+    for (auto it = baseline.cbegin(); it != baseline.cend(); ++it) baselineIndex.insert(it.key(), &it.value());
     QHash<QUuid, Merged> result;
     result.reserve(localIndex.size() + remoteIndex.size());
     std::deque<SyncLogin> copies; // stays in place as it grows
@@ -54,8 +59,7 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
             result.insert(id, Merged{l, {}});
             return;
         }
-        const auto b = baseline.constFind(id);
-        if (b != baseline.constEnd()) {
+        if (const QString* b = baselineIndex.value(id, nullptr)) {
             if (l && prints.textOf(*l) == *b) {
                 if (r) result.insert(id, Merged{r, {}}); // remote edit, or remote deletion when absent
                 return;
