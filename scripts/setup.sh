@@ -10,7 +10,7 @@ packages=(
   qcoro-qt6-dev qt6-image-formats-plugins
   libssl-dev openssl libsqlite3-dev sqlite3 libicu-dev libsecret-1-dev libpam0g-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  dbus dbus-x11 gnome-keyring libsecret-tools
+  dbus dbus-x11 gnome-keyring libsecret-tools at-spi2-core
   python3 python3-dbusmock python3-dbus python3-gi
   libpam-wrapper libpamtest0 libpam-modules
   fonts-manrope fonts-noto-color-emoji publicsuffix

@@ -199,5 +199,77 @@
             <source>Kestravond account</source>
             <translation>Kestravond account</translation>
         </message>
+        <message>
+            <source>Password copied. It will be cleared from the clipboard in 60 seconds.</source>
+            <translation>Password copied. It will be cleared from the clipboard in 60 seconds.</translation>
+        </message>
+        <message>
+            <source>Username copied.</source>
+            <translation>Username copied.</translation>
+        </message>
+        <message>
+            <source>Email address copied.</source>
+            <translation>Email address copied.</translation>
+        </message>
+        <message>
+            <source>Couldn’t copy. Try again.</source>
+            <translation>Couldn’t copy. Try again.</translation>
+        </message>
+        <message>
+            <source>That did not work. Nothing was changed.</source>
+            <translation>That did not work. Nothing was changed.</translation>
+        </message>
+        <message>
+            <source>That did not work. Nothing was saved.</source>
+            <translation>That did not work. Nothing was saved.</translation>
+        </message>
+        <message>
+            <source>Login saved.</source>
+            <translation>Login saved.</translation>
+        </message>
+        <message>
+            <source>Login updated.</source>
+            <translation>Login updated.</translation>
+        </message>
+        <message>
+            <source>Login deleted.</source>
+            <translation>Login deleted.</translation>
+        </message>
+        <message>
+            <source>No logins were found in that file.</source>
+            <translation>No logins were found in that file.</translation>
+        </message>
+        <message>
+            <source>Logins imported: %d</source>
+            <translation>Logins imported: %d</translation>
+        </message>
+        <message>
+            <source>Logins imported: %d. Their one-time codes are kept for Kestravond® Authenticator.</source>
+            <translation>Logins imported: %d. Their one-time codes are kept for Kestravond® Authenticator.</translation>
+        </message>
+        <message>
+            <source>The check could not be run.</source>
+            <translation>The check could not be run.</translation>
+        </message>
+        <message>
+            <source>Enter a relay address, such as https://relay.example.com.</source>
+            <translation>Enter a relay address, such as https://relay.example.com.</translation>
+        </message>
+        <message>
+            <source>That is not a web address. Try https://relay.example.com.</source>
+            <translation>That is not a web address. Try https://relay.example.com.</translation>
+        </message>
+        <message>
+            <source>Use HTTPS. Plain HTTP is accepted only for localhost on this Mac.</source>
+            <translation>Use HTTPS. Plain HTTP is accepted only for localhost on this computer.</translation>
+        </message>
+        <message>
+            <source>Leave out any user name or password. Sign-in stays in the browser.</source>
+            <translation>Leave out any user name or password. Sign-in stays in the browser.</translation>
+        </message>
+        <message>
+            <source>Use the address alone, without a path, query or fragment.</source>
+            <translation>Use the address alone, without a path, query or fragment.</translation>
+        </message>
     </context>
 </TS>

@@ -73,6 +73,21 @@ bool Clipboard::writeConcealed(const QString& text, std::chrono::milliseconds li
     return true;
 }
 
+bool Clipboard::writePlain(const QString& text) {
+    if (text.isEmpty() || !m_backing) return false;
+    auto* data = new QMimeData;
+    data->setText(text);
+    const qint64 before = m_count;
+    m_backing->setMimeData(data, QClipboard::Clipboard); // takes ownership; counted by its notice
+    const bool written = m_backing->mimeData(QClipboard::Clipboard) == data;
+    // A toolkit that gives no notice of its own write still changed the content.
+    if (m_count == before) {
+        ++m_count;
+        emit changed();
+    }
+    return written;
+}
+
 void Clipboard::clearIfUnchanged(qint64 count) {
     if (m_backing && m_count == count) m_backing->clear(QClipboard::Clipboard);
 }

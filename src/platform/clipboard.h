@@ -44,6 +44,10 @@ public:
     // clipboard changed meanwhile. An empty text writes nothing and answers false.
     bool writeConcealed(const QString& text, std::chrono::milliseconds lifetime);
 
+    // Replaces the content with plain text (the clipboard only, never the X11 PRIMARY
+    // selection). An empty text writes nothing and answers false.
+    bool writePlain(const QString& text);
+
     // Clears the clipboard when its content is still the one it had at count.
     void clearIfUnchanged(qint64 count);
 

@@ -69,6 +69,29 @@ TEST_F(ClipboardTest, ClearsAfterItsLifetimeOnlyWhenUnchanged) {
     EXPECT_EQ(system()->text(), QStringLiteral("copied later"));
 }
 
+TEST_F(ClipboardTest, PlainWriteCarriesNoMarkerCountsOnceAndEndsAPendingClearing) {
+    Clipboard clipboard(system(), scheduler);
+    clipboard.writeConcealed(QStringLiteral("secret-fake"), 60s);
+    const qint64 before = clipboard.changeCount();
+    ASSERT_TRUE(clipboard.writePlain(QStringLiteral("owner@example.com")));
+    EXPECT_EQ(clipboard.changeCount(), before + 1);
+    const QMimeData* data = system()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QStringLiteral("owner@example.com"));
+    EXPECT_FALSE(clipboard.isConcealed());
+    // Not ours to clear: neither the secret's timer nor quitting touches it.
+    scheduler.advance(60s);
+    clipboard.clearOwnSecret();
+    EXPECT_EQ(system()->text(), QStringLiteral("owner@example.com"));
+
+    EXPECT_FALSE(clipboard.writePlain(QString()));
+    EXPECT_EQ(clipboard.changeCount(), before + 1);
+    EXPECT_EQ(system()->text(), QStringLiteral("owner@example.com"));
+
+    Clipboard none(nullptr, scheduler);
+    EXPECT_FALSE(none.writePlain(QStringLiteral("nowhere")));
+}
+
 TEST_F(ClipboardTest, OwnSecretIsClearedButSomeoneElsesContentIsNot) {
     {
         Clipboard clipboard(system(), scheduler);
