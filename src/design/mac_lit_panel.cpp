@@ -2,6 +2,7 @@
 
 #include "design/theme.h"
 #include "design/vault_finish.h"
+#include "design/vault_overflow.h"
 
 #include <QHoverEvent>
 #include <QPainter>
@@ -17,6 +18,14 @@ MacLitPanel::MacLitPanel(QWidget* parent) : QWidget(parent) {
     connect(&m_opacity, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
     connect(&Theme::current(), &Theme::reduceMotionChanged, this, &MacLitPanel::reduceMotionChanged);
+    // The light stays on the face; only the panel's shadows reach outside.
+    m_overflow = new VaultOverflow(
+        this,
+        [] {
+            return VaultFinish::raisedSpill(
+                FinishParams::raised(VaultMetal::key, false, false, VaultRaisedFace::panel, Theme::current().env(1)));
+        },
+        [this](QPainter& painter) { paintLook(painter); });
 }
 
 QPointF MacLitPanel::unitCenter(QPointF point, QSizeF size) {
@@ -57,6 +66,10 @@ bool MacLitPanel::event(QEvent* event) {
 
 void MacLitPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+}
+
+void MacLitPanel::paintLook(QPainter& painter) {
     const Theme& theme = Theme::current();
     const QRectF area = rect();
     const VaultShape shape = VaultShape::roundedRectangle(cornerRadius);
@@ -72,9 +85,11 @@ void MacLitPanel::paintEvent(QPaintEvent*) {
     light.setColorAt(0, white);
     white.setAlphaF(0);
     light.setColorAt(1, white);
+    painter.save();
     painter.setOpacity(opacity);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(shape.path(area), light);
+    painter.restore();
 }
 
 } // namespace kv

@@ -7,8 +7,11 @@
 
 namespace kv {
 
+class VaultOverflow;
+
 // A raised key-metal panel with a soft light that follows the pointer over it. Decorative:
-// it takes no clicks of its own and is off entirely under reduce motion.
+// it takes no clicks of its own and is off entirely under reduce motion. The rectangle is the
+// panel's face; its shadows fall outside (see VaultOverflow).
 class MacLitPanel : public QWidget {
     Q_OBJECT
 public:
@@ -34,10 +37,12 @@ protected:
 private:
     void setIlluminated(bool on);
     void reduceMotionChanged(bool on);
+    void paintLook(QPainter& painter);
 
     QPointF m_point{0, 0};
     bool m_illuminated = false;
     Animated m_opacity{0};
+    VaultOverflow* m_overflow = nullptr;
 };
 
 } // namespace kv

@@ -2,11 +2,13 @@
 
 #include "design/theme.h"
 #include "design/vault_finish.h"
+#include "design/vault_overflow.h"
 #include "design/vault_pointer.h"
 #include "design/vault_type.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +44,23 @@ MacVaultButton::MacVaultButton(const QString& text, Kind kind, QWidget* parent) 
     connect(this, &QAbstractButton::pressed, this, &MacVaultButton::stateMoved);
     connect(this, &QAbstractButton::released, this, &MacVaultButton::stateMoved);
     connect(&m_sink, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(&m_background, &StateFade::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_background, &StateFade::changed, this, &MacVaultButton::refresh);
     connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    // The raised kinds' shadows reach furthest while lifted.
+    m_overflow = new VaultOverflow(
+        this,
+        [this] {
+            const std::optional<VaultMetal> metal = spec(m_kind).metal;
+            if (!metal) return QMarginsF();
+            return VaultFinish::raisedSpill(FinishParams::raised(*metal, false, true, VaultRaisedFace::button,
+                                                                 Theme::current().env(1)));
+        },
+        [this](QPainter& painter) { paintLook(painter); });
+}
+
+void MacVaultButton::refresh() {
+    update();
+    m_overflow->update();
 }
 
 namespace {
@@ -92,7 +109,7 @@ void MacVaultButton::stateMoved() {
     const bool sink = spec(m_kind).sinksWhenPressed && pressedLook() && !reduced;
     m_sink.animateTo(sink ? 1 : 0, MotionCurve::easeOut(0.11), reduced);
     m_background.moveTo(backgroundState(), 0.11, reduced);
-    update();
+    refresh();
 }
 
 bool MacVaultButton::event(QEvent* event) {
@@ -101,7 +118,7 @@ bool MacVaultButton::event(QEvent* event) {
     case QEvent::HoverLeave:
         m_hovered = event->type() == QEvent::HoverEnter;
         m_background.moveTo(backgroundState(), 0.14, Theme::current().reduceMotion());
-        update();
+        refresh();
         break;
     case QEvent::EnabledChange:
         stateMoved();
@@ -114,9 +131,14 @@ bool MacVaultButton::event(QEvent* event) {
 
 void MacVaultButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+}
+
+void MacVaultButton::paintLook(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
-    VaultFinish::paintAsGroup(painter, rect(), drawOpacity(), [&](QPainter& p) { paintFace(p, env); });
+    // Faded as one group together with the shadows outside the face.
+    VaultFinish::paintAsGroup(painter, m_overflow->lookBounds(), drawOpacity(), [&](QPainter& p) { paintFace(p, env); });
 }
 
 void MacVaultButton::paintFace(QPainter& painter, const DesignEnv& env) {
@@ -160,10 +182,31 @@ MacKeyButton::Effects MacKeyButton::effects(bool reduced, bool pressed, bool hov
     return {0, 0, 1};
 }
 
+double poseSpill(double side, std::initializer_list<std::pair<double, double>> poses) {
+    double reach = 0;
+    for (const auto& [degrees, scale] : poses) {
+        const double turn = qDegreesToRadians(std::abs(degrees));
+        reach = std::max(reach, side / 2 * (scale * (std::cos(turn) + std::sin(turn)) - 1));
+    }
+    return reach + 1; // the antialiased edge
+}
+
 MacKeyButton::MacKeyButton(Artwork artwork, QWidget* parent) : QAbstractButton(parent), m_artwork(std::move(artwork)) {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
     vaultPointer(this);
+    trackKeyboardFocus(this);
+    m_overflow = new VaultOverflow(
+        this,
+        [this] {
+            const Effects pressed = effects(false, true, false);
+            const Effects hovered = effects(false, false, true);
+            const double pose = poseSpill(std::min(width(), height()),
+                                          {{pressed.rotation, pressed.scale}, {hovered.rotation, hovered.scale}});
+            const double reach = std::max(pose, VaultFinish::outsideRingSpill().left());
+            return QMarginsF(reach, reach, reach, reach);
+        },
+        [this](QPainter& painter) { paintLook(painter); });
     for (Animated* value : {&m_brightness, &m_rotation, &m_scale}) {
         connect(value, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
     }
@@ -210,6 +253,17 @@ void addBrightness(QImage& image, double amount) {
 
 void MacKeyButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+    // The pose outside the rectangle follows what was just painted. Only a change repaints it,
+    // so neighbours' repaints never bounce between two buttons.
+    const Effects now = current();
+    if (!(now == m_spillPainted)) {
+        m_spillPainted = now;
+        m_overflow->update();
+    }
+}
+
+void MacKeyButton::paintLook(QPainter& painter) {
     const double scale = VaultFinish::deviceScale(painter);
     QImage art((size() * scale), QImage::Format_ARGB32_Premultiplied);
     art.fill(Qt::transparent);
@@ -221,6 +275,8 @@ void MacKeyButton::paintEvent(QPaintEvent*) {
     }
     const Effects now = current();
     addBrightness(art, now.brightness);
+    painter.save();
+    if (!isEnabled()) painter.setOpacity(painter.opacity() * disabledOpacity);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPointF centre = QRectF(rect()).center();
     painter.translate(centre);
@@ -228,6 +284,13 @@ void MacKeyButton::paintEvent(QPaintEvent*) {
     painter.scale(now.scale, now.scale);
     painter.translate(-centre);
     painter.drawImage(QPointF(0, 0), art);
+    painter.restore();
+    // Around the artwork (a tile's corners: about 0.18 of its side), clear of it.
+    painter.setRenderHint(QPainter::Antialiasing);
+    VaultFinish::paintOutsideKeyboardOutline(painter, rect(),
+                                             VaultShape::roundedRectangle(0.18 * std::min(width(), height())),
+                                             VaultPalette::focusRing().resolve(Theme::current().isDark()),
+                                             hasKeyboardFocus(this));
 }
 
 } // namespace kv

@@ -11,7 +11,10 @@
 
 namespace kv {
 
-// The one text-button look, in six kinds.
+class VaultOverflow;
+
+// The one text-button look, in six kinds. The widget's rectangle is the face (at least 44 × 44);
+// the raised kinds' drop shadows fall outside it, into the room VaultOverflow describes.
 class MacVaultButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -51,6 +54,8 @@ protected:
 
 private:
     void stateMoved();
+    void refresh();
+    void paintLook(QPainter& painter);
     void paintFace(QPainter& painter, const DesignEnv& env);
     int backgroundState() const;
     void paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity);
@@ -59,9 +64,12 @@ private:
     bool m_hovered = false;
     Animated m_sink{0};
     StateFade m_background{0};
+    VaultOverflow* m_overflow = nullptr;
 };
 
-// Hover and press response of artwork buttons (the program icon).
+// Hover and press response of artwork buttons (the program icon). The turned and grown artwork
+// and the focus ring (around the artwork, outside it) fall outside the rectangle, into the room
+// VaultOverflow describes. Disabled, it draws at disabledOpacity.
 class MacKeyButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -80,6 +88,7 @@ public:
     Effects current() const;
     bool hovered() const { return m_hovered; }
     QSize sizeHint() const override { return QSize(44, 44); }
+    static constexpr double disabledOpacity = 0.45;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,13 +96,21 @@ protected:
 
 private:
     void stateMoved(bool pressChange);
+    void paintLook(QPainter& painter);
 
     Artwork m_artwork;
     bool m_hovered = false;
     Animated m_brightness{0};
     Animated m_rotation{0};
     Animated m_scale{1};
+    VaultOverflow* m_overflow = nullptr;
+    Effects m_spillPainted{0, 0, 1};
 };
+
+// How far a square of the given side reaches past itself when turned by any of the given
+// angles (degrees) and scaled by the matching factors about its centre: the room a posed tile
+// needs on every side.
+double poseSpill(double side, std::initializer_list<std::pair<double, double>> poses);
 
 // Adds brightness to every pixel's colour, keeping its alpha.
 void addBrightness(QImage& image, double amount);

@@ -1,10 +1,12 @@
 #include "design/mac_window_components.h"
 
 #include "design/accessible_roles.h"
+#include "design/mac_vault_button.h"
 #include "design/password_icon_tile.h"
 #include "design/password_mark.h"
 #include "design/theme.h"
 #include "design/vault_finish.h"
+#include "design/vault_overflow.h"
 #include "design/vault_type.h"
 
 #include <QGraphicsOpacityEffect>
@@ -64,15 +66,37 @@ MacAppIcon::MacAppIcon(double size, QWidget* parent) : QWidget(parent), m_size(s
 
 void MacAppIcon::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!isEnabled()) painter.setOpacity(disabledOpacity);
     PasswordIconTile::paint(painter, tileRect(m_size));
 }
 
 MacKeyTile::MacKeyTile(double size, QWidget* parent) : QWidget(parent), m_response(new MacArtResponse(this, true)) {
     setFixedSize(QSizeF(size, size).toSize());
+    m_overflow = new VaultOverflow(
+        this,
+        [size] {
+            const auto pressed = MacArtResponse::effects(true, false, true, false);
+            const auto hovered = MacArtResponse::effects(true, false, false, true);
+            const double reach =
+                poseSpill(size, {{pressed.rotation, pressed.scale}, {hovered.rotation, hovered.scale}});
+            return QMarginsF(reach, reach, reach, reach);
+        },
+        [this](QPainter& painter) { paintLook(painter); });
 }
 
 void MacKeyTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+    // The pose outside the rectangle follows what was just painted; only a change repaints it.
+    const MacArtResponse::Effects now = m_response->current();
+    if (!(now == m_spillPainted)) {
+        m_spillPainted = now;
+        m_overflow->update();
+    }
+}
+
+void MacKeyTile::paintLook(QPainter& painter) {
+    if (!isEnabled()) painter.setOpacity(painter.opacity() * MacAppIcon::disabledOpacity);
     m_response->paint(painter, rect(), [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); });
 }
 

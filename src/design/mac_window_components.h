@@ -10,6 +10,8 @@ class QLabel;
 
 namespace kv {
 
+class VaultOverflow;
+
 // The mark as a fingerprint: white in the dark scheme, deep green in the light one.
 class MacVaultFingerprint : public QWidget {
     Q_OBJECT
@@ -32,11 +34,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The icon tile with a margin of size × 50 / 512 on every side.
+// The icon tile with a margin of size × 50 / 512 on every side. Disabled, it draws at
+// disabledOpacity.
 class MacAppIcon : public QWidget {
     Q_OBJECT
 public:
     explicit MacAppIcon(double size, QWidget* parent = nullptr);
+    static constexpr double disabledOpacity = 0.45;
     static QRectF tileRect(double size) {
         const double margin = size * 50 / 512;
         return QRectF(margin, margin, size - 2 * margin, size - 2 * margin);
@@ -49,7 +53,9 @@ private:
     double m_size;
 };
 
-// The icon tile that turns like a key when pressed.
+// The icon tile that turns like a key when pressed. The rectangle is the tile at rest; turned
+// or grown it reaches past it, into the room VaultOverflow describes. Disabled, it draws at
+// MacAppIcon::disabledOpacity.
 class MacKeyTile : public QWidget {
     Q_OBJECT
 public:
@@ -60,7 +66,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintLook(QPainter& painter);
     MacArtResponse* m_response;
+    VaultOverflow* m_overflow = nullptr;
+    MacArtResponse::Effects m_spillPainted{0, 0, 1};
 };
 
 // A horizontal hairline: one device pixel in line at 0.58, or 1 pt opaque under increased

@@ -4,19 +4,21 @@
 #include "design/symbols.h"
 #include "design/theme.h"
 #include "design/vault_finish.h"
+#include "design/vault_overflow.h"
 #include "design/vault_pointer.h"
 #include "design/vault_type.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QTextLayout>
+#include <QStyle>
 
 #include <algorithm>
 
 namespace kv {
 
 namespace {
-constexpr int padding = 10;
+constexpr int padding = VaultChoiceOption::horizontalPadding;
 constexpr int glyphSide = 16;
 constexpr int checkSize = 11;
 constexpr int gap = 6;
@@ -39,8 +41,21 @@ VaultChoiceOption::VaultChoiceOption(QVariant value, const QString& label, const
     vaultPointer(this);
     trackKeyboardFocus(this);
     connect(&m_sink, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(&m_look, &StateFade::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_look, &StateFade::changed, this, &VaultChoiceOption::refresh);
     connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    // Options never lift; the resting key's shadows reach further than the selected well's lip.
+    m_overflow = new VaultOverflow(
+        this,
+        [] {
+            return VaultFinish::raisedSpill(FinishParams::raised(VaultMetal::key, false, false, VaultRaisedFace::button,
+                                                                 Theme::current().env(1)));
+        },
+        [this](QPainter& painter) { paintLook(painter); });
+}
+
+void VaultChoiceOption::refresh() {
+    update();
+    m_overflow->update();
 }
 
 void VaultChoiceOption::checkStateSet() {
@@ -53,7 +68,7 @@ void VaultChoiceOption::checkStateSet() {
         m_sink.jumpTo(target);
         m_look.moveTo(isChecked() ? 1 : 0, 0, true);
     }
-    update();
+    refresh();
 }
 
 QSize VaultChoiceOption::sizeHint() const {
@@ -64,19 +79,34 @@ QSize VaultChoiceOption::sizeHint() const {
 
 int VaultChoiceOption::heightForWidth(int width) const {
     const int textWidth = width - (padding + glyphSide + gap + gap + checkSize + padding);
-    return std::max(44, textHeight(fontMetrics(), text(), textWidth));
+    // The sink of a selected option takes a point off the bottom padding; the height gives it back.
+    return std::max(44, textHeight(fontMetrics(), text(), textWidth) + 2 * verticalPadding + 1);
 }
 
 QRectF VaultChoiceOption::textRect(const QRectF& content) const {
-    return QRectF(content.left() + padding + glyphSide + gap, content.top(),
-                  std::max(1.0, content.width() - (padding + glyphSide + gap + gap + checkSize + padding)),
-                  content.height());
+    // Laid out left to right, then mirrored within the option under right-to-left.
+    const QRectF logical(content.left() + padding + glyphSide + gap, content.top() + verticalPadding,
+                         std::max(1.0, content.width() - (padding + glyphSide + gap + gap + checkSize + padding)),
+                         std::max(1.0, content.height() - 2 * verticalPadding));
+    if (layoutDirection() != Qt::RightToLeft) return logical;
+    return QRectF(2 * content.left() + content.width() - logical.right(), logical.top(), logical.width(),
+                  logical.height());
 }
 
 void VaultChoiceOption::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+}
+
+void VaultChoiceOption::paintLook(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setLayoutDirection(layoutDirection());
     const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
+    VaultFinish::paintAsGroup(painter, m_overflow->lookBounds(), isEnabled() ? 1.0 : disabledOpacity,
+                              [&](QPainter& p) { paintFace(p, env); });
+}
+
+void VaultChoiceOption::paintFace(QPainter& painter, const DesignEnv& env) {
     const bool selected = isChecked();
     const VaultShape shape = VaultShape::roundedRectangle(9);
     const QRectF area = rect();
@@ -102,15 +132,24 @@ void VaultChoiceOption::paintEvent(QPaintEvent*) {
     background(selected, arrived);
     const QRectF content = area.translated(0, env.reduceMotion ? 0 : m_sink.value());
     const QColor ink = (selected ? VaultPalette::accent() : VaultPalette::muted()).resolve(env.dark);
+    const Qt::LayoutDirection direction = layoutDirection();
+    // Icon at the leading end, check mark at the trailing end.
+    const auto visual = [&](const QRectF& logical) {
+        if (direction != Qt::RightToLeft) return logical;
+        return QRectF(2 * content.left() + content.width() - logical.right(), logical.top(), logical.width(),
+                      logical.height());
+    };
     Symbols::paint(painter, m_symbol,
-                   QRectF(content.left() + padding, content.center().y() - glyphSide / 2.0, glyphSide, glyphSide), ink);
+                   visual(QRectF(content.left() + padding, content.center().y() - glyphSide / 2.0, glyphSide, glyphSide)),
+                   ink);
     painter.setPen(ink);
     painter.setFont(font());
-    painter.drawText(textRect(content), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    painter.drawText(textRect(content), QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextWordWrap,
+                     text());
     if (selected) {
         Symbols::paint(painter, QStringLiteral("checkmark"),
-                       QRectF(content.right() - padding - checkSize, content.center().y() - checkSize / 2.0, checkSize,
-                              checkSize),
+                       visual(QRectF(content.right() - padding - checkSize, content.center().y() - checkSize / 2.0,
+                                     checkSize, checkSize)),
                        ink, 1.4);
     }
     VaultFinish::paintKeyboardOutline(painter, area, shape, VaultPalette::focusRing().resolve(env.dark),
@@ -121,13 +160,8 @@ VaultChoices::VaultChoices(const QString& title, const QList<Choice>& choices, Q
     : QWidget(parent), m_title(new VaultHeading(title, this)) {
     m_title->setFont(VaultType::subheadline());
     m_title->setTextFormat(Qt::PlainText); // shown verbatim
-    const auto recolour = [this] {
-        QPalette palette = m_title->palette();
-        palette.setColor(QPalette::WindowText, VaultPalette::muted().resolve(Theme::current().isDark()));
-        m_title->setPalette(palette);
-    };
-    recolour();
-    connect(&Theme::current(), &Theme::changed, this, recolour);
+    recolourTitle();
+    connect(&Theme::current(), &Theme::changed, this, &VaultChoices::recolourTitle);
     for (const Choice& choice : choices) {
         auto* option = new VaultChoiceOption(choice.value, choice.label, choice.symbol, this);
         connect(option, &QAbstractButton::clicked, this, [this, option] {
@@ -138,6 +172,21 @@ VaultChoices::VaultChoices(const QString& title, const QList<Choice>& choices, Q
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+void VaultChoices::recolourTitle() {
+    QPalette palette = m_title->palette();
+    QColor muted = VaultPalette::muted().resolve(Theme::current().isDark());
+    palette.setColor(QPalette::WindowText, muted);
+    // A disabled chooser's title fades with its options.
+    muted.setAlphaF(float(VaultChoiceOption::disabledOpacity));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, muted);
+    m_title->setPalette(palette);
+}
+
+void VaultChoices::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) arrange(width(), true);
+    QWidget::changeEvent(event);
 }
 
 void VaultChoices::setSelection(const QVariant& value) {
@@ -168,7 +217,8 @@ int VaultChoices::arrange(int width, bool apply) {
         int x = 0;
         for (VaultChoiceOption* option : m_options) {
             const QSize hint = option->sizeHint();
-            if (apply) option->setGeometry(x, y + (rowHeight - hint.height()) / 2, hint.width(), hint.height());
+            const QRect logical(x, y + (rowHeight - hint.height()) / 2, hint.width(), hint.height());
+            if (apply) option->setGeometry(QStyle::visualRect(layoutDirection(), QRect(0, 0, width, 1 << 20), logical));
             x += hint.width() + optionSpacing;
         }
         return y + rowHeight;
@@ -177,7 +227,7 @@ int VaultChoices::arrange(int width, bool apply) {
         VaultChoiceOption* option = m_options[i];
         const int w = std::max(44, std::min(width, option->sizeHint().width()));
         const int h = option->heightForWidth(w);
-        if (apply) option->setGeometry(0, y, w, h);
+        if (apply) option->setGeometry(QStyle::visualRect(layoutDirection(), QRect(0, 0, width, 1 << 20), QRect(0, y, w, h)));
         y += h + (i + 1 < m_options.size() ? optionSpacing : 0);
     }
     return y;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 
 #include <QAbstractButton>
 #include <QList>
@@ -11,7 +12,12 @@ class QLabel;
 
 namespace kv {
 
+class VaultOverflow;
+
 // One option of a chooser: raised key when not selected, sunk into a tinted well when selected.
+// Icon, text and check mark run in the layout direction. A wrapped text keeps the option's
+// padding above and below it (plus the 1-pt sink), clear of the rim. The rectangle is the face;
+// the key's shadows fall outside (see VaultOverflow). Disabled, it fades to disabledOpacity.
 class VaultChoiceOption : public QAbstractButton {
     Q_OBJECT
 public:
@@ -25,6 +31,13 @@ public:
     }
     // How far the content has sunk (1 pt when selected without reduce motion).
     double sink() const { return m_sink.value(); }
+    // Where the text is drawn, before the sink.
+    QRectF textRect() const { return textRect(QRectF(rect())); }
+
+    static constexpr int horizontalPadding = 10;
+    // Above and below a text that wraps past the 44-pt minimum.
+    static constexpr int verticalPadding = 10;
+    static constexpr double disabledOpacity = 0.48;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return QSize(44, 44); }
@@ -39,14 +52,19 @@ protected:
 
 private:
     QRectF textRect(const QRectF& content) const;
+    void refresh();
+    void paintLook(QPainter& painter);
+    void paintFace(QPainter& painter, const DesignEnv& env);
     QVariant m_value;
     QString m_symbol;
     Animated m_sink{0};
     StateFade m_look{0};
+    VaultOverflow* m_overflow = nullptr;
 };
 
 // The segmented chooser: a title over options laid out in a row when their ideal width fits,
-// else in a column, each at least 44 × 44, long texts wrapping at full height.
+// else in a column, each at least 44 × 44, long texts wrapping at full height. The row runs
+// from the leading edge and the column is leading-aligned: both mirror under right-to-left.
 class VaultChoices : public QWidget {
     Q_OBJECT
 public:
@@ -79,8 +97,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void recolourTitle();
     int idealRowWidth() const;
     int arrange(int width, bool apply);
 

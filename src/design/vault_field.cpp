@@ -2,6 +2,7 @@
 
 #include "design/theme.h"
 #include "design/vault_finish.h"
+#include "design/vault_overflow.h"
 #include "design/vault_type.h"
 
 #include <QEvent>
@@ -24,22 +25,41 @@ VaultField::VaultField(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     setFocusProxy(m_edit);
     connect(&Theme::current(), &Theme::changed, this, &VaultField::restyle);
+    // The focused well's halo reaches furthest.
+    m_overflow = new VaultOverflow(
+        this,
+        [] {
+            return VaultFinish::wellSpill(FinishParams::well(true, std::nullopt, VaultPalette::keyRim(), false,
+                                                             Theme::current().env(1)));
+        },
+        [this](QPainter& painter) { paintLook(painter); });
     restyle();
+}
+
+QColor VaultField::placeholderColor(bool dark) {
+    QColor color = VaultPalette::muted().resolve(dark);
+    color.setAlphaF(dark ? 0.55f : 0.75f);
+    return color;
+}
+
+void VaultField::refresh() {
+    update();
+    m_overflow->update();
 }
 
 void VaultField::setTint(std::optional<AdaptiveColor> tint) {
     m_tint = tint;
-    update();
+    refresh();
 }
 
 void VaultField::setRim(AdaptiveColor rim) {
     m_rim = rim;
-    update();
+    refresh();
 }
 
 void VaultField::setExplicitlyFocused(bool focused) {
     m_explicitlyFocused = focused;
-    update();
+    refresh();
 }
 
 bool VaultField::showsFocus() const { return m_explicitlyFocused || m_edit->hasFocus(); }
@@ -57,20 +77,25 @@ void VaultField::restyle() {
     palette.setColor(QPalette::Text, VaultPalette::ink().resolve(dark));
     palette.setColor(QPalette::Highlight, VaultPalette::accent().resolve(dark));
     palette.setColor(QPalette::HighlightedText, VaultPalette::well().resolve(dark));
+    palette.setColor(QPalette::PlaceholderText, placeholderColor(dark));
     QColor disabledInk = VaultPalette::ink().resolve(dark);
     disabledInk.setAlphaF(0.45f);
     palette.setColor(QPalette::Disabled, QPalette::Text, disabledInk);
     m_edit->setPalette(palette);
-    update();
+    refresh();
 }
 
 bool VaultField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) update();
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) refresh();
     return QWidget::eventFilter(watched, event);
 }
 
 void VaultField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+}
+
+void VaultField::paintLook(QPainter& painter) {
     const double scale = VaultFinish::deviceScale(painter);
     VaultFinish::paintWell(painter, rect(), VaultShape::roundedRectangle(cornerRadius), finishParams(scale), scale);
 }

@@ -484,7 +484,44 @@ void paintEnamel(QPainter& painter, const QRectF& rect) {
 void paintKeyboardOutline(QPainter& painter, const QRectF& rect, const VaultShape& shape, const QColor& ink,
                           bool keyboardFocus) {
     if (!keyboardFocus) return;
-    strokeInside(painter, rect, shape, ink, 3);
+    strokeInside(painter, rect, shape, ink, ringWidth);
+}
+
+void paintOutsideKeyboardOutline(QPainter& painter, const QRectF& rect, const VaultShape& shape, const QColor& ink,
+                                 bool keyboardFocus) {
+    if (!keyboardFocus) return;
+    const double out = outsideRingGap + ringWidth;
+    strokeInside(painter, rect, shape.inset(-out), ink, ringWidth);
+}
+
+QMarginsF outsideRingSpill() {
+    const double out = outsideRingGap + ringWidth;
+    return QMarginsF(out, out, out, out);
+}
+
+namespace {
+// A blurred copy of the face, moved down by dy: how far it reaches above, below and sideways.
+QMarginsF blurredSpill(const ShadowSpec& shadow) {
+    const double spread = 3 * blurSigma(shadow.radius) + 1; // + 1 for the antialiased edge
+    return QMarginsF(spread, std::max(0.0, spread - shadow.yOffset), spread, spread + shadow.yOffset);
+}
+QMarginsF unite(const QMarginsF& a, const QMarginsF& b) {
+    return QMarginsF(std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+                     std::max(a.bottom(), b.bottom()));
+}
+} // namespace
+
+QMarginsF raisedSpill(const RaisedFinishParams& params) {
+    QMarginsF spill;
+    for (const ShadowSpec& shadow : params.shadows) spill = unite(spill, blurredSpill(shadow));
+    return spill;
+}
+
+QMarginsF wellSpill(const WellFinishParams& params) {
+    // The lip is a 1-pt line moved 1 pt down: it ends 1.5 pt below the outline.
+    QMarginsF spill(0.5, 0, 0.5, 1.5);
+    if (params.halo.opacity > 0) spill = unite(spill, blurredSpill(params.halo));
+    return spill;
 }
 
 } // namespace kv::VaultFinish

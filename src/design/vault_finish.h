@@ -4,6 +4,7 @@
 #include "design/vault_shape.h"
 
 #include <QImage>
+#include <QMarginsF>
 #include <QPainter>
 
 #include <functional>
@@ -57,6 +58,23 @@ void paintWell(QPainter& painter, const QRectF& rect, const VaultShape& shape,
 // A 3-pt ring inside the shape, only while the surrounding control has keyboard focus.
 void paintKeyboardOutline(QPainter& painter, const QRectF& rect, const VaultShape& shape,
                           const QColor& ink, bool keyboardFocus);
+
+// The same ring for controls whose content reaches their edge (a switch's label, a quiet
+// button's glyph): it lies outside the rectangle, its inner edge outsideRingGap away, so it never
+// covers the content. The gap is the least the text buttons leave between ring and text (an
+// inline button's 6-pt padding less the 3-pt ring). The shape grows with it, corners staying
+// concentric.
+inline constexpr double ringWidth = 3;
+inline constexpr double outsideRingGap = 3;
+void paintOutsideKeyboardOutline(QPainter& painter, const QRectF& rect, const VaultShape& shape,
+                                 const QColor& ink, bool keyboardFocus);
+QMarginsF outsideRingSpill();
+
+// How far past its rectangle a raised face's shadows reach on each side (pass the parameters of
+// the state that reaches furthest: resting and lifted).
+QMarginsF raisedSpill(const RaisedFinishParams& params);
+// How far a well's lit lip and focus halo reach past its rectangle.
+QMarginsF wellSpill(const WellFinishParams& params);
 
 // A premultiplied image whose alpha is src's alpha blurred by sigma device pixels and moved
 // down by dy device pixels, coloured with color at opacity.

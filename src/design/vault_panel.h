@@ -4,7 +4,10 @@
 
 namespace kv {
 
-// Content set on the raised key-metal panel: corner radius 16, face panel.
+class VaultOverflow;
+
+// Content set on the raised key-metal panel: corner radius 16, face panel. The rectangle is the
+// panel's face; its shadows fall outside (see VaultOverflow).
 class VaultPanel : public QWidget {
     Q_OBJECT
 public:
@@ -13,6 +16,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintLook(QPainter& painter);
+    VaultOverflow* m_overflow = nullptr;
 };
 
 } // namespace kv

@@ -3,11 +3,13 @@
 #include "design/symbols.h"
 #include "design/theme.h"
 #include "design/vault_finish.h"
+#include "design/vault_overflow.h"
 #include "design/vault_pointer.h"
 #include "design/vault_type.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace kv {
 
@@ -23,12 +25,25 @@ VaultPressButton::VaultPressButton(const QString& text, bool prominent, QWidget*
     trackKeyboardFocus(this);
     connect(this, &QAbstractButton::pressed, this, [this] { stateMoved(true); });
     connect(this, &QAbstractButton::released, this, [this] { stateMoved(true); });
-    connect(&m_surface, &StateFade::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_surface, &StateFade::changed, this, &VaultPressButton::refresh);
     connect(&m_sink, &Animated::valueChanged, this, [this] {
         update();
         if (m_glyph) m_glyph->update(); // the glyph is part of the label and sinks with it
     });
     connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    m_overflow = new VaultOverflow(
+        this,
+        [this] {
+            if (!m_prominent) return VaultFinish::outsideRingSpill();
+            return VaultFinish::raisedSpill(
+                FinishParams::raised(VaultMetal::gold, false, true, VaultRaisedFace::button, Theme::current().env(1)));
+        },
+        [this](QPainter& painter) { paintLook(painter); });
+}
+
+void VaultPressButton::refresh() {
+    update();
+    m_overflow->update();
 }
 
 QMargins VaultPressButton::padding() const { return m_prominent ? QMargins(15, 9, 15, 9) : QMargins(2, 2, 2, 2); }
@@ -51,15 +66,19 @@ void VaultPressButton::setGlyph(QWidget* glyph) {
         glyph->show();
     }
     updateGeometry();
-    resizeEvent(nullptr);
+    placeGlyph();
 }
 
-void VaultPressButton::resizeEvent(QResizeEvent*) {
+void VaultPressButton::resizeEvent(QResizeEvent*) { placeGlyph(); }
+
+void VaultPressButton::placeGlyph() {
     if (!m_glyph) return;
     const QSize hint = m_glyph->sizeHint();
     const int textWidth = fontMetrics().horizontalAdvance(text());
     const int total = hint.width() + 6 + textWidth;
-    m_glyph->setGeometry((width() - total) / 2, (height() - hint.height()) / 2, hint.width(), hint.height());
+    // Glyph then text, centred together, in reading order.
+    const QRect leading((width() - total) / 2, (height() - hint.height()) / 2, hint.width(), hint.height());
+    m_glyph->setGeometry(QStyle::visualRect(layoutDirection(), rect(), leading));
 }
 
 int VaultPressButton::surfaceState() const { return (isDown() ? 1 : 0) | (m_hovered ? 2 : 0); }
@@ -88,7 +107,7 @@ void VaultPressButton::stateMoved(bool pressChange) {
         m_lastPressure = now;
         emit glyphPressureChanged(now);
     }
-    update();
+    refresh();
 }
 
 bool VaultPressButton::event(QEvent* event) {
@@ -101,6 +120,9 @@ bool VaultPressButton::event(QEvent* event) {
         m_hovered = false;
         stateMoved(false);
         break;
+    case QEvent::LayoutDirectionChange:
+        placeGlyph();
+        break;
     default:
         break;
     }
@@ -109,9 +131,15 @@ bool VaultPressButton::event(QEvent* event) {
 
 void VaultPressButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+}
+
+void VaultPressButton::paintLook(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setLayoutDirection(layoutDirection());
     const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
-    VaultFinish::paintAsGroup(painter, rect(), isEnabled() ? 1.0 : 0.48, [&](QPainter& p) { paintSurface(p, env); });
+    VaultFinish::paintAsGroup(painter, m_overflow->lookBounds(), isEnabled() ? 1.0 : 0.48,
+                              [&](QPainter& p) { paintSurface(p, env); });
 }
 
 void VaultPressButton::paintSurface(QPainter& painter, const DesignEnv& env) {
@@ -127,21 +155,30 @@ void VaultPressButton::paintSurface(QPainter& painter, const DesignEnv& env) {
     }
     const QColor ink = (m_prominent ? VaultPalette::actionInk() : VaultPalette::accent()).resolve(env.dark);
     QRectF textArea = area.translated(0, textOffset());
-    if (m_glyph) textArea.setLeft(m_glyph->geometry().right() + 6);
-    const int align = m_glyph ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    if (m_glyph && rtl) textArea.setRight(m_glyph->geometry().left() - 6);
+    else if (m_glyph) textArea.setLeft(m_glyph->geometry().right() + 1 + 6);
+    // After the glyph in reading order (visual, so the painter's direction does not turn it again).
+    const Qt::Alignment align =
+        m_glyph ? QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter);
     painter.setFont(font());
     if (m_prominent) {
         // A one-point light line under the text.
         QColor light(255, 255, 255);
         light.setAlphaF(0.38f);
         painter.setPen(light);
-        painter.drawText(textArea.translated(0, 1), align, text());
+        painter.drawText(textArea.translated(0, 1), int(align), text());
     }
     painter.setPen(ink);
-    painter.drawText(textArea, align, text());
-    VaultFinish::paintKeyboardOutline(painter, area, shape,
-                                      (m_prominent ? VaultPalette::actionInk() : VaultPalette::focusRing()).resolve(env.dark),
-                                      hasKeyboardFocus(this));
+    painter.drawText(textArea, int(align), text());
+    if (m_prominent) {
+        VaultFinish::paintKeyboardOutline(painter, area, shape, VaultPalette::actionInk().resolve(env.dark),
+                                          hasKeyboardFocus(this));
+    } else {
+        // The quiet face's 2-pt padding leaves no room inside: the ring goes around it.
+        VaultFinish::paintOutsideKeyboardOutline(painter, area, shape, VaultPalette::focusRing().resolve(env.dark),
+                                                 hasKeyboardFocus(this));
+    }
 }
 
 VaultGlyph::VaultGlyph(const QString& symbol, double turn, double rise, double slide, QWidget* parent)

@@ -7,8 +7,13 @@
 
 namespace kv {
 
+class VaultOverflow;
+
 // A button in the press style: prominent ones are gold raised keys, the others quiet text.
-// Glyphs inside read how strongly it is engaged (glyphPressure).
+// Glyphs inside read how strongly it is engaged (glyphPressure). The rectangle is the face; a
+// prominent button's shadows and a quiet button's focus ring (outside, clear of its text) fall
+// into the room VaultOverflow describes. The glyph leads the text: on the right under
+// right-to-left.
 class VaultPressButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -40,7 +45,10 @@ protected:
 
 private:
     QMargins padding() const;
+    void placeGlyph();
     void stateMoved(bool pressChange);
+    void refresh();
+    void paintLook(QPainter& painter);
     void paintSurface(QPainter& painter, const DesignEnv& env);
     int surfaceState() const;
     void paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity);
@@ -51,6 +59,7 @@ private:
     QWidget* m_glyph = nullptr;
     Animated m_sink{0};
     StateFade m_surface{0};
+    VaultOverflow* m_overflow = nullptr;
 };
 
 // A symbol that turns, rises and slides with the pressure of the press-style button around it.

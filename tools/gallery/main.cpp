@@ -10,10 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Every component in dark and light, standard and increased contrast, at 1x and 2x, left to
+// right and right to left: <out>/<component>_<scheme>_<contrast>[_rtl]@<scale>x.png.
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KV_GALLERY_OUT);
+    // Optional: only the components whose names contain this text.
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (!QDir().mkpath(out)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
         return 1;
@@ -27,18 +31,21 @@ int main(int argc, char** argv) {
         for (bool increased : {false, true}) {
             settings.setIncreasedContrast(increased);
             for (double scale : {1.0, 2.0}) {
-                const kv::DesignEnv env = theme.env(scale);
-                for (const auto& component : kv::gallery::components()) {
-                    const QImage sheet = kv::gallery::renderSheet(component, env);
-                    const QString name = QStringLiteral("%1/%2_%3_%4@%5x.png")
-                                             .arg(out, component.name, dark ? "dark" : "light",
-                                                  increased ? "increased" : "standard")
-                                             .arg(int(scale));
-                    if (!sheet.save(name)) {
-                        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-                        return 1;
+                for (bool rtl : {false, true}) {
+                    const kv::gallery::Look look{theme.env(scale), rtl};
+                    for (const auto& component : kv::gallery::components()) {
+                        if (!only.isEmpty() && !component.name.contains(only)) continue;
+                        const QImage sheet = kv::gallery::renderSheet(component, look);
+                        const QString name = QStringLiteral("%1/%2_%3_%4%5@%6x.png")
+                                                 .arg(out, component.name, dark ? "dark" : "light",
+                                                      increased ? "increased" : "standard", rtl ? "_rtl" : "")
+                                                 .arg(int(scale));
+                        if (!sheet.save(name)) {
+                            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                            return 1;
+                        }
+                        ++written;
                     }
-                    ++written;
                 }
             }
         }
