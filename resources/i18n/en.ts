@@ -271,5 +271,208 @@
             <source>Use the address alone, without a path, query or fragment.</source>
             <translation>Use the address alone, without a path, query or fragment.</translation>
         </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Copied</source>
+            <translation>Copied</translation>
+        </message>
+        <message>
+            <source>Hide password</source>
+            <translation>Hide password</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Show password</translation>
+        </message>
+        <message>
+            <source>Estimated strength</source>
+            <translation>Estimated strength</translation>
+        </message>
+        <message>
+            <source>Very weak</source>
+            <translation>Very weak</translation>
+        </message>
+        <message>
+            <source>Weak</source>
+            <translation>Weak</translation>
+        </message>
+        <message>
+            <source>Fair</source>
+            <translation>Fair</translation>
+        </message>
+        <message>
+            <source>Strong</source>
+            <translation>Strong</translation>
+        </message>
+        <message>
+            <source>Very strong</source>
+            <translation>Very strong</translation>
+        </message>
+        <message>
+            <source>Unrated</source>
+            <translation>Unrated</translation>
+        </message>
+        <message>
+            <source>Check Known Breaches</source>
+            <translation>Check Known Breaches</translation>
+        </message>
+        <message>
+            <source>Check Have I Been Pwned for this password. Only the first five characters of its hash leave your Mac.</source>
+            <translation>Check Have I Been Pwned for this password. Only the first five characters of its hash leave your computer.</translation>
+        </message>
+        <message>
+            <source>Checking with Have I Been Pwned…</source>
+            <translation>Checking with Have I Been Pwned…</translation>
+        </message>
+        <message>
+            <source>This password appeared once in known breaches. Choose a new password and change it wherever you use it.</source>
+            <translation>This password appeared once in known breaches. Choose a new password and change it wherever you use it.</translation>
+        </message>
+        <message>
+            <source>This password appeared %lld times in known breaches. Choose a new password and change it wherever you use it.</source>
+            <translation>This password appeared %lld times in known breaches. Choose a new password and change it wherever you use it.</translation>
+        </message>
+        <message>
+            <source>No match in known breaches. Other exposures are still possible.</source>
+            <translation>No match in known breaches. Other exposures are still possible.</translation>
+        </message>
+        <message>
+            <source>The vault will lock soon. Continue editing to keep it open.</source>
+            <translation>The vault will lock soon. Continue editing to keep it open.</translation>
+        </message>
+        <message>
+            <source>Continue editing</source>
+            <translation>Continue editing</translation>
+        </message>
+        <message>
+            <source>Add Login</source>
+            <translation>Add Login</translation>
+        </message>
+        <message>
+            <source>Edit Login</source>
+            <translation>Edit Login</translation>
+        </message>
+        <message>
+            <source>Website</source>
+            <translation>Website</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>Email address</source>
+            <translation>Email address</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>Generate password</source>
+            <translation>Generate password</translation>
+        </message>
+        <message>
+            <source>More options</source>
+            <translation>More options</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Icon</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Choose a picture…</translation>
+        </message>
+        <message>
+            <source>Remove picture</source>
+            <translation>Remove picture</translation>
+        </message>
+        <message>
+            <source>That picture could not be used.</source>
+            <translation>That picture could not be used.</translation>
+        </message>
+        <message>
+            <source>The vault locks after 5 minutes of inactivity. Unsaved edits are lost.</source>
+            <translation>The vault locks after 5 minutes of inactivity. Unsaved edits are lost.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Lock</source>
+            <translation>Lock</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Appearance</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Light</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Dark</translation>
+        </message>
+        <message>
+            <source>Sound effects</source>
+            <translation>Sound effects</translation>
+        </message>
+        <message>
+            <source>Relay URL</source>
+            <translation>Relay URL</translation>
+        </message>
+        <message>
+            <source>Use Local Relay</source>
+            <translation>Use Local Relay</translation>
+        </message>
+    </context>
+    <context>
+        <name>Welcome</name>
+        <message>
+            <source>Language</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Search languages</source>
+            <translation>Search languages</translation>
+        </message>
+        <message>
+            <source>Use device language</source>
+            <translation>Use device language</translation>
+        </message>
+        <message>
+            <source>No matching languages</source>
+            <translation>No matching languages</translation>
+        </message>
     </context>
 </TS>

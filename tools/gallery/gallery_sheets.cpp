@@ -204,7 +204,7 @@ QList<Component> components() {
                       }});
     };
     // Rest shows the placeholder, the other states typed text.
-    const auto field = [](bool loginList) {
+    const auto fieldSpec = [](bool loginList) {
         return Live{[loginList](const Look& look, State state) {
                         auto* field = new VaultField;
                         field->setFixedWidth(192);
@@ -222,8 +222,8 @@ QList<Component> components() {
                     {},
                     {}};
     };
-    live("field", {240, 92}, field(false));
-    live("field-login-list", {240, 92}, field(true));
+    live("field", {240, 92}, fieldSpec(false));
+    live("field-login-list", {240, 92}, fieldSpec(true));
     live("panel", {220, 150}, {[](const Look&, State) {
                                    auto* panel = new VaultPanel;
                                    panel->setFixedSize(172, 102);
