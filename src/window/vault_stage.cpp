@@ -3,6 +3,7 @@
 #include "icons/mac_icon_disk.h"
 #include "icons/website_icon_memo.h"
 #include "icons/website_icon_store.h"
+#include "design/theme.h"
 #include "platform/crypto.h"
 #include "platform/user_defaults.h"
 #include "sound/vault_cue.h"
@@ -35,68 +36,50 @@ StageIconCaches StageIconCaches::over(WebsiteIconMemo& memo, const MacIconDisk& 
     };
 }
 
-VaultStage::VaultStage(Vault& vault, VaultModel& model, Services services, QObject* parent)
-    : QObject(parent), m_vault(vault), m_model(model), m_services(std::move(services)) {
-    m_websiteIcons = websiteIconsOn(m_services.defaults);
-    m_unlocked = m_vault.isUnlocked();
+VaultStage::VaultStage(VaultView& view, DoorSounds& sounds, StageIconCaches icons, QObject* parent)
+    : QObject(parent), m_view(view), m_sounds(sounds), m_icons(std::move(icons)) {
+    m_websiteIcons = websiteIconsOn(m_view.services().defaults);
+    m_unlocked = m_view.vault().isUnlocked();
     // A view made over an already open vault starts inside: its door would otherwise stand
     // closed over an open vault with an unlock control that can do nothing.
-    if (m_unlocked) m_inside = m_formed = true;
-    connect(&m_vault, &Vault::isUnlockedChanged, this, &VaultStage::unlockedChanged);
-    connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
+    if (m_unlocked) update([](VaultView::Stage& s) { s.inside = s.formed = true; });
+    connect(&m_view.vault(), &Vault::isUnlockedChanged, this, &VaultStage::unlockedChanged);
+    connect(&m_view.services().defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == websiteIconsKey) followWebsiteIcons();
     });
 }
 
 VaultStage::~VaultStage() { m_arrivalWait.cancel(); }
 
-bool VaultStage::reduceMotion() const { return m_services.reduceMotion && m_services.reduceMotion(); }
+bool VaultStage::reduceMotion() const { return m_view.services().theme.reduceMotion(); }
 
-bool VaultStage::showsLayout() const { return m_vault.isUnlocked() || m_leaving; }
+bool VaultStage::showsLayout() const { return m_view.vault().isUnlocked() || m_view.stage().leaving; }
 
-bool VaultStage::showsDoor() const { return !(m_inside && m_vault.isUnlocked()); }
+bool VaultStage::showsDoor() const { return !(m_view.stage().inside && m_view.vault().isUnlocked()); }
 
-void VaultStage::flags(std::initializer_list<std::pair<bool*, bool>> changes) {
-    bool moved = false;
-    for (const auto& [flag, value] : changes) {
-        if (*flag == value) continue;
-        *flag = value;
-        moved = true;
-    }
-    if (moved) emit flagsChanged();
-}
-
-void VaultStage::setCompactShowsDetail(bool shows) {
-    if (m_compactShowsDetail == shows) return;
-    m_compactShowsDetail = shows;
-    emit compactShowsDetailChanged();
-}
-
-void VaultStage::setShowSync(bool shows) {
-    if (m_showSync == shows) return;
-    m_showSync = shows;
-    emit showSyncChanged();
+void VaultStage::update(const std::function<void(VaultView::Stage&)>& change) {
+    VaultView::Stage next = m_view.stage();
+    change(next);
+    m_view.setStage(next);
 }
 
 void VaultStage::hover(std::optional<QPointF> pointer, QSizeF stage) {
     if (reduceMotion()) return;
-    const QPointF next = VaultStageGeometry::gaze(pointer, stage);
-    if (next == m_gaze) return;
-    m_gaze = next;
-    emit gazeChanged();
+    const QPointF gaze = VaultStageGeometry::gaze(pointer, stage);
+    m_view.setGaze(QSizeF(gaze.x(), gaze.y()));
 }
 
-// The landing. Steps: 1 start, 2 landed, 3 the landing cue and the welcome's unlock request,
-// 4 the unlock. A view that leaves the screen runs what is left at once.
+// The landing. Steps: 2 landed, 3 the landing cue and the welcome's unlock request, 4 the
+// unlock. A view that leaves the screen runs what is left at once.
 void VaultStage::appeared() {
-    if (m_arrivalStep != 0 || m_arrived) return;
+    if (m_arrivalStep != 0 || m_view.stage().arrived) return;
     if (reduceMotion()) {
-        flags({{&m_arrived, true}});
+        update([](VaultView::Stage& s) { s.arrived = true; });
         return;
     }
     m_arrivalStep = 2;
     const QPointer<VaultStage> self(this);
-    m_arrivalWait = m_services.scheduler.after(arrivalLanding, [self] {
+    m_arrivalWait = m_view.services().scheduler.after(arrivalLanding, [self] {
         if (self) self->arrivalStep();
     });
 }
@@ -112,19 +95,20 @@ void VaultStage::arrivalStep() {
     const QPointer<VaultStage> self(this);
     auto next = [this, self](int step, std::chrono::milliseconds wait) {
         m_arrivalStep = step;
-        m_arrivalWait = m_services.scheduler.after(wait, [self] {
+        m_arrivalWait = m_view.services().scheduler.after(wait, [self] {
             if (self) self->arrivalStep();
         });
     };
+    VaultModel& model = m_view.model();
     switch (m_arrivalStep) {
     case 2:
-        flags({{&m_arrived, true}});
+        update([](VaultView::Stage& s) { s.arrived = true; });
         next(3, arrivalCue);
         return;
     case 3:
-        if (!m_vault.isUnlocked()) m_services.sounds.play(VaultCue::land);
-        if (m_model.unlockAfterWelcome()) {
-            m_model.setUnlockAfterWelcome(false);
+        if (!m_view.vault().isUnlocked()) m_sounds.play(VaultCue::land);
+        if (model.unlockAfterWelcome()) {
+            model.setUnlockAfterWelcome(false);
             next(4, arrivalUnlock);
             return;
         }
@@ -132,7 +116,7 @@ void VaultStage::arrivalStep() {
         return;
     case 4:
         m_arrivalStep = 0;
-        if (!m_vault.isUnlocked()) m_model.unlock();
+        if (!m_view.vault().isUnlocked()) model.unlock();
         return;
     default:
         m_arrivalStep = 0;
@@ -154,92 +138,98 @@ void VaultStage::unlockedChanged(bool unlocked) {
 void VaultStage::runSteps(int run, std::shared_ptr<const std::vector<Step>> steps, std::size_t index) {
     if (index >= steps->size()) return;
     const QPointer<VaultStage> self(this);
-    m_services.scheduler.after((*steps)[index].wait, [self, run, steps, index] {
-        if (!self || self->m_run != run) return;
+    m_view.services().scheduler.after((*steps)[index].wait, [self, run, steps, index] {
+        if (!self || self->m_view.stage().run != run) return;
         (*steps)[index].act();
-        self->runSteps(run, steps, index + 1);
+        if (self) self->runSteps(run, steps, index + 1);
     });
 }
 
 void VaultStage::open() {
-    const int r = ++m_run;
-    flags({{&m_closing, false}, {&m_leaving, false}});
-    m_model.forgetGhost();
-    m_services.sounds.openDoor();
+    int r = 0;
+    update([&r](VaultView::Stage& s) {
+        r = ++s.run;
+        s.closing = false;
+        s.leaving = false;
+    });
+    m_view.model().forgetGhost();
+    m_sounds.openDoor();
     if (reduceMotion()) {
-        flags({{&m_inside, true}, {&m_formed, true}});
+        update([](VaultView::Stage& s) { s.inside = s.formed = true; });
         return;
     }
-    flags({{&m_opening, true}, {&m_ajar, true}});
-    DoorSounds& sounds = m_services.sounds;
+    update([](VaultView::Stage& s) { s.opening = s.ajar = true; });
     auto steps = std::make_shared<const std::vector<Step>>(std::vector<Step>{
-        {openDive, [this, &sounds] {
-             flags({{&m_diving, true}});
-             sounds.enterVault();
+        {openDive, [this] {
+             update([](VaultView::Stage& s) { s.diving = true; });
+             m_sounds.enterVault();
          }},
-        {openForm, [this] { flags({{&m_formed, true}}); }},
-        {openCue, [&sounds] { sounds.playMenuCue(VaultCue::form); }},
-        {openInside, [this] { flags({{&m_inside, true}}); }},
+        {openForm, [this] { update([](VaultView::Stage& s) { s.formed = true; }); }},
+        {openCue, [this] { m_sounds.playMenuCue(VaultCue::form); }},
+        {openInside, [this] { update([](VaultView::Stage& s) { s.inside = true; }); }},
     });
     runSteps(r, steps, 0);
 }
 
 void VaultStage::shut() {
-    setCompactShowsDetail(false);
-    setShowSync(false);
-    if (m_services.icons.forgetMemory) m_services.icons.forgetMemory();
-    if (m_services.icons.clearStore) m_services.icons.clearStore();
-    const int r = ++m_run;
-    if (!m_inside || reduceMotion()) {
-        flags({{&m_inside, false}, {&m_opening, false}, {&m_diving, false}, {&m_formed, false},
-               {&m_ajar, false}, {&m_closing, false}, {&m_leaving, false}});
-        m_model.forgetGhost();
+    m_view.setCompactShowsDetail(false);
+    m_view.setShowSync(false);
+    if (m_icons.forgetMemory) m_icons.forgetMemory();
+    if (m_icons.clearStore) m_icons.clearStore();
+    int r = 0;
+    update([&r](VaultView::Stage& s) { r = ++s.run; });
+    if (!m_view.stage().inside || reduceMotion()) {
+        update([](VaultView::Stage& s) {
+            s.inside = s.opening = s.diving = s.formed = s.ajar = s.closing = s.leaving = false;
+        });
+        m_view.model().forgetGhost();
         return;
     }
-    flags({{&m_leaving, true}, {&m_closing, true}, {&m_formed, false}, {&m_inside, false}});
-    DoorSounds& sounds = m_services.sounds;
+    update([](VaultView::Stage& s) {
+        s.leaving = s.closing = true;
+        s.formed = s.inside = false;
+    });
     auto steps = std::make_shared<const std::vector<Step>>(std::vector<Step>{
-        {shutBackOut, [this, &sounds] {
-             flags({{&m_diving, false}});
-             sounds.leaveVault();
+        {shutBackOut, [this] {
+             update([](VaultView::Stage& s) { s.diving = false; });
+             m_sounds.leaveVault();
          }},
-        {shutSwing, [this, &sounds] {
-             flags({{&m_opening, false}});
-             sounds.swingShut();
+        {shutSwing, [this] {
+             update([](VaultView::Stage& s) { s.opening = false; });
+             m_sounds.swingShut();
          }},
-        {shutLock, [&sounds] { sounds.closeDoor(); }},
+        {shutLock, [this] { m_sounds.closeDoor(); }},
         {shutClosed, [this] {
-             flags({{&m_ajar, false}, {&m_leaving, false}, {&m_closing, false}});
-             m_model.forgetGhost();
+             update([](VaultView::Stage& s) { s.ajar = s.leaving = s.closing = false; });
+             m_view.model().forgetGhost();
          }},
     });
     runSteps(r, steps, 0);
 }
 
 void VaultStage::followWebsiteIcons() {
-    const bool on = websiteIconsOn(m_services.defaults);
+    const bool on = websiteIconsOn(m_view.services().defaults);
     if (on == m_websiteIcons) return;
     m_websiteIcons = on;
-    emit websiteIconsChanged();
     if (on) {
         std::optional<QByteArray> key;
         try {
-            key = m_vault.iconCacheKey();
+            key = m_view.vault().iconCacheKey();
         } catch (...) {
             return;
         }
         if (!key) return;
         try {
-            if (m_services.icons.attachDisk) m_services.icons.attachDisk(*key);
+            if (m_icons.attachDisk) m_icons.attachDisk(*key);
         } catch (...) {
             // Icons stay in memory only.
         }
         crypto::wipe(*key);
         return;
     }
-    if (m_services.icons.forgetMemory) m_services.icons.forgetMemory();
-    if (m_services.icons.eraseDisk) m_services.icons.eraseDisk();
-    if (m_services.icons.clearStore) m_services.icons.clearStore();
+    if (m_icons.forgetMemory) m_icons.forgetMemory();
+    if (m_icons.eraseDisk) m_icons.eraseDisk();
+    if (m_icons.clearStore) m_icons.clearStore();
 }
 
 } // namespace kv

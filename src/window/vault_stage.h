@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "window/vault_view.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -38,24 +39,15 @@ struct StageIconCaches {
     static StageIconCaches over(WebsiteIconMemo& memo, const MacIconDisk& disk, WebsiteIconStore& store);
 };
 
-// The vault view's door and layout flags and the timed sequences that drive them: the door
-// landing when the view appears, opening and diving in when the vault unlocks, backing out and
-// swinging shut when it locks, and the website-icons switch. It paints nothing; the door, the
-// stage and the layouts read the flags and animate towards them. Main thread only.
+// The timed sequences of the vault view's door and layout: the door landing when the view
+// appears, opening and diving in when the vault unlocks, backing out and swinging shut when it
+// locks, and the website-icons switch. It is the one writer of the view's door flags (kept by
+// VaultView with the rest of the view's shared state) and paints nothing; the door, the stage
+// and the layouts read the flags and animate towards them. Main thread only.
 class VaultStage : public QObject {
     Q_OBJECT
 public:
-    struct Services {
-        Scheduler& scheduler;
-        DoorSounds& sounds;
-        // "vaultWebsiteIcons" is followed here.
-        UserDefaults& defaults;
-        // The reduce-motion wish, read at every step.
-        std::function<bool()> reduceMotion;
-        StageIconCaches icons;
-    };
-
-    // The moments of the sequences, from the step that starts them.
+    // The moments of the sequences, from the step before.
     static constexpr std::chrono::milliseconds arrivalLanding{120};
     static constexpr std::chrono::milliseconds arrivalCue{520};
     static constexpr std::chrono::milliseconds arrivalUnlock{260};
@@ -68,47 +60,26 @@ public:
     static constexpr std::chrono::milliseconds shutLock{540};
     static constexpr std::chrono::milliseconds shutClosed{90};
 
-    // The vault and the model must outlive the stage.
-    VaultStage(Vault& vault, VaultModel& model, Services services, QObject* parent = nullptr);
+    // The view and the sounds must outlive the stage. Waits run on the view's scheduler, and
+    // reduce motion is the view's theme's.
+    VaultStage(VaultView& view, DoorSounds& sounds, StageIconCaches icons, QObject* parent = nullptr);
     ~VaultStage() override;
 
-    bool arrived() const { return m_arrived; }
-    bool opening() const { return m_opening; }
-    bool ajar() const { return m_ajar; }
-    bool diving() const { return m_diving; }
-    bool formed() const { return m_formed; }
-    bool inside() const { return m_inside; }
-    bool closing() const { return m_closing; }
-    bool leaving() const { return m_leaving; }
-    int run() const { return m_run; }
-    QPointF gaze() const { return m_gaze; }
-    bool compactShowsDetail() const { return m_compactShowsDetail; }
-    bool showSync() const { return m_showSync; }
-    bool websiteIcons() const { return m_websiteIcons; }
+    VaultView& view() const { return m_view; }
+    DoorSounds& sounds() const { return m_sounds; }
     bool reduceMotion() const;
 
     // Whether the unlocked layout is on the stage, and whether the door group is.
     bool showsLayout() const;
     bool showsDoor() const;
 
-    // The view came on screen: the door lands (once per stage).
+    // The view came on screen: the door lands (once per view).
     void appeared();
     // The view left the screen: a landing still under way finishes at once.
     void disappeared();
 
     // The pointer moved over the door group (nothing: it left). Ignored under reduce motion.
     void hover(std::optional<QPointF> pointer, QSizeF stage);
-
-    void setCompactShowsDetail(bool shows);
-    void setShowSync(bool shows);
-
-signals:
-    // Any door or layout flag changed; emitted once per step.
-    void flagsChanged();
-    void gazeChanged();
-    void compactShowsDetailChanged();
-    void showSyncChanged();
-    void websiteIconsChanged();
 
 private:
     struct Step {
@@ -122,24 +93,12 @@ private:
     void runSteps(int run, std::shared_ptr<const std::vector<Step>> steps, std::size_t index);
     void arrivalStep();
     void followWebsiteIcons();
-    void flags(std::initializer_list<std::pair<bool*, bool>> changes);
+    // Changes some flags of the view at once.
+    void update(const std::function<void(VaultView::Stage&)>& change);
 
-    Vault& m_vault;
-    VaultModel& m_model;
-    Services m_services;
-
-    bool m_arrived = false;
-    bool m_opening = false;
-    bool m_ajar = false;
-    bool m_diving = false;
-    bool m_formed = false;
-    bool m_inside = false;
-    bool m_closing = false;
-    bool m_leaving = false;
-    int m_run = 0;
-    QPointF m_gaze{0, 0};
-    bool m_compactShowsDetail = false;
-    bool m_showSync = false;
+    VaultView& m_view;
+    DoorSounds& m_sounds;
+    StageIconCaches m_icons;
     bool m_websiteIcons = true;
     bool m_unlocked = false;
 

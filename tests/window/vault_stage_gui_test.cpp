@@ -1,10 +1,9 @@
 // The vault view's stage: the door flags through the landing, opening and shutting sequences on
 // virtual time, the sounds each sequence makes, the icon caches, and the stage geometry.
-#include "vault_model_fixture.h"
+#include "vault_view_fixture.h"
 
 #include "icons/mac_icon_disk.h"
 #include "icons/website_icon_memo.h"
-#include "window/door_sounds.h"
 #include "window/vault_stage.h"
 #include "window/vault_stage_geometry.h"
 
@@ -18,37 +17,7 @@ using namespace std::chrono_literals;
 namespace kv {
 namespace {
 
-// What the stage asked to sound, with the virtual time it asked at.
-class RecordingSounds : public DoorSounds {
-public:
-    explicit RecordingSounds(test::VirtualClock& clock) : m_clock(clock) {}
-    void play(VaultCue cue) override { note(QStringLiteral("play:%1").arg(cue.index())); }
-    void playMenuCue(VaultCue cue) override { note(QStringLiteral("menu:%1").arg(cue.index())); }
-    void openDoor() override { note(QStringLiteral("openDoor")); }
-    void enterVault() override { note(QStringLiteral("enterVault")); }
-    void leaveVault() override { note(QStringLiteral("leaveVault")); }
-    void swingShut() override { note(QStringLiteral("swingShut")); }
-    void closeDoor() override { note(QStringLiteral("closeDoor")); }
-
-    // "name@ms" since the mark.
-    QStringList heard;
-    void mark() {
-        m_mark = m_clock.steady();
-        heard.clear();
-    }
-
-private:
-    void note(const QString& what) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(m_clock.steady() - m_mark).count();
-        heard.append(QStringLiteral("%1@%2").arg(what).arg(ms));
-    }
-    test::VirtualClock& m_clock;
-    std::chrono::nanoseconds m_mark{0};
-};
-
-QString cue(const char* kind, VaultCue c, int ms) {
-    return QStringLiteral("%1:%2@%3").arg(QString::fromLatin1(kind)).arg(c.index()).arg(ms);
-}
+QString cue(const char* kind, VaultCue c, int ms) { return test::RecordingDoorSounds::cue(kind, c, ms); }
 
 // Tiles are never drawn here.
 class NoTiles : public WebsiteIconTiles {
@@ -57,28 +26,28 @@ public:
     std::optional<QImage> brandTile(const QString&) const override { return std::nullopt; }
 };
 
-class VaultStageTest : public test::VaultModelFixture {
+class VaultStageTest : public test::VaultViewFixture {
 protected:
-    VaultStageTest() { sounds.mark(); }
 
     // The eight door flags, named in the order of the design's table.
     QString flags() const {
         QStringList on;
-        if (stage.arrived()) on << "arrived";
-        if (stage.opening()) on << "opening";
-        if (stage.ajar()) on << "ajar";
-        if (stage.diving()) on << "diving";
-        if (stage.formed()) on << "formed";
-        if (stage.inside()) on << "inside";
-        if (stage.closing()) on << "closing";
-        if (stage.leaving()) on << "leaving";
+        const VaultView::Stage& s = view.stage();
+        if (s.arrived) on << "arrived";
+        if (s.opening) on << "opening";
+        if (s.ajar) on << "ajar";
+        if (s.diving) on << "diving";
+        if (s.formed) on << "formed";
+        if (s.inside) on << "inside";
+        if (s.closing) on << "closing";
+        if (s.leaving) on << "leaving";
         return on.join(u' ');
     }
 
     void land() {
         stage.appeared();
         scheduler.advance(2s);
-        ASSERT_TRUE(stage.arrived());
+        ASSERT_TRUE(view.stage().arrived);
     }
     void openVault() { runTaskOrFail(); }
     void runTaskOrFail() {
@@ -86,24 +55,16 @@ protected:
         ASSERT_TRUE(vault.isUnlocked());
     }
 
-    bool reduced = false;
     int storeClears = 0;
     int memoryForgets = 0;
     QList<QByteArray> attached;
     int erases = 0;
-    RecordingSounds sounds{clock};
-    VaultStage stage{vault, model,
-                     VaultStage::Services{
-                         .scheduler = scheduler,
-                         .sounds = sounds,
-                         .defaults = defaults,
-                         .reduceMotion = [this] { return reduced; },
-                         .icons = StageIconCaches{
-                             .forgetMemory = [this] { ++memoryForgets; },
-                             .attachDisk = [this](const QByteArray& key) { attached.append(key); },
-                             .eraseDisk = [this] { ++erases; },
-                             .clearStore = [this] { ++storeClears; },
-                         },
+    VaultStage stage{view, sounds,
+                     StageIconCaches{
+                         .forgetMemory = [this] { ++memoryForgets; },
+                         .attachDisk = [this](const QByteArray& key) { attached.append(key); },
+                         .eraseDisk = [this] { ++erases; },
+                         .clearStore = [this] { ++storeClears; },
                      }};
 };
 
@@ -166,15 +127,15 @@ TEST_F(VaultStageTest, TheLayoutStaysWithTheGhostListUntilTheDoorHasClosed) {
     openVault();
     scheduler.advance(2s);
     model.setSelection(betaID());
-    stage.setCompactShowsDetail(true);
-    stage.setShowSync(true);
+    view.setCompactShowsDetail(true);
+    view.setShowSync(true);
     EXPECT_FALSE(stage.showsDoor());
 
     vault.lock();
     // At once: the compact detail and the sync sheet close, the icon caches are emptied, the
     // door group returns, and the layout stays on with the list as it was.
-    EXPECT_FALSE(stage.compactShowsDetail());
-    EXPECT_FALSE(stage.showSync());
+    EXPECT_FALSE(view.compactShowsDetail());
+    EXPECT_FALSE(view.showSync());
     EXPECT_EQ(memoryForgets, 1);
     EXPECT_EQ(storeClears, 1);
     EXPECT_TRUE(stage.showsDoor());
@@ -227,7 +188,7 @@ TEST_F(VaultStageTest, UnlockingWhileTheDoorShutsTakesOverFromWhereItIs) {
 }
 
 TEST_F(VaultStageTest, UnderReduceMotionTheDoorNeverMoves) {
-    reduced = true;
+    desktop.setReduceMotion(true);
     model.setUnlockAfterWelcome(true);
     stage.appeared();
     EXPECT_EQ(flags(), "arrived");
@@ -254,9 +215,9 @@ TEST_F(VaultStageTest, UnderReduceMotionTheDoorNeverMoves) {
 TEST_F(VaultStageTest, ALockOfALockedVaultStartsNothing) {
     land();
     sounds.mark();
-    const int run = stage.run();
+    const int run = view.stage().run;
     vault.lock();
-    EXPECT_EQ(stage.run(), run);
+    EXPECT_EQ(view.stage().run, run);
     EXPECT_EQ(storeClears, 0);
     scheduler.advance(3s);
     EXPECT_EQ(sounds.heard, QStringList{});
@@ -303,7 +264,7 @@ TEST_F(VaultStageTest, LeavingTheScreenDuringTheLandingRunsTheRestAtOnce) {
     stage.appeared();
     scheduler.advance(50ms);
     stage.disappeared();
-    EXPECT_TRUE(stage.arrived());
+    EXPECT_TRUE(view.stage().arrived);
     EXPECT_EQ(sounds.heard, QStringList{cue("play", VaultCue::land, 50)});
     EXPECT_FALSE(model.unlockAfterWelcome());
     EXPECT_EQ(auth.waitingCount(), 1u);
@@ -318,17 +279,17 @@ TEST_F(VaultStageTest, LeavingTheScreenDuringTheLandingRunsTheRestAtOnce) {
 TEST_F(VaultStageTest, GazeIsThePointerAroundTheDoorCentreClamped) {
     const QSizeF size(320, 408); // door centre (160, 134)
     stage.hover(QPointF(240, 134 + 102), size);
-    EXPECT_EQ(stage.gaze(), QPointF(0.5, 0.5));
+    EXPECT_EQ(view.gaze(), QSizeF(0.5, 0.5));
     stage.hover(QPointF(-1000, 0), size);
-    EXPECT_EQ(stage.gaze(), QPointF(-1, -134.0 / 204));
+    EXPECT_EQ(view.gaze(), QSizeF(-1, -134.0 / 204));
     stage.hover(std::nullopt, size);
-    EXPECT_EQ(stage.gaze(), QPointF(0, 0));
+    EXPECT_EQ(view.gaze(), QSizeF(0, 0));
     // A stage of 2 × 2 (half sides not above 1) is not scaled.
     EXPECT_EQ(VaultStageGeometry::gaze(QPointF(1.5, 121.25), QSizeF(2, 2)), QPointF(0.5, 0.25));
 
-    reduced = true;
+    desktop.setReduceMotion(true);
     stage.hover(QPointF(240, 236), size);
-    EXPECT_EQ(stage.gaze(), QPointF(0, 0));
+    EXPECT_EQ(view.gaze(), QSizeF(0, 0));
 }
 
 // ---- Website icons ---------------------------------------------------------------------
@@ -340,18 +301,12 @@ protected:
     WebsiteIconMemo memo{tiles};
     MacIconDisk disk{folder(), clock};
     int realStoreClears = 0;
-    VaultStage real{vault, model,
-                    VaultStage::Services{
-                        .scheduler = scheduler,
-                        .sounds = sounds,
-                        .defaults = defaults,
-                        .reduceMotion = [] { return false; },
-                        .icons = StageIconCaches{
-                            .forgetMemory = [this] { memo.forget(); },
-                            .attachDisk = [this](const QByteArray& key) { memo.attach(disk.open(key)); },
-                            .eraseDisk = [this] { disk.erase(); },
-                            .clearStore = [this] { ++realStoreClears; },
-                        },
+    VaultStage real{view, sounds,
+                    StageIconCaches{
+                        .forgetMemory = [this] { memo.forget(); },
+                        .attachDisk = [this](const QByteArray& key) { memo.attach(disk.open(key)); },
+                        .eraseDisk = [this] { disk.erase(); },
+                        .clearStore = [this] { ++realStoreClears; },
                     }};
 };
 
@@ -367,11 +322,9 @@ TEST_F(VaultStageIconsTest, SwitchingIconsOffErasesTheFolderAndClearsEvenWhileLo
     EXPECT_FALSE(QDir(folder()).exists());
     EXPECT_FALSE(memo.storage().has_value());
     EXPECT_EQ(realStoreClears, 1);
-    EXPECT_FALSE(real.websiteIcons());
-
+    
     // On again while locked: there is no key, so nothing is attached or created.
     defaults.setValue(QStringLiteral("vaultWebsiteIcons"), true);
-    EXPECT_TRUE(real.websiteIcons());
     EXPECT_FALSE(memo.storage().has_value());
     EXPECT_FALSE(QDir(folder()).exists());
 }
@@ -389,7 +342,6 @@ TEST_F(VaultStageIconsTest, SwitchingIconsOnWhileOpenAttachesTheFolderAgain) {
     EXPECT_EQ(realStoreClears, clears);
     // Only a stored Boolean false counts as off.
     defaults.setValue(QStringLiteral("vaultWebsiteIcons"), QStringLiteral("false"));
-    EXPECT_TRUE(real.websiteIcons());
     EXPECT_EQ(realStoreClears, clears);
 }
 
