@@ -314,6 +314,39 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              p.addPath(polyline({{7.5, 20.5}, {5.8, 16.2}, {10, 15.5}}));
              return Glyph{p, {}};
          }},
+        // The vault door's and the toast's glyphs.
+        {"lock.fill", [] {
+             // A solid body with the keyhole cut out, under the open-ended shackle.
+             QPainterPath shackle = polyline({{8, 11}, {8, 8}});
+             shackle.addPath(arc(QRectF(8, 4, 8, 8), 180, -180));
+             shackle.addPath(polyline({{16, 8}, {16, 11}}));
+             QPainterPath body = roundedRect(QRectF(4.5, 10.5, 15, 11), 2.4);
+             QPainterPath keyhole = ellipse({12, 15.4}, 1.6, 1.6);
+             keyhole.addPath(roundedRect(QRectF(11.25, 15.4, 1.5, 3.2), 0.75));
+             return Glyph{shackle, body.subtracted(keyhole)};
+         }},
+        {"arrow.right", [] {
+             QPainterPath p = polyline({{4.5, 12}, {19, 12}});
+             p.addPath(polyline({{13, 6}, {19, 12}, {13, 18}}));
+             return Glyph{p, {}};
+         }},
+        {"chevron.backward", [] { return Glyph{polyline({{15, 5}, {8, 12}, {15, 19}}), {}}; }},
+        {"checkmark.circle.fill", [] {
+             QPainterPathStroker tick;
+             tick.setWidth(stroke * 1.1);
+             tick.setCapStyle(Qt::RoundCap);
+             tick.setJoinStyle(Qt::RoundJoin);
+             const QPainterPath mark = tick.createStroke(polyline({{7.8, 12.3}, {10.8, 15.3}, {16.4, 8.9}}));
+             return Glyph{{}, ellipse({12, 12}, 9.5, 9.5).subtracted(mark)};
+         }},
+        {"xmark.circle.fill", [] {
+             QPainterPathStroker cross;
+             cross.setWidth(stroke * 1.05);
+             cross.setCapStyle(Qt::RoundCap);
+             QPainterPath lines = polyline({{8.8, 8.8}, {15.2, 15.2}});
+             lines.addPath(polyline({{15.2, 8.8}, {8.8, 15.2}}));
+             return Glyph{{}, ellipse({12, 12}, 9.5, 9.5).subtracted(cross.createStroke(lines))};
+         }},
     };
     return glyphs;
 }
