@@ -280,7 +280,7 @@ void LoginRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QFontMetricsF lineMetrics(lineFont);
     const double block = titleMetrics.height() + 3 + lineMetrics.height();
     const double top = text.center().y() - block / 2;
-    const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::AlignAbsolute;
     const std::optional<QString> line = LoginListModel::subtitle(*login);
     const QString subtitle = line ? *line : m_view.words()("No account details");
     painter->setFont(titleFont);

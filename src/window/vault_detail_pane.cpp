@@ -358,7 +358,12 @@ struct PaneSlot : QObject {
     Tween* rise = nullptr;
 };
 
-PaneSlot* slotOf(QWidget* widget) { return widget ? widget->findChild<PaneSlot*>(QString(), Qt::FindDirectChildrenOnly) : nullptr; }
+const QString paneSlotName = QStringLiteral("kv-pane-slot");
+
+PaneSlot* slotOf(QWidget* widget) {
+    QObject* found = widget ? widget->findChild<QObject*>(paneSlotName, Qt::FindDirectChildrenOnly) : nullptr;
+    return static_cast<PaneSlot*>(found);
+}
 
 } // namespace
 
@@ -444,6 +449,7 @@ void VaultDetailPane::show(QWidget* next, Content content, std::optional<QUuid> 
     if (!next) return;
     next->setParent(this);
     auto* slot = new PaneSlot();
+    slot->setObjectName(paneSlotName);
     slot->setParent(next);
     slot->opacity = new QGraphicsOpacityEffect(next);
     next->setGraphicsEffect(slot->opacity);

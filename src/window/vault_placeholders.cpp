@@ -13,6 +13,8 @@
 #include <QBoxLayout>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -66,7 +68,6 @@ VaultEmptyVault::VaultEmptyVault(VaultView& view, ImportCommands* imports, QWidg
     column->addSpacing(6);
     m_title = centredLabel(theme, VaultPalette::ink(), VaultType::title(), true);
     m_line = centredLabel(theme, VaultPalette::muted(), VaultType::body(), true);
-    m_line->setMaximumWidth(300);
     column->addWidget(m_title);
     column->addWidget(m_line, 0, Qt::AlignHCenter);
     column->addSpacing(14);
@@ -114,6 +115,8 @@ void VaultEmptyVault::add() {
 
 void VaultEmptyVault::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The line wraps at 300 points (less in a narrower pane), centred.
+    m_line->setFixedWidth(std::max(0, std::min(300, width() - 48)));
     // The lock button over the bottom-leading corner: 12 from the side, 8 from the bottom.
     const QSize size = m_lock->sizeHint();
     const int x = layoutDirection() == Qt::RightToLeft ? width() - 12 - size.width() : 12;

@@ -88,6 +88,14 @@ private:
 
 } // namespace
 
+// The cards on screen: every child is one.
+static QList<ToastCard*> cardsOf(const QWidget* toast) {
+    QList<ToastCard*> list;
+    for (QWidget* child : toast->findChildren<QWidget*>(QStringLiteral("vault-status"), Qt::FindDirectChildrenOnly))
+        list.append(static_cast<ToastCard*>(child));
+    return list;
+}
+
 VaultToast::VaultToast(VaultView& view, QWidget* parent) : QWidget(parent), m_view(view) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -111,7 +119,7 @@ std::optional<VaultToast::Message> VaultToast::choose(const MacNotice& problem, 
     return message;
 }
 
-int VaultToast::cardCount() const { return int(findChildren<ToastCard*>(Qt::FindDirectChildrenOnly).size()); }
+int VaultToast::cardCount() const { return int(cardsOf(this).size()); }
 
 QWidget* VaultToast::makeCard(const Message& message) {
     auto* card = new ToastCard(m_view.services().theme, message, this);
@@ -153,7 +161,7 @@ void VaultToast::follow() {
     m_shown = next;
     // Locking hides the toast at once.
     if (!m_view.vault().isUnlocked()) {
-        for (ToastCard* card : findChildren<ToastCard*>(Qt::FindDirectChildrenOnly)) {
+        for (ToastCard* card : cardsOf(this)) {
             card->hide();
             card->deleteLater();
         }
@@ -183,7 +191,7 @@ void VaultToast::place(const QSize& column) {
 void VaultToast::positionCards() {
     const int room = int(shadowRoom);
     const int widest = std::max(0, m_column.width() - 2 * outerSide) + 2 * room;
-    for (ToastCard* card : findChildren<ToastCard*>(Qt::FindDirectChildrenOnly)) {
+    for (ToastCard* card : cardsOf(this)) {
         const int width = std::min(widest, card->sizeHint().width());
         const int height = card->hasHeightForWidth() ? card->heightForWidth(width) : card->sizeHint().height();
         const int x = (m_column.width() - width) / 2;
