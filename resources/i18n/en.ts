@@ -451,6 +451,130 @@
             <source>Use Local Relay</source>
             <translation>Use Local Relay</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Search logins</source>
+            <translation>Search logins</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>Clear search</translation>
+        </message>
+        <message>
+            <source>Import Logins…</source>
+            <translation>Import Logins…</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sync</translation>
+        </message>
+        <message>
+            <source>Sync passwords</source>
+            <translation>Sync passwords</translation>
+        </message>
+        <message>
+            <source>No matches</source>
+            <translation>No matches</translation>
+        </message>
+        <message>
+            <source>No account details</source>
+            <translation>No account details</translation>
+        </message>
+        <message>
+            <source>Choose a login</source>
+            <translation>Choose a login</translation>
+        </message>
+        <message>
+            <source>Select a login on the left to see or copy it.</source>
+            <translation>Select a login on the left to see or copy it.</translation>
+        </message>
+        <message>
+            <source>Your vault is empty</source>
+            <translation>Your vault is empty</translation>
+        </message>
+        <message>
+            <source>Nothing to guard yet. Add a login and give this door a job.</source>
+            <translation>Nothing to guard yet. Add a login and give this door a job.</translation>
+        </message>
+        <message>
+            <source>Password hidden</source>
+            <translation>Password hidden</translation>
+        </message>
+        <message>
+            <source>One-time code</source>
+            <translation>One-time code</translation>
+        </message>
+        <message>
+            <source>Kept for Kestravond® Authenticator.</source>
+            <translation>Kept for Kestravond® Authenticator.</translation>
+        </message>
+        <message>
+            <source>Get Authenticator</source>
+            <translation>Get Authenticator</translation>
+        </message>
+        <message>
+            <source>Copy username</source>
+            <translation>Copy username</translation>
+        </message>
+        <message>
+            <source>Copy email address</source>
+            <translation>Copy email address</translation>
+        </message>
+        <message>
+            <source>Copy password</source>
+            <translation>Copy password</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Edit…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Delete…</translation>
+        </message>
+        <message>
+            <source>check a saved password</source>
+            <translation>check a saved password</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Delete this login?</source>
+            <translation>Delete this login?</translation>
+        </message>
+        <message>
+            <source>It is removed from this Mac's vault and cannot be brought back.</source>
+            <translation>It is removed from this computer's vault and cannot be brought back.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Kestravond® Password</source>
+            <translation>Kestravond® Password</translation>
+        </message>
+        <message>
+            <source>Unlock…</source>
+            <translation>Unlock…</translation>
+        </message>
+        <message>
+            <source>Verify with Touch ID or your Mac password to open it.</source>
+            <translation>Verify with your fingerprint or your login password to open it.</translation>
+        </message>
+        <message>
+            <source>Verify with your Mac password to open it.</source>
+            <translation>Verify with your login password to open it.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continue</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,8 +25,8 @@ protected:
         prompt = std::make_unique<OwnerPromptDialog>(window.get());
     }
     QLineEdit* field() const { return prompt->dialog()->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field")); }
-    QPushButton* button(const char* name) const {
-        return prompt->dialog()->findChild<QPushButton*>(QString::fromLatin1(name));
+    QAbstractButton* button(const char* name) const {
+        return prompt->dialog()->findChild<QAbstractButton*>(QString::fromLatin1(name));
     }
 
     std::unique_ptr<QWidget> window;
