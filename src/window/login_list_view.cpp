@@ -401,8 +401,11 @@ void LoginListView::hoverAt(const QPoint& position) {
 }
 
 void LoginListView::focusInEvent(QFocusEvent* event) {
+    // Focus alone chooses nothing: the platform list would make its first row current.
+    m_showing = true;
     QListView::focusInEvent(event);
-    viewport()->update();
+    m_showing = false;
+    showSelection();
 }
 
 void LoginListView::focusOutEvent(QFocusEvent* event) {

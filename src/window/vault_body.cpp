@@ -5,6 +5,7 @@
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
 #include "vault/vault.h"
+#include "window/vault_detail_pane.h"
 #include "window/vault_door.h"
 #include "window/vault_sidebar.h"
 #include "window/vault_lintel.h"
@@ -142,6 +143,9 @@ void VaultStageView::follow() {
         setReachable(m_layout, active);
         if (active && m_layout->showsSidebar()) {
             m_layout->sidebar()->focusList();
+        } else if (active) {
+            // Nothing to list: focus rests on the pane, so Return reaches its default action.
+            m_layout->detail()->setFocus(Qt::OtherFocusReason);
         } else if (!active && m_door->isVisible()) {
             m_door->unlockBar()->setFocus(Qt::OtherFocusReason);
         }

@@ -256,7 +256,7 @@ VaultDoorGroup::VaultDoorGroup(VaultView& view, VaultStage& stage, QWidget* pare
     m_enter = new QShortcut(QKeySequence(Qt::Key_Enter), this, nullptr, nullptr, Qt::WindowShortcut);
     for (QShortcut* key : {m_return, m_enter}) {
         connect(key, &QShortcut::activated, this, [this] {
-            if (isVisible() && m_unlock->isEnabled()) m_unlock->animateClick();
+            if (isVisible() && m_unlock->isEnabled()) m_unlock->click();
         });
     }
 
@@ -518,7 +518,9 @@ void VaultDoorGroup::paintEvent(QPaintEvent*) {
 
 void VaultDoorGroup::paintFace(QPainter& painter, QPointF c) {
     const Theme& theme = m_view.services().theme;
-    const DesignEnv env = theme.env(VaultFinish::deviceScale(painter));
+    // Finishes are made at the screen's resolution: while the group zooms through the doorway
+    // they are enlarged, not redrawn at ten times the pixels.
+    const DesignEnv env = theme.env(devicePixelRatioF());
     VaultFinish::paintBackdrop(painter, QRectF(rect()), env.dark);
     const Pose now = pose();
 
@@ -574,7 +576,7 @@ void VaultDoorGroup::paintFace(QPainter& painter, QPointF c) {
 void VaultDoorGroup::paintJamb(QPainter& painter, QPointF c) {
     const double opacity = pose().jambOpacity;
     if (opacity <= 0) return;
-    const DesignEnv env = m_view.services().theme.env(VaultFinish::deviceScale(painter));
+    const DesignEnv env = m_view.services().theme.env(devicePixelRatioF());
     const QColor shade = VaultPalette::shade().resolve(env.dark);
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
@@ -583,8 +585,13 @@ void VaultDoorGroup::paintJamb(QPainter& painter, QPointF c) {
     // 1. The inner shadow, clipped to the doorway.
     painter.save();
     painter.setClipPath(continuousRoundedRect(doorway, G::doorwayRadius), Qt::IntersectClip);
-    painter.drawImage(doorway.topLeft(),
-                      innerShadow(doorway, G::doorwayRadius, 12, 6, shade, 0.7, env.displayScale));
+    if (m_jambShadow.isNull() || m_jambShadowScale != env.displayScale || m_jambShadowDark != env.dark) {
+        m_jambShadow = innerShadow(QRectF(QPointF(0, 0), doorway.size()), G::doorwayRadius, 12, 6, shade, 0.7,
+                                   env.displayScale);
+        m_jambShadowScale = env.displayScale;
+        m_jambShadowDark = env.dark;
+    }
+    painter.drawImage(QRectF(doorway.topLeft(), doorway.size()), m_jambShadow);
     painter.restore();
     // 2. The doorway's dark edge, 3. the gold frame.
     VaultFinish::strokeInside(painter, doorway, VaultShape::roundedRectangle(G::doorwayRadius), shade, 3);
@@ -648,7 +655,7 @@ void VaultDoorGroup::paintDoor(QPainter& painter, QPointF c) {
     if (now.doorOpacity <= 0) return;
     const VaultView::Stage& s = m_view.stage();
     const bool reduced = m_view.services().theme.reduceMotion();
-    const double scale = VaultFinish::deviceScale(painter);
+    const double scale = devicePixelRatioF();
     const bool dark = m_view.services().theme.isDark();
     const QRectF frame = doorRect();
 

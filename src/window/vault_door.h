@@ -168,6 +168,9 @@ private:
     bool m_frontDark = false;
     bool m_backDark = false;
     double m_frontBrightness = 0;
+    QImage m_jambShadow;
+    double m_jambShadowScale = 0;
+    bool m_jambShadowDark = false;
 };
 
 } // namespace kv

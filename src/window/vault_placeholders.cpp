@@ -93,7 +93,7 @@ VaultEmptyVault::VaultEmptyVault(VaultView& view, ImportCommands* imports, QWidg
     for (QShortcut* key : {m_return, m_enter}) {
         key->setEnabled(false);
         connect(key, &QShortcut::activated, this, [this] {
-            if (isVisible() && m_add->isEnabled()) m_add->animateClick();
+            if (isVisible() && m_add->isEnabled()) m_add->click();
         });
     }
     connect(&view.words(), &MacCopy::selectionChanged, this, &VaultEmptyVault::retranslate);

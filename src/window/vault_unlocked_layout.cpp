@@ -37,8 +37,10 @@ public:
     SidebarSurface(Theme& theme, QWidget* parent = nullptr) : QWidget(parent), m_theme(theme) {
         connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     }
+    // The hairline takes one point at the trailing edge, beside the list's 300.
     void setHairline(bool hairline) {
         m_hairline = hairline;
+        if (layout()) layout()->setContentsMargins(0, 0, hairline ? 1 : 0, 0);
         update();
     }
 
@@ -172,9 +174,8 @@ bool VaultUnlockedLayout::showsHeaderRow() const { return m_compact && !empty() 
 double VaultUnlockedLayout::sidebarSlide() const { return m_slide->value(); }
 
 void VaultUnlockedLayout::setCompact(bool compact) {
-    if (compact == m_compact && m_sidebar) {
-        return;
-    }
+    if (m_formSet && compact == m_compact) return;
+    m_formSet = true;
     m_compact = compact;
     m_sidebar->setCompact(compact);
     static_cast<SidebarSurface*>(m_sidebarColumn)->setHairline(!compact);

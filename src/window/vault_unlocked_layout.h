@@ -97,6 +97,7 @@ private:
     VaultView& m_view;
     VaultLayoutServices m_services;
     bool m_compact = false;
+    bool m_formSet = false;
     bool m_lastEmpty = false;
 
     QWidget* m_sidebarColumn;
