@@ -15,6 +15,13 @@ namespace kv {
 
 class ThemedLabel;
 
+// The strength meter's place in the view; the view draws track and fill over it.
+class StrengthMeter : public QWidget {
+    Q_OBJECT
+public:
+    explicit StrengthMeter(QWidget* parent = nullptr);
+};
+
 // The estimated strength of a password as a word and a five-step meter. It scores a short
 // moment after its input settles: every change of input waits 0.1 s and then asks the score
 // operation; a newer input, or the view going away, drops the older request, and a result is
