@@ -118,9 +118,12 @@ QCoro::Task<void> StrengthView::run(int generation) {
     const Score score = m_score;
     const std::function<bool()> live = m_live;
     ++m_requests;
+    ++m_inFlight;
     std::optional<int> result;
     if (score) result = co_await score();
-    if (!self || generation != m_generation) co_return;
+    if (!self) co_return;
+    --m_inFlight;
+    if (generation != m_generation) co_return;
     if (live && !live()) co_return;
     setLevel(result);
 }

@@ -48,8 +48,9 @@ public:
     std::optional<int> level() const { return m_level; }
     // The share of the meter filled now (animated towards fillFraction(level)).
     double meterFill() const { return m_fill.value(); }
-    // How many score requests were made so far.
+    // How many score requests were made so far, and how many of them have not answered yet.
     int requests() const { return m_requests; }
+    int inFlight() const { return m_inFlight; }
 
     // The English word of a level ("Unrated" for none or anything outside 0 to 4).
     static QString word(std::optional<int> level);
@@ -81,6 +82,7 @@ private:
     std::optional<int> m_level;
     int m_generation = 0;
     int m_requests = 0;
+    int m_inFlight = 0;
     ScheduledCall m_settle;
     Animated m_fill{0};
     ThemedLabel* m_caption;
