@@ -183,6 +183,8 @@ Components parse(const QString& s) {
 
 } // namespace
 
+QString hosted() { return QStringLiteral(KV_RELAY_ORIGIN); }
+
 const QSet<QString>& loopbackHosts() {
     static const QSet<QString> hosts{QStringLiteral("localhost"), QStringLiteral("127.0.0.1"), QStringLiteral("::1")};
     return hosts;

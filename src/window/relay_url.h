@@ -16,8 +16,9 @@ namespace kv {
 // decoding step can make the origin we store differ from the one a browser opens.
 namespace RelayURL {
 
-// The address the owner's relay setting starts from and falls back to.
-inline const QString hosted = QStringLiteral("https://relay.kestravond.example");
+// The address the owner's relay setting starts from and falls back to (set when the program is
+// configured).
+QString hosted();
 inline const QString localDefault = QStringLiteral("http://localhost:8787");
 // The address the messages offer as an example (a reserved example domain).
 inline const QString example = QStringLiteral("https://relay.example.com");

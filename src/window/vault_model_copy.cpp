@@ -112,8 +112,12 @@ void VaultModel::keepSecretsOutOfSelection() {
     if (!showing) return;
     std::optional<QString> selected = m_services.clipboard.selectionText();
     if (!selected || selected->isEmpty()) return;
-    const auto holds = [&](const std::optional<QString>& secret) { return secret && secret->contains(*selected); };
-    if (holds(m_revealed) || holds(m_revealedNotes) || (m_draft && m_draft->password.contains(*selected)))
+    // A piece of a secret, or a longer selection that takes a whole secret along.
+    const auto shares = [&](const QString& secret) {
+        return !secret.isEmpty() && (secret.contains(*selected) || selected->contains(secret));
+    };
+    if ((m_revealed && shares(*m_revealed)) || (m_revealedNotes && shares(*m_revealedNotes)) ||
+        (m_draft && shares(m_draft->password)))
         m_services.clipboard.clearSelection();
     wipeString(*selected);
 }

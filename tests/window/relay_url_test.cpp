@@ -185,8 +185,8 @@ TEST(RelayURLTexts, MessagesAndConstants) {
     EXPECT_EQ(RelayURL::loopbackHosts(),
               (QSet<QString>{QStringLiteral("localhost"), QStringLiteral("127.0.0.1"), QStringLiteral("::1")}));
     // The built-in addresses are origins the rules accept unchanged.
-    EXPECT_EQ(RelayURL::normalize(RelayURL::hosted), RelayURL::hosted);
-    EXPECT_TRUE(RelayURL::hosted.startsWith(QStringLiteral("https://")));
+    EXPECT_EQ(RelayURL::normalize(RelayURL::hosted()), RelayURL::hosted());
+    EXPECT_TRUE(RelayURL::hosted().startsWith(QStringLiteral("https://")));
     EXPECT_EQ(RelayURL::normalize(RelayURL::localDefault), QStringLiteral("http://localhost:8787"));
     EXPECT_EQ(RelayURL::normalize(RelayURL::example), RelayURL::example);
 }

@@ -72,8 +72,10 @@ TEST_F(VaultModelX11Test, SelectingARevealedSecretInAViewDoesNotPublishIt) {
     ASSERT_GE(heard.size(), 1) << "the line edit did not publish its selection";
     EXPECT_TRUE(test::waitUntil([] { return primary().isEmpty(); }, 5s));
 
-    // Part of the password, or of the revealed notes.
+    // Part of the password, the password with text around it, or part of the revealed notes.
     select(QStringLiteral("Fake-1"));
+    EXPECT_TRUE(primary().isEmpty());
+    select(QStringLiteral("alpha.example ann alpha-Fake-1 ann@alpha.example"));
     EXPECT_TRUE(primary().isEmpty());
     select(QStringLiteral("notes"));
     EXPECT_TRUE(primary().isEmpty());
