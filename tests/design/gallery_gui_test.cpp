@@ -42,6 +42,28 @@ protected:
         }
         return count;
     }
+    // The sheet with nothing drawn in its cells: the backdrop alone.
+    static QImage bare(const gallery::Component& c, const gallery::Look& look) {
+        gallery::Component empty = c;
+        empty.paint = [](QPainter&, const QRectF&, State, const gallery::Look&) {};
+        return gallery::renderSheet(empty, look);
+    }
+    // How many pixels of two states' cells differ in what the component adds to the backdrop
+    // (the backdrop's grain and glow differ from cell to cell and are taken out).
+    static int changed(const QImage& sheet, const QImage& backdrop, const gallery::Component& c, State a, State b) {
+        const QImage ca = cell(sheet, c, a), ba = cell(backdrop, c, a);
+        const QImage cb = cell(sheet, c, b), bb = cell(backdrop, c, b);
+        int count = 0;
+        for (int y = 0; y < ca.height(); ++y) {
+            for (int x = 0; x < ca.width(); ++x) {
+                const QRgb p = ca.pixel(x, y), pb = ba.pixel(x, y), q = cb.pixel(x, y), qb = bb.pixel(x, y);
+                const auto d = [](int v1, int b1, int v2, int b2) { return std::abs((v1 - b1) - (v2 - b2)); };
+                count += std::max({d(qRed(p), qRed(pb), qRed(q), qRed(qb)), d(qGreen(p), qGreen(pb), qGreen(q), qGreen(qb)),
+                                   d(qBlue(p), qBlue(pb), qBlue(q), qBlue(qb))}) > 6;
+            }
+        }
+        return count;
+    }
 
     DesktopSettings settings{DesktopSettings::Values{DesktopSettings::ColorScheme::Dark, false, false}};
     Theme theme{settings};
@@ -51,8 +73,7 @@ protected:
 } // namespace
 
 TEST_F(Gallery, RestIsWithoutThePointerAndHoverPressAndFocusReachTheRightPart) {
-    // Light: a header button's hover fill is strong enough there to stand above the grain, which
-    // differs from cell to cell.
+    // Light: a header button's hover fill is plainer there.
     settings.setColorScheme(DesktopSettings::ColorScheme::Light);
     const gallery::Look look{theme.env(1), false};
     // Components whose hover, press and focus each change how they look; the header band's
@@ -60,21 +81,21 @@ TEST_F(Gallery, RestIsWithoutThePointerAndHoverPressAndFocusReachTheRightPart) {
     for (const char* name : {"button-secondary", "button-quiet", "press-prominent", "press-quiet", "header-band"}) {
         const gallery::Component& c = component(QString::fromLatin1(name));
         const QImage sheet = gallery::renderSheet(c, look);
-        const QImage rest = cell(sheet, c, State::rest);
+        const QImage backdrop = bare(c, look);
         for (State state : {State::hover, State::pressed, State::focus, State::disabled}) {
-            EXPECT_GT(differing(rest, cell(sheet, c, state)), 20) << name << " " << gallery::stateName(state).toStdString();
+            EXPECT_GT(changed(sheet, backdrop, c, State::rest, state), 20)
+                << name << " " << gallery::stateName(state).toStdString();
         }
     }
     // A chooser option has no hover look of its own, but its press and focus are the option's.
     const gallery::Component& choices = component(QStringLiteral("choices-row"));
-    const QImage sheet = gallery::renderSheet(choices, look);
-    EXPECT_GT(differing(cell(sheet, choices, State::rest), cell(sheet, choices, State::focus)), 20);
+    EXPECT_GT(changed(gallery::renderSheet(choices, look), bare(choices, look), choices, State::rest, State::focus), 20);
     // The lit panel lights up under the pointer (seen on the dark key metal; on the light one
     // the white light is white on white near the top).
     settings.setColorScheme(DesktopSettings::ColorScheme::Dark);
     const gallery::Component& lit = component(QStringLiteral("lit-panel"));
-    const QImage litSheet = gallery::renderSheet(lit, {theme.env(1), false});
-    EXPECT_GT(differing(cell(litSheet, lit, State::rest), cell(litSheet, lit, State::hover)), 200);
+    const gallery::Look dark{theme.env(1), false};
+    EXPECT_GT(changed(gallery::renderSheet(lit, dark), bare(lit, dark), lit, State::rest, State::hover), 200);
 }
 
 TEST_F(Gallery, RightToLeftSheetsDifferAndNoColumnIsEmpty) {
@@ -85,11 +106,7 @@ TEST_F(Gallery, RightToLeftSheetsDifferAndNoColumnIsEmpty) {
 
     const gallery::Component& symbols = component(QStringLiteral("symbols"));
     const QImage sheet = gallery::renderSheet(symbols, {theme.env(1), false});
-    const QImage backdropOnly = [&] {
-        gallery::Component empty = symbols;
-        empty.paint = [](QPainter&, const QRectF&, State, const gallery::Look&) {};
-        return gallery::renderSheet(empty, {theme.env(1), false});
-    }();
+    const QImage backdropOnly = bare(symbols, {theme.env(1), false});
     for (State state : {State::rest, State::hover, State::pressed, State::focus, State::disabled}) {
         EXPECT_GT(differing(cell(sheet, symbols, state), cell(backdropOnly, symbols, state)), 500)
             << gallery::stateName(state).toStdString();

@@ -206,18 +206,18 @@ QList<Component> components() {
     // Rest shows the placeholder, the other states typed text.
     const auto fieldSpec = [](bool loginList) {
         return Live{[loginList](const Look& look, State state) {
-                        auto* field = new VaultField;
-                        field->setFixedWidth(192);
+                        auto* made = new VaultField;
+                        made->setFixedWidth(192);
                         if (loginList) {
-                            field->setTint(VaultPalette::loginListWell());
-                            field->setRim(VaultPalette::loginListRim());
+                            made->setTint(VaultPalette::loginListWell());
+                            made->setRim(VaultPalette::loginListRim());
                         }
-                        field->lineEdit()->setPlaceholderText(say(look, QStringLiteral("Search"), QStringLiteral("بحث")));
+                        made->lineEdit()->setPlaceholderText(say(look, QStringLiteral("Search"), QStringLiteral("بحث")));
                         if (state != State::rest) {
-                            field->lineEdit()->setText(loginList ? QStringLiteral("example.org")
-                                                                 : QStringLiteral("owner@example.org"));
+                            made->lineEdit()->setText(loginList ? QStringLiteral("example.org")
+                                                                : QStringLiteral("owner@example.org"));
                         }
-                        return field;
+                        return made;
                     },
                     {},
                     {}};
