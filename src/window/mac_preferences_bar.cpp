@@ -203,7 +203,7 @@ SettingsPanel::SettingsPanel(MacPreferencesBar& bar, QWidget* window)
     } catch (...) {
     }
     m_settingText = true;
-    m_relay->lineEdit()->setText(normalized.value_or(RelayURL::hosted));
+    m_relay->lineEdit()->setText(normalized.value_or(RelayURL::hosted()));
     m_settingText = false;
     setProblem(std::nullopt);
     setSaved(false);
@@ -214,7 +214,7 @@ SettingsPanel::SettingsPanel(MacPreferencesBar& bar, QWidget* window)
 SettingsPanel::~SettingsPanel() = default;
 
 QString SettingsPanel::storedRelay() const {
-    return m_bar.services().defaults.stringValue(relayKey, RelayURL::hosted);
+    return m_bar.services().defaults.stringValue(relayKey, RelayURL::hosted());
 }
 
 void SettingsPanel::build() {
