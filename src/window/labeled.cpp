@@ -3,6 +3,7 @@
 #include "design/theme.h"
 #include "design/vault_palette.h"
 #include "design/vault_type.h"
+#include "window/themed_label.h"
 #include "window/view_accessibility.h"
 
 #include <QHBoxLayout>
@@ -12,14 +13,16 @@
 namespace kv {
 
 Labeled::Labeled(Theme& theme, const QString& label, QWidget* content, QWidget* accessory, QWidget* parent)
-    : QWidget(parent), m_theme(theme), m_label(new QLabel(label)), m_content(content), m_accessory(accessory) {
+    : QWidget(parent), m_theme(theme),
+      m_label(new ThemedLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::DemiBold))), m_content(content),
+      m_accessory(accessory) {
+    m_label->setText(label);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(headerSpacing);
-    m_label->setFont(VaultType::callout(QFont::DemiBold));
     m_label->setMinimumHeight(headerHeight);
     ViewAccessibility::hide(m_label);
     header->addWidget(m_label);
@@ -27,16 +30,8 @@ Labeled::Labeled(Theme& theme, const QString& label, QWidget* content, QWidget* 
     if (m_accessory) header->addWidget(m_accessory);
     column->addLayout(header);
     column->addWidget(m_content);
-    connect(&m_theme, &Theme::changed, this, &Labeled::recolour);
-    recolour();
 }
 
 void Labeled::setLabel(const QString& label) { m_label->setText(label); }
-
-void Labeled::recolour() {
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, VaultPalette::muted().resolve(m_theme.isDark()));
-    m_label->setPalette(palette);
-}
 
 } // namespace kv

@@ -2,11 +2,10 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace kv {
 
 class Theme;
+class ThemedLabel;
 
 // A field's label above the field: a header row (at least 24 high) of the label in the callout
 // font, semibold, muted, then flexible space and an optional accessory; the content below. The
@@ -19,7 +18,7 @@ public:
             QWidget* parent = nullptr);
 
     void setLabel(const QString& label);
-    QLabel* label() const { return m_label; }
+    ThemedLabel* label() const { return m_label; }
     QWidget* content() const { return m_content; }
     QWidget* accessory() const { return m_accessory; }
 
@@ -28,10 +27,8 @@ public:
     static constexpr int headerHeight = 24;
 
 private:
-    void recolour();
-
     Theme& m_theme;
-    QLabel* m_label;
+    ThemedLabel* m_label;
     QWidget* m_content;
     QWidget* m_accessory;
 };

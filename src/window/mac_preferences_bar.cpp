@@ -120,6 +120,8 @@ MacPreferencesBar::MacPreferencesBar(bool iconOnly, const VaultViewServices& ser
     retranslate();
 }
 
+SettingsPanel* MacPreferencesBar::panel() const { return static_cast<SettingsPanel*>(m_panel.data()); }
+
 MacPreferencesBar::~MacPreferencesBar() {
     if (m_panel) delete m_panel.data();
 }
@@ -149,24 +151,25 @@ void MacPreferencesBar::openFromMenu() {
 
 void MacPreferencesBar::open() {
     if (m_panel || !window()) return;
-    m_panel = new SettingsPanel(*this, window());
-    m_panel->place();
-    m_panel->show();
-    m_panel->raise();
+    auto* panel = new SettingsPanel(*this, window());
+    m_panel = panel;
+    panel->place();
+    panel->show();
+    panel->raise();
     qApp->installEventFilter(this);
 }
 
 void MacPreferencesBar::dismiss() {
     qApp->removeEventFilter(this);
     if (!m_panel) return;
-    SettingsPanel* panel = m_panel;
+    QWidget* panel = m_panel;
     m_panel = nullptr;
     panel->hide();
     panel->deleteLater();
 }
 
 bool MacPreferencesBar::eventFilter(QObject* watched, QEvent* event) {
-    if (m_panel && event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && m_panel) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const bool inside = widget && (widget == m_panel || m_panel->isAncestorOf(widget) || widget == this ||
                                        isAncestorOf(widget));
@@ -174,7 +177,7 @@ bool MacPreferencesBar::eventFilter(QObject* watched, QEvent* event) {
         const bool otherWindow = widget && widget->window() != window();
         if (widget && !inside && !otherWindow) dismiss();
     }
-    if (m_panel && event->type() == QEvent::Resize && watched == window()) m_panel->place();
+    if (event->type() == QEvent::Resize && watched == window() && m_panel) panel()->place();
     return MacVaultButton::eventFilter(watched, event);
 }
 
@@ -229,6 +232,7 @@ void SettingsPanel::build() {
     column->addWidget(band);
 
     auto* controls = new QWidget;
+    m_controls = controls;
     controls->setObjectName(QStringLiteral("settings-controls"));
     auto* outer = new QVBoxLayout(controls);
     outer->setContentsMargins(12, 12, 12, 12);
@@ -439,9 +443,10 @@ void SettingsPanel::place() {
                                  MacPreferencesBar::panelMaximumWidth);
     const QRect button(m_bar.mapTo(window, QPoint(0, 0)), m_bar.size());
     const int top = button.bottom() + 1 + 6;
-    QWidget* content = m_scroll->widget();
-    const int natural = m_headerBand->sizeHint().height() +
-                        (content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height());
+    const int controls = m_controls->hasHeightForWidth() ? m_controls->heightForWidth(width)
+                                                         : m_controls->sizeHint().height();
+    const int natural = m_headerBand->heightForWidth(width) > 0 ? m_headerBand->heightForWidth(width) + controls
+                                                                : m_headerBand->sizeHint().height() + controls;
     // The controls scroll when the window or the screen leaves less room than they need.
     const int room = std::max(120, std::min(maxHeight, window->height() - top - margin));
     const int height = std::min(natural, room);

@@ -41,7 +41,7 @@ public:
     bool iconOnly() const { return m_iconOnly; }
     bool isOpen() const { return m_panel != nullptr; }
     // The panel while open.
-    SettingsPanel* panel() const { return m_panel; }
+    SettingsPanel* panel() const;
 
     // Panel limits: width 320...430 (ideally 360); height at most the larger of 260 and the
     // screen's visible height less 100, or 600 without a screen.
@@ -71,7 +71,8 @@ private:
     VaultViewServices m_services;
     MacCopy m_words;
     VaultAppearance m_appearance;
-    QPointer<SettingsPanel> m_panel;
+    // Held as a plain widget: the pointer is read while the panel is being torn down.
+    QPointer<QWidget> m_panel;
 };
 
 // The settings panel. Its relay field state lives with it: each opening starts untouched.
@@ -118,6 +119,7 @@ private:
     MacPreferencesBar& m_bar;
     MacCopy m_words;
     QScrollArea* m_scroll = nullptr;
+    QWidget* m_controls = nullptr;
     QLabel* m_title = nullptr;
     QWidget* m_headerBand = nullptr;
     ThemedLabel* m_languageTitle = nullptr;

@@ -304,7 +304,8 @@ LanguageSheet::LanguageSheet(PasswordLanguagePicker& picker, QWidget* parent)
     m_rows = new QVBoxLayout(m_list);
     m_rows->setContentsMargins(4, 4, 4, 4);
     m_rows->setSpacing(2);
-    m_empty = new QLabel;
+    m_empty = new QLabel(m_list);
+    m_empty->hide();
     m_empty->setObjectName(QStringLiteral("language-empty"));
     m_empty->setMargin(8);
     m_empty->setWordWrap(true);
@@ -349,7 +350,8 @@ void LanguageSheet::rebuild() {
         if (QWidget* widget = item->widget(); widget && widget != m_empty) delete widget;
         delete item;
     }
-    m_empty->setParent(nullptr);
+    // The note stays the list's child, shown only while nothing matches.
+    m_empty->hide();
     const QString q = query();
     const QString selection = m_picker.selection();
     Theme& theme = m_picker.services().theme;
@@ -366,7 +368,6 @@ void LanguageSheet::rebuild() {
     const QStringList codes = PasswordLanguagePicker::filter(q, resolved);
     for (const QString& code : codes) add(code);
     if (codes.isEmpty()) {
-        m_empty->setParent(m_list);
         m_rows->addWidget(m_empty);
         m_empty->show();
     }

@@ -14,19 +14,11 @@
 
 namespace kv {
 
-namespace {
-
-// The meter's track and fill; drawn by the view itself.
-class Meter : public QWidget {
-public:
-    explicit Meter(QWidget* parent) : QWidget(parent) {
-        setFixedHeight(int(StrengthView::meterHeight));
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        ViewAccessibility::hide(this);
-    }
-};
-
-} // namespace
+StrengthMeter::StrengthMeter(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(int(StrengthView::meterHeight));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ViewAccessibility::hide(this);
+}
 
 StrengthView::StrengthView(const VaultViewServices& services, Score score, std::function<bool()> live, QWidget* parent)
     : QWidget(parent), m_services(services), m_score(std::move(score)), m_live(std::move(live)),
@@ -46,7 +38,7 @@ StrengthView::StrengthView(const VaultViewServices& services, Score score, std::
     row->addStretch(1);
     row->addWidget(m_word);
     column->addLayout(row);
-    m_meter = new Meter(this);
+    m_meter = new StrengthMeter(this);
     m_meter->setObjectName(QStringLiteral("strength-meter"));
     column->addWidget(m_meter);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -126,9 +118,12 @@ QCoro::Task<void> StrengthView::run(int generation) {
     const Score score = m_score;
     const std::function<bool()> live = m_live;
     ++m_requests;
+    ++m_inFlight;
     std::optional<int> result;
     if (score) result = co_await score();
-    if (!self || generation != m_generation) co_return;
+    if (!self) co_return;
+    --m_inFlight;
+    if (generation != m_generation) co_return;
     if (live && !live()) co_return;
     setLevel(result);
 }

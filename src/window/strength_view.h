@@ -15,6 +15,13 @@ namespace kv {
 
 class ThemedLabel;
 
+// The strength meter's place in the view; the view draws track and fill over it.
+class StrengthMeter : public QWidget {
+    Q_OBJECT
+public:
+    explicit StrengthMeter(QWidget* parent = nullptr);
+};
+
 // The estimated strength of a password as a word and a five-step meter. It scores a short
 // moment after its input settles: every change of input waits 0.1 s and then asks the score
 // operation; a newer input, or the view going away, drops the older request, and a result is
@@ -41,8 +48,9 @@ public:
     std::optional<int> level() const { return m_level; }
     // The share of the meter filled now (animated towards fillFraction(level)).
     double meterFill() const { return m_fill.value(); }
-    // How many score requests were made so far.
+    // How many score requests were made so far, and how many of them have not answered yet.
     int requests() const { return m_requests; }
+    int inFlight() const { return m_inFlight; }
 
     // The English word of a level ("Unrated" for none or anything outside 0 to 4).
     static QString word(std::optional<int> level);
@@ -74,6 +82,7 @@ private:
     std::optional<int> m_level;
     int m_generation = 0;
     int m_requests = 0;
+    int m_inFlight = 0;
     ScheduledCall m_settle;
     Animated m_fill{0};
     ThemedLabel* m_caption;

@@ -79,6 +79,13 @@ void selectionChanged(QWidget* widget) {
     QAccessible::updateAccessibility(&e);
 }
 
+// A widget may already have an interface (made while it was being built, when accessibility is
+// active): it is dropped so that the next query makes one of ours.
+void forgetInterface(QWidget* widget) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 } // namespace
 
 void installViewAccessibility() {
@@ -95,6 +102,7 @@ void setValue(QWidget* button, const QString& value) {
     installViewAccessibility();
     const QVariant old = button->property(valueProperty);
     button->setProperty(valueProperty, value);
+    if (!old.isValid()) forgetInterface(button);
     if (old.isValid() && old.toString() != value) valueChanged(button, value);
 }
 
@@ -104,12 +112,15 @@ void setSelected(QWidget* button, bool selected) {
     installViewAccessibility();
     const QVariant old = button->property(selectedProperty);
     button->setProperty(selectedProperty, selected);
+    if (!old.isValid()) forgetInterface(button);
     if (old.isValid() && old.toBool() != selected) selectionChanged(button);
 }
 
 void hide(QWidget* widget) {
     installViewAccessibility();
+    if (widget->property(hiddenProperty).toBool()) return;
     widget->setProperty(hiddenProperty, true);
+    forgetInterface(widget);
 }
 
 bool isHidden(const QWidget* widget) { return widget->property(hiddenProperty).toBool(); }
