@@ -1,6 +1,8 @@
 // The vault window on screen, posed on virtual time and photographed.
 #include "design/motion.h"
+#include "design/mac_language_environment.h"
 #include "design/mac_preferences.h"
+#include "design/owner_prompt_dialog.h"
 #include "design/theme.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_settings.h"
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -152,6 +155,9 @@ int main(int argc, char** argv) {
     shots.append({"compactdetail_compact_light", QSize(420, 700), false, "en", "compactdetail"});
     shots.append({"toast_wide_light", QSize(960, 640), false, "en", "toast"});
     shots.append({"smallest_light", QSize(320, 460), false, "en", "locked"});
+    shots.append({"prompt_light", QSize(960, 640), false, "en", "prompt"});
+    shots.append({"prompt_dark", QSize(960, 640), true, "en", "prompt"});
+    shots.append({"prompt_arabic", QSize(960, 640), false, "ar", "prompt"});
 
     int written = 0;
     for (const Shot& shot : shots) {
@@ -198,7 +204,7 @@ int main(int argc, char** argv) {
         QWidget window;
         window.setObjectName(kv::MacPreferences::vaultWindowID);
         auto* view = new kv::VaultView(model, vault, keychain, services, &window);
-        view->setLayoutDirection(QGuiApplication::layoutDirection());
+        kv::macLanguageEnvironment(&window, &defaults);
         auto* body = new kv::VaultBody(*view, kv::VaultBodyServices{
                                                  .sounds = sounds,
                                                  .center = center,
@@ -217,6 +223,27 @@ int main(int argc, char** argv) {
         if (shot.state == u"problem") {
             model.setProblem(kv::MacNotice("You were not verified, so nothing was opened."));
             scheduler.advance(1s);
+        }
+        std::unique_ptr<kv::OwnerPromptDialog> prompt;
+        if (shot.state == u"prompt") {
+            prompt = std::make_unique<kv::OwnerPromptDialog>(&window);
+            prompt->open(QStringLiteral("unlock your password vault"));
+            prompt->showMessage(QStringLiteral("Place your finger on the reader, or type your password."), false);
+            prompt->ask(QStringLiteral("Password: "), false);
+            scheduler.advance(1s);
+            if (onScreen) (void)QTest::qWaitForWindowExposed(prompt->dialog());
+            QCoreApplication::processEvents();
+            const QPixmap picture = onScreen ? prompt->dialog()->screen()->grabWindow(prompt->dialog()->winId())
+                                             : prompt->dialog()->grab();
+            const QString path = QStringLiteral("%1/%2.png").arg(out, shot.name);
+            if (!picture.save(path)) return 1;
+            ++written;
+            prompt.reset();
+            window.hide();
+            delete view;
+            kv::Theme::setCurrent(nullptr);
+            kv::MotionTime::use(nullptr, nullptr);
+            continue;
         }
         if (shot.state != u"locked" && shot.state != u"problem") {
             model.unlock();
