@@ -1,6 +1,7 @@
 #include "window/vault_body.h"
 
 #include "design/motion.h"
+#include "platform/biometry.h"
 #include "design/theme.h"
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
@@ -69,6 +70,8 @@ void setReachable(QWidget* root, bool reachable) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets) {
+        // A widget with a focus proxy hands its policy on to the proxy; the proxy is handled itself.
+        if (widget->focusProxy()) continue;
         if (reachable) {
             const QVariant kept = widget->property(focusPolicyProperty);
             if (kept.isValid()) widget->setFocusPolicy(Qt::FocusPolicy(kept.toInt()));
@@ -147,7 +150,12 @@ void VaultStageView::follow() {
             // Nothing to list: focus rests on the pane, so Return reaches its default action.
             m_layout->detail()->setFocus(Qt::OtherFocusReason);
         } else if (!active && m_door->isVisible()) {
-            m_door->unlockBar()->setFocus(Qt::OtherFocusReason);
+            // The unlock bar, or while it is still away, the stage until it returns.
+            if (m_door->unlockBar()->isVisible()) {
+                m_door->unlockBar()->setFocus(Qt::OtherFocusReason);
+            } else {
+                setFocus(Qt::OtherFocusReason);
+            }
         }
     }
     if (s.diving != m_lastDiving) {
@@ -197,6 +205,18 @@ VaultDoorGroup* VaultBody::door() const { return m_stageView->door(); }
 VaultUnlockedLayout* VaultBody::layout() const { return m_stageView->layout(); }
 
 void VaultBody::setFingerprint(bool fingerprint) { door()->setFingerprint(fingerprint); }
+
+namespace {
+QCoro::Task<void> wordDoorAfterProbe(QPointer<VaultBody> body, QDBusConnection bus) {
+    const BiometryType type = co_await biometryType(bus);
+    if (body) body->setFingerprint(type == BiometryType::fingerprint);
+}
+} // namespace
+
+void VaultBody::probeFingerprint(QDBusConnection bus) {
+    auto task = wordDoorAfterProbe(QPointer<VaultBody>(this), std::move(bus));
+    Q_UNUSED(task);
+}
 
 void VaultBody::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -3,6 +3,7 @@
 #include "window/vault_stage.h"
 #include "window/vault_unlocked_layout.h"
 
+#include <QDBusConnection>
 #include <QPointer>
 #include <QWidget>
 
@@ -72,6 +73,9 @@ public:
 
     // Whether the owner check can use a fingerprint here (the door's wording).
     void setFingerprint(bool fingerprint);
+    // Asks fprintd on this bus whether the user has an enrolled finger, and words the door
+    // after the answer (the password wording until then, and on any failure).
+    void probeFingerprint(QDBusConnection bus);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,12 +22,14 @@
 #include "window/view_accessibility.h"
 #include "window/view_motion.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -403,6 +405,9 @@ void VaultDoorGroup::gazeMoved() {
 void VaultDoorGroup::refreshEnabled() {
     const bool enabled = doorEnabled();
     m_unlock->setEnabled(enabled);
+    // Focus left waiting on the stage while the door shut comes back to the unlock bar.
+    if (enabled && isVisible() && m_unlock->isVisible() && QApplication::focusWidget() == parentWidget())
+        m_unlock->setFocus(Qt::OtherFocusReason);
     m_return->setEnabled(enabled);
     m_enter->setEnabled(enabled);
 }
@@ -412,7 +417,6 @@ void VaultDoorGroup::retranslate() {
     m_title->setText(words("Kestravond® Password"));
     m_unlock->setText(words("Unlock…"));
     m_unlock->setAccessibleName(words("Unlock…"));
-    setToolTip(QString());
     refreshStatus();
     m_unlock->updateGeometry();
 }
@@ -450,6 +454,16 @@ void VaultDoorGroup::place() {
 
 bool VaultDoorGroup::event(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange) update();
+    if (event->type() == QEvent::ToolTip) {
+        // The door's own help text.
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (doorRect().contains(QPointF(help->pos()))) {
+            QToolTip::showText(help->globalPos(), m_view.words()("Unlock…"), this);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
     return QWidget::event(event);
 }
 

@@ -94,6 +94,7 @@ VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutServices se
     m_back = new MacVaultButton(QString(), MacVaultButton::Kind::quiet);
     m_back->setObjectName(QStringLiteral("vault-back"));
     m_back->setSymbol(QStringLiteral("chevron.backward"));
+    m_back->installEventFilter(this);
     connect(m_back, &QAbstractButton::clicked, this, &VaultUnlockedLayout::returnToLogins);
     auto* backKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), m_back, nullptr, nullptr,
                                   Qt::WindowShortcut);
@@ -207,6 +208,15 @@ void VaultUnlockedLayout::followColumns() {
     // The Back button takes keyboard focus each time it comes on screen.
     if (header && !backWasShown && m_view.stage().inside) m_back->setFocus(Qt::OtherFocusReason);
     place();
+}
+
+bool VaultUnlockedLayout::eventFilter(QObject* watched, QEvent* event) {
+    // "Back" points towards the leading edge: to the right under right-to-left.
+    if (watched == m_back && event->type() == QEvent::LayoutDirectionChange) {
+        m_back->setSymbol(m_back->layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron.right")
+                                                                       : QStringLiteral("chevron.backward"));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VaultUnlockedLayout::resizeEvent(QResizeEvent* event) {

@@ -17,8 +17,10 @@
 #include "window/vault_placeholders.h"
 #include "window/vault_sidebar.h"
 #include "window/vault_toast.h"
+#include "window/vault_body.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -205,6 +207,34 @@ TEST_F(VaultViewsTest, ALockClosesTheAlertAndTheSyncFlag) {
     model.lock();
     EXPECT_EQ(layout().deleteAlert(), nullptr);
     EXPECT_FALSE(view.showSync());
+}
+
+TEST_F(VaultViewsTest, TheLayoutTakesKeysAndIsSeenOnlyOnceInside) {
+    show();
+    unlockModel();
+    scheduler.advance(300ms);
+    ASSERT_TRUE(layout().isVisible());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&layout());
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->state().invisible);
+    EXPECT_EQ(face->childCount(), 0);
+    EXPECT_EQ(search()->focusPolicy(), Qt::NoFocus);
+    EXPECT_DOUBLE_EQ(body->stageView()->dim(), 0.3);
+
+    settle();
+    EXPECT_FALSE(face->state().invisible);
+    EXPECT_GT(face->childCount(), 0);
+    EXPECT_NE(search()->focusPolicy(), Qt::NoFocus);
+    EXPECT_DOUBLE_EQ(body->stageView()->dim(), 0);
+    EXPECT_TRUE(list().hasFocus()) << "the list takes focus once inside";
+
+    // Shutting: out of reach again at once, and focus on the unlock bar once it is back.
+    model.lock();
+    EXPECT_TRUE(face->state().invisible);
+    EXPECT_EQ(search()->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(list().hasFocus());
+    settle();
+    EXPECT_TRUE(door().unlockBar()->hasFocus());
 }
 
 // ---- Header band -------------------------------------------------------------------------
