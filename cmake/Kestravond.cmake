@@ -71,8 +71,7 @@ function(kv_area_tests area)
         TEST_PREFIX "${area}.${kind}."
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
-        PROPERTIES LABELS ${kind} TIMEOUT 600
-          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_BUILD_DIR=${PROJECT_BINARY_DIR};KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES LABELS ${kind} TIMEOUT 600 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     endif()
   endforeach()
 endfunction()

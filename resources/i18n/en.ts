@@ -272,8 +272,236 @@
             <translation>Use the address alone, without a path, query or fragment.</translation>
         </message>
         <message>
+            <source>Open Kestravond® Password…</source>
+            <translation>Open Kestravond® Password…</translation>
+        </message>
+        <message>
+            <source>Lock Vault</source>
+            <translation>Lock Vault</translation>
+        </message>
+        <message>
+            <source>Open Approval Inbox</source>
+            <translation>Open Approval Inbox</translation>
+        </message>
+        <message>
+            <source>Quit Kestravond Password</source>
+            <translation>Quit Kestravond Password</translation>
+        </message>
+        <message>
+            <source>Kestravond® Password</source>
+            <translation>Kestravond® Password</translation>
+        </message>
+        <message>
+            <source>Vault unlocked</source>
+            <translation>Vault unlocked</translation>
+        </message>
+        <message>
+            <source>Vault locked</source>
+            <translation>Vault locked</translation>
+        </message>
+        <message>
+            <source>Search logins</source>
+            <translation>Search logins</translation>
+        </message>
+        <message>
             <source>Copy</source>
             <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Copy password</source>
+            <translation>Copy password</translation>
+        </message>
+        <message>
+            <source>Import Logins…</source>
+            <translation>Import Logins…</translation>
+        </message>
+        <message>
+            <source>Where are your passwords now?</source>
+            <translation>Where are your passwords now?</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Installed</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Not installed</translation>
+        </message>
+        <message>
+            <source>Other app</source>
+            <translation>Other app</translation>
+        </message>
+        <message>
+            <source>Import directly</source>
+            <translation>Import directly</translation>
+        </message>
+        <message>
+            <source>With a file</source>
+            <translation>With a file</translation>
+        </message>
+        <message>
+            <source>Kestravond® Password reads the logins saved in %@ on this Mac.</source>
+            <translation>Kestravond® Password reads the logins saved in %@ on this computer.</translation>
+        </message>
+        <message>
+            <source>macOS asks for your permission first.</source>
+            <translation>Your keyring may ask you to unlock it first.</translation>
+        </message>
+        <message>
+            <source>Open %@.</source>
+            <translation>Open %@.</translation>
+        </message>
+        <message>
+            <source>Choose %@.</source>
+            <translation>Choose %@.</translation>
+        </message>
+        <message>
+            <source>Save the file to your Desktop.</source>
+            <translation>Save the file to your Desktop.</translation>
+        </message>
+        <message>
+            <source>Come back here and choose that file.</source>
+            <translation>Come back here and choose that file.</translation>
+        </message>
+        <message>
+            <source>Export your passwords as a CSV file from the other app.</source>
+            <translation>Export your passwords as a CSV file from the other app.</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Delete the file afterwards. Anyone who opens it can read your passwords.</source>
+            <translation>Delete the file afterwards. Anyone who opens it can read your passwords.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Import from %@</source>
+            <translation>Import from %@</translation>
+        </message>
+        <message>
+            <source>Choose File…</source>
+            <translation>Choose File…</translation>
+        </message>
+        <message>
+            <source>No saved logins were found in %@.</source>
+            <translation>No saved logins were found in %@.</translation>
+        </message>
+        <message>
+            <source>Permission was not given, so nothing was imported.</source>
+            <translation>Permission was not given, so nothing was imported.</translation>
+        </message>
+        <message>
+            <source>The logins saved in %@ could not be read. Import with a file instead.</source>
+            <translation>The logins saved in %@ could not be read. Import with a file instead.</translation>
+        </message>
+        <message>
+            <source>Sync passwords</source>
+            <translation>Sync passwords</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Done</translation>
+        </message>
+        <message>
+            <source>Sync using</source>
+            <translation>Sync using</translation>
+        </message>
+        <message>
+            <source>Website logins with a username or an email address can sync. Other logins stay on this Mac.</source>
+            <translation>Website logins with a username or an email address can sync. Other logins stay on this computer.</translation>
+        </message>
+        <message>
+            <source>Manage devices in Kestravond Quorlen</source>
+            <translation>Manage devices in Kestravond Quorlen</translation>
+        </message>
+        <message>
+            <source>Device token from Kestravond Quorlen</source>
+            <translation>Device token from Kestravond Quorlen</translation>
+        </message>
+        <message>
+            <source>Choose the same folder in iCloud Drive on each device. A local folder keeps the encrypted file on this Mac.</source>
+            <translation>Choose the same synced folder on each device, one that your sync client keeps in step. A local folder keeps the encrypted file on this computer.</translation>
+        </message>
+        <message>
+            <source>Choose folder…</source>
+            <translation>Choose folder…</translation>
+        </message>
+        <message>
+            <source>Recovery key</source>
+            <translation>Recovery key</translation>
+        </message>
+        <message>
+            <source>Use the key from your other device, or create a key for your first sync. Keep a copy. Connecting starts a fresh merge and can restore logins deleted on another device.</source>
+            <translation>Use the key from your other device, or create a key for your first sync. Keep a copy. Connecting starts a fresh merge and can restore logins deleted on another device.</translation>
+        </message>
+        <message>
+            <source>Create recovery key</source>
+            <translation>Create recovery key</translation>
+        </message>
+        <message>
+            <source>Hide key</source>
+            <translation>Hide key</translation>
+        </message>
+        <message>
+            <source>Show key</source>
+            <translation>Show key</translation>
+        </message>
+        <message>
+            <source>Copy key</source>
+            <translation>Copy key</translation>
+        </message>
+        <message>
+            <source>Cancel changes</source>
+            <translation>Cancel changes</translation>
+        </message>
+        <message>
+            <source>Change device token…</source>
+            <translation>Change device token…</translation>
+        </message>
+        <message>
+            <source>Change folder…</source>
+            <translation>Change folder…</translation>
+        </message>
+        <message>
+            <source>Disconnect…</source>
+            <translation>Disconnect…</translation>
+        </message>
+        <message>
+            <source>Sync now</source>
+            <translation>Sync now</translation>
+        </message>
+        <message>
+            <source>Syncing…</source>
+            <translation>Syncing…</translation>
+        </message>
+        <message>
+            <source>Start a fresh merge?</source>
+            <translation>Start a fresh merge?</translation>
+        </message>
+        <message>
+            <source>Start fresh merge</source>
+            <translation>Start fresh merge</translation>
+        </message>
+        <message>
+            <source>This connection has a different or unverified vault. Logins deleted on one device can be restored from the other.</source>
+            <translation>This connection has a different or unverified vault. Logins deleted on one device can be restored from the other.</translation>
+        </message>
+        <message>
+            <source>Disconnect this Mac?</source>
+            <translation>Disconnect this computer?</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>Disconnect</translation>
+        </message>
+        <message>
+            <source>This removes the saved connection and recovery key from this Mac. Keep a copy of the key to reconnect.</source>
+            <translation>This removes the saved connection and recovery key from this computer. Keep a copy of the key to reconnect.</translation>
         </message>
         <message>
             <source>Copied</source>
@@ -408,10 +636,6 @@
             <translation>The vault locks after 5 minutes of inactivity. Unsaved edits are lost.</translation>
         </message>
         <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>Save</translation>
         </message>
@@ -456,24 +680,12 @@
             <translation>Search</translation>
         </message>
         <message>
-            <source>Search logins</source>
-            <translation>Search logins</translation>
-        </message>
-        <message>
             <source>Clear search</source>
             <translation>Clear search</translation>
         </message>
         <message>
-            <source>Import Logins…</source>
-            <translation>Import Logins…</translation>
-        </message>
-        <message>
             <source>Sync</source>
             <translation>Sync</translation>
-        </message>
-        <message>
-            <source>Sync passwords</source>
-            <translation>Sync passwords</translation>
         </message>
         <message>
             <source>No matches</source>
@@ -524,10 +736,6 @@
             <translation>Copy email address</translation>
         </message>
         <message>
-            <source>Copy password</source>
-            <translation>Copy password</translation>
-        </message>
-        <message>
             <source>Edit…</source>
             <translation>Edit…</translation>
         </message>
@@ -556,10 +764,6 @@
             <translation>Delete</translation>
         </message>
         <message>
-            <source>Kestravond® Password</source>
-            <translation>Kestravond® Password</translation>
-        </message>
-        <message>
             <source>Unlock…</source>
             <translation>Unlock…</translation>
         </message>
@@ -574,6 +778,13 @@
         <message>
             <source>Continue</source>
             <translation>Continue</translation>
+        </message>
+    </context>
+    <context>
+        <name>Shell</name>
+        <message>
+            <source>Kestravond Password</source>
+            <translation>Kestravond Password</translation>
         </message>
     </context>
     <context>

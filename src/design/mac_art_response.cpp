@@ -1,6 +1,5 @@
 #include "design/mac_art_response.h"
 
-#include "design/mac_vault_button.h"
 #include "design/theme.h"
 #include "design/vault_finish.h"
 
@@ -8,6 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kv {
 
@@ -19,9 +21,28 @@ MacArtResponse::Effects MacArtResponse::effects(bool keyTurn, bool reduced, bool
     return {brightness, rotation, scale};
 }
 
-MacArtResponse::MacArtResponse(QWidget* target, bool keyTurn) : QObject(target), m_target(target), m_keyTurn(keyTurn) {
-    target->setAttribute(Qt::WA_Hover);
-    target->installEventFilter(this);
+namespace {
+MacArtResponse::Effects keyTurning(bool reduced, bool pressed, bool hovered) {
+    return MacArtResponse::effects(true, reduced, pressed, hovered);
+}
+MacArtResponse::Effects plain(bool reduced, bool pressed, bool hovered) {
+    return MacArtResponse::effects(false, reduced, pressed, hovered);
+}
+constexpr MacArtResponse::Timing artworkTiming{0.11, 0.14};
+} // namespace
+
+MacArtResponse::MacArtResponse(QWidget* target, bool keyTurn)
+    : MacArtResponse(target, keyTurn ? keyTurning : plain, artworkTiming, true) {}
+
+MacArtResponse::MacArtResponse(QWidget* target, Table table, Timing timing)
+    : MacArtResponse(target, table, timing, false) {}
+
+MacArtResponse::MacArtResponse(QWidget* target, Table table, Timing timing, bool followsPointer)
+    : QObject(target), m_table(table), m_timing(timing) {
+    if (followsPointer) {
+        target->setAttribute(Qt::WA_Hover);
+        target->installEventFilter(this);
+    }
     for (Animated* value : {&m_brightness, &m_rotation, &m_scale}) {
         connect(value, &Animated::valueChanged, target, qOverload<>(&QWidget::update));
     }
@@ -30,25 +51,17 @@ MacArtResponse::MacArtResponse(QWidget* target, bool keyTurn) : QObject(target),
 bool MacArtResponse::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::HoverEnter:
-        m_hovered = true;
-        moved(false);
+        setState(m_pressed, true, false);
         break;
     case QEvent::HoverLeave:
-        m_hovered = false;
-        moved(false);
+        setState(m_pressed, false, false);
         break;
     case QEvent::MouseButtonPress:
         // Alongside the content's own handling: never consumed here.
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            m_pressed = true;
-            moved(true);
-        }
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) setState(true, m_hovered, true);
         break;
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            m_pressed = false;
-            moved(true);
-        }
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) setState(false, m_hovered, true);
         break;
     default:
         break;
@@ -56,13 +69,31 @@ bool MacArtResponse::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-void MacArtResponse::moved(bool pressChange) {
+void MacArtResponse::setState(bool pressed, bool hovered, bool pressChange) {
+    m_pressed = pressed;
+    m_hovered = hovered;
     const bool reduced = Theme::current().reduceMotion();
-    const Effects target = effects(m_keyTurn, reduced, m_pressed, m_hovered);
-    const MotionCurve curve = MotionCurve::easeOut(pressChange ? 0.11 : 0.14);
+    const Effects target = m_table(reduced, m_pressed, m_hovered);
+    const MotionCurve curve = MotionCurve::easeOut(pressChange ? m_timing.press : m_timing.hover);
     m_brightness.animateTo(target.brightness, curve, reduced);
     m_rotation.animateTo(target.rotation, curve, reduced);
     m_scale.animateTo(target.scale, curve, reduced);
+}
+
+void addBrightness(QImage& image, double amount) {
+    if (amount == 0) return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(row[x]);
+            const int delta = int(std::lround(amount * a)); // premultiplied: scale by coverage
+            const auto channel = [&](int c) { return std::clamp(c + delta, 0, a); };
+            row[x] = qRgba(channel(qRed(row[x])), channel(qGreen(row[x])), channel(qBlue(row[x])), a);
+        }
+    }
 }
 
 void MacArtResponse::paint(QPainter& painter, const QRectF& rect,

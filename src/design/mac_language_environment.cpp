@@ -9,15 +9,15 @@
 
 namespace kv {
 
-MacLanguageEnvironment* MacLanguageEnvironment::apply(QWidget* root, UserDefaults* defaults) {
+MacLanguageEnvironment* MacLanguageEnvironment::apply(QWidget* root, UserDefaults& defaults) {
     if (!root) return nullptr;
     if (auto* existing = root->findChild<MacLanguageEnvironment*>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
     return new MacLanguageEnvironment(root, defaults);
 }
 
-MacLanguageEnvironment::MacLanguageEnvironment(QWidget* root, UserDefaults* defaults)
-    : QObject(root), m_root(root), m_defaults(defaults ? defaults : &UserDefaults::standard()) {
+MacLanguageEnvironment::MacLanguageEnvironment(QWidget* root, UserDefaults& defaults)
+    : QObject(root), m_root(root), m_defaults(&defaults) {
     update();
     connect(m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key != PasswordLanguage::preferenceKey) return;

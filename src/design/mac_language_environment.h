@@ -19,9 +19,9 @@ class UserDefaults;
 class MacLanguageEnvironment : public QObject {
     Q_OBJECT
 public:
-    // The environment of root, made on first use. defaults: the settings store to follow
-    // (the standard one when null); only the first call's store counts.
-    static MacLanguageEnvironment* apply(QWidget* root, UserDefaults* defaults = nullptr);
+    // The environment of root, made on first use. defaults: the settings store to follow (the
+    // program's, handed down from its start-up); only the first call's store counts.
+    static MacLanguageEnvironment* apply(QWidget* root, UserDefaults& defaults);
 
     // The interface language the tree shows now.
     QString code() const { return m_code; }
@@ -31,7 +31,7 @@ signals:
     void languageChanged(const QString& code);
 
 private:
-    MacLanguageEnvironment(QWidget* root, UserDefaults* defaults);
+    MacLanguageEnvironment(QWidget* root, UserDefaults& defaults);
     void update();
     void retranslate();
 
@@ -41,7 +41,7 @@ private:
 };
 
 // The operation every view offers: binds the tree under view to the chosen language.
-inline MacLanguageEnvironment* macLanguageEnvironment(QWidget* view, UserDefaults* defaults = nullptr) {
+inline MacLanguageEnvironment* macLanguageEnvironment(QWidget* view, UserDefaults& defaults) {
     return MacLanguageEnvironment::apply(view, defaults);
 }
 

@@ -1,40 +1,23 @@
 #include "design/mac_preferences.h"
 
-#include "platform/user_defaults.h"
 #include "design/theme.h"
-#include "sound/vault_feedback.h"
+#include "platform/user_defaults.h"
 
 #include <QApplication>
 #include <QWidget>
 
 namespace kv {
 
+MacPreferences::MacPreferences(Theme& theme, AudioFeedbackSink& sink, const UserDefaults& defaults, QObject* parent)
+    : QObject(parent), m_theme(theme), m_sink(sink), m_defaults(defaults) {}
 
-namespace MacPreferences {
+void MacPreferences::postOpenSettings() { emit openSettings(); }
 
-namespace {
-AudioFeedbackSink* g_sink = nullptr;
-std::function<bool()> g_activeProbe;
-bool g_greeted = false;
-} // namespace
+void MacPreferences::applyAppearance(VaultAppearance appearance) { m_theme.setAppearance(appearance); }
 
-MacPreferencesCenter& center() {
-    static auto* instance = new MacPreferencesCenter;
-    return *instance;
-}
+void MacPreferences::setApplicationActiveProbe(std::function<bool()> probe) { m_activeProbe = std::move(probe); }
 
-void postOpenSettings() { emit center().openSettings(); }
-
-void applyAppearance(VaultAppearance appearance) { Theme::current().setAppearance(appearance); }
-
-void setAudioSink(AudioFeedbackSink* sink) {
-    g_sink = sink;
-    g_greeted = false;
-}
-
-void setApplicationActiveProbe(std::function<bool()> probe) { g_activeProbe = std::move(probe); }
-
-bool vaultWindowVisible() {
+bool MacPreferences::vaultWindowVisible() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == vaultWindowID && window->isVisible() && !window->isMinimized()) return true;
@@ -42,22 +25,18 @@ bool vaultWindowVisible() {
     return false;
 }
 
-void updateAudio(std::optional<bool> windowVisible, const MacAudioPreferences& preferences) {
+void MacPreferences::updateAudio(std::optional<bool> windowVisible, const MacAudioPreferences& preferences) {
     const bool visible = windowVisible.value_or(vaultWindowVisible());
-    const bool active = g_activeProbe ? g_activeProbe()
-                                      : QGuiApplication::applicationState() == Qt::ApplicationActive;
-    // Without an installed sink the rules speak to the process-wide player.
-    AudioFeedbackSink* sink = g_sink;
-    if (!sink && QCoreApplication::instance()) sink = &VaultFeedback::shared();
-    if (!sink) return;
-    sink->configure(visible && active, preferences.effects, preferences.music);
-    if (visible && active && !g_greeted) {
-        g_greeted = true;
-        sink->greet();
+    const bool active = m_activeProbe ? m_activeProbe() : QGuiApplication::applicationState() == Qt::ApplicationActive;
+    m_sink.configure(visible && active, preferences.effects, preferences.music);
+    if (visible && active && !m_greeted) {
+        m_greeted = true;
+        m_sink.greet();
     }
 }
 
-void updateAudio(std::optional<bool> windowVisible) { updateAudio(windowVisible, MacAudioPreferences::current()); }
+void MacPreferences::updateAudio(std::optional<bool> windowVisible) {
+    updateAudio(windowVisible, MacAudioPreferences::read(m_defaults));
+}
 
-} // namespace MacPreferences
 } // namespace kv

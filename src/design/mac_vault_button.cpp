@@ -226,7 +226,9 @@ double poseSpill(double side, std::initializer_list<std::pair<double, double>> p
     return reach + 1; // the antialiased edge
 }
 
-MacKeyButton::MacKeyButton(Artwork artwork, QWidget* parent) : QAbstractButton(parent), m_artwork(std::move(artwork)) {
+MacKeyButton::MacKeyButton(Artwork artwork, QWidget* parent)
+    : QAbstractButton(parent), m_artwork(std::move(artwork)),
+      m_response(new MacArtResponse(this, &MacKeyButton::effects, MacArtResponse::Timing{0.12, 0.15})) {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
     vaultPointer(this);
@@ -242,48 +244,16 @@ MacKeyButton::MacKeyButton(Artwork artwork, QWidget* parent) : QAbstractButton(p
             return QMarginsF(reach, reach, reach, reach);
         },
         [this](QPainter& painter) { paintLook(painter); });
-    for (Animated* value : {&m_brightness, &m_rotation, &m_scale}) {
-        connect(value, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
-    }
-    connect(this, &QAbstractButton::pressed, this, [this] { stateMoved(true); });
-    connect(this, &QAbstractButton::released, this, [this] { stateMoved(true); });
-}
-
-MacKeyButton::Effects MacKeyButton::current() const {
-    return {m_brightness.value(), m_rotation.value(), m_scale.value()};
-}
-
-void MacKeyButton::stateMoved(bool pressChange) {
-    const bool reduced = Theme::current().reduceMotion();
-    const Effects target = effects(reduced, isDown(), m_hovered);
-    const MotionCurve curve = MotionCurve::easeOut(pressChange ? 0.12 : 0.15);
-    m_brightness.animateTo(target.brightness, curve, reduced);
-    m_rotation.animateTo(target.rotation, curve, reduced);
-    m_scale.animateTo(target.scale, curve, reduced);
+    connect(this, &QAbstractButton::pressed, this, [this] { m_response->setState(isDown(), m_hovered, true); });
+    connect(this, &QAbstractButton::released, this, [this] { m_response->setState(isDown(), m_hovered, true); });
 }
 
 bool MacKeyButton::event(QEvent* event) {
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
         m_hovered = event->type() == QEvent::HoverEnter;
-        stateMoved(false);
+        m_response->setState(isDown(), m_hovered, false);
     }
     return QAbstractButton::event(event);
-}
-
-void addBrightness(QImage& image, double amount) {
-    if (amount == 0) return;
-    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int a = qAlpha(row[x]);
-            const int delta = int(std::lround(amount * a)); // premultiplied: scale by coverage
-            const auto channel = [&](int c) { return std::clamp(c + delta, 0, a); };
-            row[x] = qRgba(channel(qRed(row[x])), channel(qGreen(row[x])), channel(qBlue(row[x])), a);
-        }
-    }
 }
 
 void MacKeyButton::paintEvent(QPaintEvent*) {
@@ -299,26 +269,11 @@ void MacKeyButton::paintEvent(QPaintEvent*) {
 }
 
 void MacKeyButton::paintLook(QPainter& painter) {
-    const double scale = VaultFinish::deviceScale(painter);
-    QImage art((size() * scale), QImage::Format_ARGB32_Premultiplied);
-    art.fill(Qt::transparent);
-    art.setDevicePixelRatio(scale);
-    {
-        QPainter artPainter(&art);
-        artPainter.setRenderHint(QPainter::Antialiasing);
-        if (m_artwork) m_artwork(artPainter, QRectF(rect()));
-    }
-    const Effects now = current();
-    addBrightness(art, now.brightness);
     painter.save();
     if (!isEnabled()) painter.setOpacity(painter.opacity() * disabledOpacity);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPointF centre = QRectF(rect()).center();
-    painter.translate(centre);
-    painter.rotate(now.rotation);
-    painter.scale(now.scale, now.scale);
-    painter.translate(-centre);
-    painter.drawImage(QPointF(0, 0), art);
+    m_response->paint(painter, rect(), [this](QPainter& artPainter, const QRectF& area) {
+        if (m_artwork) m_artwork(artPainter, area);
+    });
     painter.restore();
     // Around the artwork (a tile's corners: about 0.18 of its side), clear of it.
     painter.setRenderHint(QPainter::Antialiasing);

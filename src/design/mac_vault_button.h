@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/finish_params.h"
+#include "design/mac_art_response.h"
 #include "design/motion.h"
 #include "design/theme.h"
 
@@ -83,25 +84,21 @@ private:
     VaultOverflow* m_overflow = nullptr;
 };
 
-// Hover and press response of artwork buttons (the program icon). The turned and grown artwork
-// and the focus ring (around the artwork, outside it) fall outside the rectangle, into the room
-// VaultOverflow describes. Disabled, it draws at disabledOpacity.
+// A button whose label is artwork (the program icon), with the artwork response in the
+// button's own table. The turned and grown artwork and the focus ring (around the artwork,
+// outside it) fall outside the rectangle, into the room VaultOverflow describes. Disabled, it
+// draws at disabledOpacity.
 class MacKeyButton : public QAbstractButton {
     Q_OBJECT
 public:
-    struct Effects {
-        double brightness;
-        double rotation;
-        double scale;
-        bool operator==(const Effects&) const = default;
-    };
+    using Effects = MacArtResponse::Effects;
     // Pressed wins over hovered.
     static Effects effects(bool reduced, bool pressed, bool hovered);
 
     using Artwork = std::function<void(QPainter&, const QRectF&)>;
     explicit MacKeyButton(Artwork artwork, QWidget* parent = nullptr);
 
-    Effects current() const;
+    Effects current() const { return m_response->current(); }
     bool hovered() const { return m_hovered; }
     QSize sizeHint() const override { return QSize(44, 44); }
     static constexpr double disabledOpacity = 0.45;
@@ -111,14 +108,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void stateMoved(bool pressChange);
     void paintLook(QPainter& painter);
 
     Artwork m_artwork;
     bool m_hovered = false;
-    Animated m_brightness{0};
-    Animated m_rotation{0};
-    Animated m_scale{1};
+    MacArtResponse* m_response;
     VaultOverflow* m_overflow = nullptr;
     Effects m_spillPainted{0, 0, 1};
 };
@@ -127,8 +121,5 @@ private:
 // angles (degrees) and scaled by the matching factors about its centre: the room a posed tile
 // needs on every side.
 double poseSpill(double side, std::initializer_list<std::pair<double, double>> poses);
-
-// Adds brightness to every pixel's colour, keeping its alpha.
-void addBrightness(QImage& image, double amount);
 
 } // namespace kv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace kv {
 
@@ -61,8 +62,17 @@ double MotionCurve::settleTime() const {
     return std::log(1000.0) / (m_b * omega) * (m_b >= 1 ? 1.5 : 1.0);
 }
 
-Clock& MotionTime::clock() { return g_clock ? *g_clock : Clock::system(); }
-Scheduler& MotionTime::scheduler() { return g_scheduler ? *g_scheduler : Scheduler::system(); }
+Clock& MotionTime::clock() {
+    if (!g_clock) throw std::logic_error("no motion clock is installed");
+    return *g_clock;
+}
+Scheduler& MotionTime::scheduler() {
+    if (!g_scheduler) throw std::logic_error("no motion scheduler is installed");
+    return *g_scheduler;
+}
+bool MotionTime::isInstalled() { return g_clock && g_scheduler; }
+Clock* MotionTime::installedClock() { return g_clock; }
+Scheduler* MotionTime::installedScheduler() { return g_scheduler; }
 void MotionTime::use(Clock* clock, Scheduler* scheduler) {
     g_clock = clock;
     g_scheduler = scheduler;

@@ -33,11 +33,17 @@ private:
 // y of the cubic Bézier easing (0,0)-(x1,y1)-(x2,y2)-(1,1) at x.
 double cubicBezierEasing(double x1, double y1, double x2, double y2, double x);
 
-// Where animations get their time. Tests put a virtual clock and scheduler here.
+// Where animations get their time: the clock and scheduler the program's start-up installed
+// (DesignServices: the system's), or a test's virtual ones. There is no default; animating
+// without one installed is a programming error (std::logic_error).
 namespace MotionTime {
 Clock& clock();
 Scheduler& scheduler();
-void use(Clock* clock, Scheduler* scheduler); // nullptr goes back to the system's
+bool isInstalled();
+// Installs both (nullptr: none).
+void use(Clock* clock, Scheduler* scheduler);
+Clock* installedClock();
+Scheduler* installedScheduler();
 } // namespace MotionTime
 
 // One animated number. Under reduce motion, or with a zero duration, it lands on its end value

@@ -47,6 +47,15 @@ QPainterPath arc(QRectF box, double start, double sweep) {
     return path;
 }
 
+// Lines at the common stroke, as a filled outline (to cut out of solid shapes).
+QPainterPath strokedLines(const QPainterPath& lines) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(stroke);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(lines);
+}
+
 // The body and keyhole every padlock shares; only the shackle differs.
 Glyph padlock(QPainterPath shackle) {
     QPainterPath p = roundedRect(QRectF(5, 11, 14, 10), 2);
@@ -103,6 +112,23 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              QPainterPath shackle = polyline({{14, 11}, {14, 8}});
              shackle.addPath(arc(QRectF(14, 4, 8, 8), 180, -180));
              return padlock(shackle);
+         }},
+        {"lock.fill", [] {
+             // The body solid with its keyhole open; the shackle as the plain padlock's.
+             QPainterPath body;
+             body.addRoundedRect(QRectF(4.05, 10.05, 15.9, 11.9), 2.9, 2.9);
+             QPainterPath keyhole = ellipse({12, 15.4}, 1.6, 1.6);
+             keyhole.addRect(QRectF(11.3, 15.4, 1.4, 3));
+             QPainterPath shackle = polyline({{8, 10.5}, {8, 8}});
+             shackle.addPath(arc(QRectF(8, 4, 8, 8), 180, -180));
+             shackle.addPath(polyline({{16, 8}, {16, 10.5}}));
+             return Glyph{shackle, body.subtracted(keyhole)};
+         }},
+        {"key.horizontal", [] {
+             QPainterPath p = ellipse({6.5, 12}, 3.5, 3.5);
+             p.addPath(polyline({{10, 12}, {21, 12}, {21, 15}}));
+             p.addPath(polyline({{17.5, 12}, {17.5, 14.5}}));
+             return Glyph{p, {}};
          }},
         {"key", [] {
              QPainterPath p = ellipse({7.5, 12}, 3.5, 3.5);
@@ -236,6 +262,18 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
                                     {3.5, 19}, {3.5, 13}, {6, 5}, {18, 5}, {20.5, 13}}),
                           {}};
          }},
+        {"tray.full", [] {
+             QPainterPath p = polyline({{3.5, 13}, {8, 13}, {9.5, 15.5}, {14.5, 15.5}, {16, 13}, {20.5, 13}, {20.5, 19},
+                                        {3.5, 19}, {3.5, 13}, {6, 5}, {18, 5}, {20.5, 13}});
+             p.addPath(polyline({{8.5, 8}, {15.5, 8}}));
+             p.addPath(polyline({{7.5, 10.5}, {16.5, 10.5}}));
+             return Glyph{p, {}};
+         }},
+        {"power", [] {
+             QPainterPath p = arc(QRectF(4.5, 5.5, 15, 15), 120, 300);
+             p.addPath(polyline({{12, 3.5}, {12, 11}}));
+             return Glyph{p, {}};
+         }},
         {"exclamationmark.triangle", [] {
              QPainterPath p = polyline({{12, 3.5}, {21, 19.5}, {3, 19.5}, {12, 3.5}});
              p.addPath(polyline({{12, 9}, {12, 13.5}}));
@@ -314,31 +352,62 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              p.addPath(polyline({{7.5, 20.5}, {5.8, 16.2}, {10, 15.5}}));
              return Glyph{p, {}};
          }},
-        // The vault door's and the toast's glyphs.
-        {"lock.fill", [] {
-             // A solid body with the keyhole cut out, under the open-ended shackle.
-             QPainterPath shackle = polyline({{8, 11}, {8, 8}});
-             shackle.addPath(arc(QRectF(8, 4, 8, 8), 180, -180));
-             shackle.addPath(polyline({{16, 8}, {16, 11}}));
-             QPainterPath body = roundedRect(QRectF(4.5, 10.5, 15, 11), 2.4);
-             QPainterPath keyhole = ellipse({12, 15.4}, 1.6, 1.6);
-             keyhole.addPath(roundedRect(QRectF(11.25, 15.4, 1.5, 3.2), 0.75));
-             return Glyph{shackle, body.subtracted(keyhole)};
+        {"checkmark.circle.fill", [] {
+             return Glyph{{}, ellipse({12, 12}, 9.5, 9.5).subtracted(strokedLines(polyline({{7.5, 12.5}, {10.8, 15.8}, {16.5, 8.5}})))};
          }},
+        {"xmark.circle", [] {
+             QPainterPath p = ellipse({12, 12}, 8.5, 8.5);
+             p.addPath(polyline({{9, 9}, {15, 15}}));
+             p.addPath(polyline({{15, 9}, {9, 15}}));
+             return Glyph{p, {}};
+         }},
+        {"ellipsis.circle", [] {
+             QPainterPath dots = ellipse({8, 12}, 1.3, 1.3);
+             dots.addPath(ellipse({12, 12}, 1.3, 1.3));
+             dots.addPath(ellipse({16, 12}, 1.3, 1.3));
+             return Glyph{ellipse({12, 12}, 8.5, 8.5), dots};
+         }},
+        {"exclamationmark.triangle.fill", [] {
+             QPainterPath triangle = strokedLines(polyline({{12, 3.5}, {21, 19.5}, {3, 19.5}, {12, 3.5}}))
+                                         .united(polyline({{12, 3.5}, {21, 19.5}, {3, 19.5}, {12, 3.5}}));
+             QPainterPath mark = strokedLines(polyline({{12, 9}, {12, 13.5}}));
+             mark.addPath(ellipse({12, 16.5}, 1.2, 1.2));
+             return Glyph{{}, triangle.subtracted(mark)};
+         }},
+        {"lock.shield", [] {
+             QPainterPath shield;
+             shield.moveTo(12, 2.8);
+             shield.lineTo(19.5, 5.8);
+             shield.lineTo(19.5, 11);
+             shield.quadTo(19.5, 18, 12, 21.2);
+             shield.quadTo(4.5, 18, 4.5, 11);
+             shield.lineTo(4.5, 5.8);
+             shield.closeSubpath();
+             QPainterPath shackle = arc(QRectF(10, 7.5, 4, 5), 180, -180);
+             shackle.addPath(polyline({{10, 10}, {10, 11.5}}));
+             shackle.addPath(polyline({{14, 10}, {14, 11.5}}));
+             shield.addPath(shackle);
+             return Glyph{shield, roundedRect(QRectF(8.6, 11.5, 6.8, 5.2), 1)};
+         }},
+        {"person.crop.circle", [] {
+             QPainterPath p = ellipse({12, 12}, 8.5, 8.5);
+             p.addPath(ellipse({12, 10}, 2.9, 2.9));
+             p.addPath(arc(QRectF(6.8, 15, 10.4, 7.5), 160, -140));
+             return Glyph{p, {}};
+         }},
+        {"folder.badge.plus", [] {
+             QPainterPath p = polyline({{3.5, 7}, {3.5, 19}, {20.5, 19}, {20.5, 8.5}, {11.5, 8.5}, {9.5, 6}, {3.5, 6}, {3.5, 7}});
+             p.addPath(polyline({{12, 11}, {12, 16.5}}));
+             p.addPath(polyline({{9.25, 13.75}, {14.75, 13.75}}));
+             return Glyph{p, {}};
+         }},
+        // The vault door's and the toast's glyphs.
         {"arrow.right", [] {
              QPainterPath p = polyline({{4.5, 12}, {19, 12}});
              p.addPath(polyline({{13, 6}, {19, 12}, {13, 18}}));
              return Glyph{p, {}};
          }},
         {"chevron.backward", [] { return Glyph{polyline({{15, 5}, {8, 12}, {15, 19}}), {}}; }},
-        {"checkmark.circle.fill", [] {
-             QPainterPathStroker tick;
-             tick.setWidth(stroke * 1.1);
-             tick.setCapStyle(Qt::RoundCap);
-             tick.setJoinStyle(Qt::RoundJoin);
-             const QPainterPath mark = tick.createStroke(polyline({{7.8, 12.3}, {10.8, 15.3}, {16.4, 8.9}}));
-             return Glyph{{}, ellipse({12, 12}, 9.5, 9.5).subtracted(mark)};
-         }},
         {"xmark.circle.fill", [] {
              QPainterPathStroker cross;
              cross.setWidth(stroke * 1.05);

@@ -8,11 +8,12 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <stdexcept>
+
 namespace kv {
 
 namespace {
 QPointer<Theme> g_current;
-Theme* g_default = nullptr;
 } // namespace
 
 Theme::Theme(DesktopSettings& settings, QObject* parent) : QObject(parent), m_settings(settings) {
@@ -26,14 +27,17 @@ Theme::Theme(DesktopSettings& settings, QObject* parent) : QObject(parent), m_se
 Theme::~Theme() = default;
 
 Theme& Theme::current() {
-    if (g_current) return *g_current;
-    if (!g_default) g_default = new Theme(DesktopSettings::session());
-    return *g_default;
+    if (!g_current) throw std::logic_error("no theme is installed");
+    return *g_current;
 }
 
-void Theme::setCurrent(Theme* theme) {
+Theme* Theme::installed() { return g_current.data(); }
+
+Theme* Theme::setCurrent(Theme* theme) {
+    Theme* previous = g_current.data();
     g_current = theme;
     if (theme) theme->applyToApplication();
+    return previous;
 }
 
 void Theme::setAppearance(VaultAppearance appearance) {
@@ -63,7 +67,7 @@ void Theme::settingsMoved() {
     if (dark == m_lastDark && contrast == m_lastContrast) return;
     m_lastDark = dark;
     m_lastContrast = contrast;
-    if (g_current == this || (!g_current && g_default == this)) applyToApplication();
+    if (g_current == this) applyToApplication();
     emit changed();
 }
 

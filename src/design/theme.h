@@ -30,10 +30,15 @@ public:
     explicit Theme(DesktopSettings& settings, QObject* parent = nullptr);
     ~Theme() override;
 
-    // The theme views draw with. Without one set, a theme over the session's desktop settings.
+    // The theme views draw with: the one the program's start-up installed (DesignServices), or a
+    // test's. There is no default; drawing without one installed is a programming error
+    // (std::logic_error).
     static Theme& current();
-    // Makes theme the current one (nullptr goes back to the default) and applies it.
-    static void setCurrent(Theme* theme);
+    // The installed theme, or none.
+    static Theme* installed();
+    // Installs theme (nullptr: none) and applies it; answers the one installed before, for
+    // whoever installs it back.
+    static Theme* setCurrent(Theme* theme);
 
     VaultAppearance appearance() const { return m_appearance; }
     void setAppearance(VaultAppearance appearance);

@@ -63,8 +63,8 @@ QString firstOfSeveralAddresses(const QString& website) {
     if (!website.contains(u',')) return website;
     const QStringList parts = website.split(u',');
     for (const QString& part : parts)
-        if (!isAddress(detail::trimmed(part))) return website;
-    return detail::trimmed(parts.front());
+        if (!isAddress(kv::text::trimmed(part))) return website;
+    return kv::text::trimmed(parts.front());
 }
 
 // Firefox keeps its own account's sync keys among the saved logins, under this address; its
@@ -134,39 +134,32 @@ QList<Row> rows(const QString& file) {
 
 namespace detail {
 
-QString trimmed(const QString& s) {
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && kv::text::isTrimSpace(s[begin].unicode())) ++begin;
-    while (end > begin && kv::text::isTrimSpace(s[end - 1].unicode())) --end;
-    if (begin == 0 && end == s.size()) return s;
-    return s.sliced(begin, end - begin);
-}
-
 bool isAliasOf(QStringView key, const QString& lowered) {
     for (const QString& alias : aliases(key))
-        if (sameText(alias, lowered)) return true;
+        if (kv::text::canonicallyEqual(alias, lowered)) return true;
     return false;
 }
 
 bool isAnyAlias(const QString& lowered) {
     for (const Column& column : columns())
         for (const QString& alias : column.aliases)
-            if (sameText(alias, lowered)) return true;
+            if (kv::text::canonicallyEqual(alias, lowered)) return true;
     return false;
 }
 
 std::optional<Row> finishRow(const QString& name, const QString& website, const QString& username,
                              const QString& password, const QString& notes, const QString& code) {
     if (password.isEmpty()) return std::nullopt;
-    const QString address = trimmed(website);
+    const QString address = kv::text::trimmed(website);
     if (isFirefoxAccountRecord(address)) return std::nullopt;
     const QString site = tidy(firstOfSeveralAddresses(address));
-    QString shownName = trimmed(name);
-    if (shownName.isEmpty() || sameText(shownName, site) || sameText(tidy(shownName), site)) shownName.clear();
+    QString shownName = kv::text::trimmed(name);
+    if (shownName.isEmpty() || kv::text::canonicallyEqual(shownName, site) ||
+        kv::text::canonicallyEqual(tidy(shownName), site))
+        shownName.clear();
     if (shownName.isEmpty() && site.isEmpty()) return std::nullopt;
-    return Row(presentIfNonEmpty(shownName), site, trimmed(username), password,
-               presentIfNonEmpty(trimmed(notes)), presentIfNonEmpty(trimmed(code)));
+    return Row(presentIfNonEmpty(shownName), site, kv::text::trimmed(username), password,
+               presentIfNonEmpty(kv::text::trimmed(notes)), presentIfNonEmpty(kv::text::trimmed(code)));
 }
 
 } // namespace detail

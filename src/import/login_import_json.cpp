@@ -5,7 +5,6 @@
 #include "vault/login.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/crypto.h>
 
 #include <QStringDecoder>
 
@@ -84,24 +83,8 @@ std::optional<Row> readItem(const Json& item) {
     const QString notes = isText(notesMember) ? textOf(*notesMember) : aliasText(u"notes", item);
 
     auto row = detail::finishRow(name, website, username, password, notes, code);
-    wipeString(password);
+    crypto::wipe(password);
     return row;
-}
-
-// Overwrites every decoded text before the document is released; walks without recursion so
-// that deep nesting cannot exhaust the stack.
-void wipeDocument(Json& document) {
-    std::vector<Json*> pending{&document};
-    while (!pending.empty()) {
-        Json* value = pending.back();
-        pending.pop_back();
-        if (value->is_string()) {
-            auto& s = value->get_ref<std::string&>();
-            if (!s.empty()) OPENSSL_cleanse(s.data(), s.size());
-        } else if (value->is_structured()) {
-            for (auto& child : *value) pending.push_back(&child);
-        }
-    }
 }
 
 } // namespace
@@ -124,7 +107,7 @@ QList<Row> rowsFromJson(const QString& json) {
         // An encrypted export holds ciphertext where the texts would be.
         const Json* encrypted = member(document, "encrypted");
         if (encrypted && encrypted->is_boolean() && encrypted->get<bool>()) {
-            wipeDocument(document);
+            kv::crypto::wipeJson(document);
             return rows;
         }
         const Json* list = member(document, "items");
@@ -136,7 +119,7 @@ QList<Row> rowsFromJson(const QString& json) {
         for (const Json& item : *items)
             if (auto row = readItem(item)) rows.append(std::move(*row));
     }
-    wipeDocument(document);
+    kv::crypto::wipeJson(document);
     return rows;
 }
 

@@ -13,18 +13,6 @@ Clipboard::Clipboard(QClipboard* backing, Scheduler& scheduler, QObject* parent)
 
 Clipboard::~Clipboard() { clearOwnSecret(); }
 
-Clipboard& Clipboard::shared() {
-    static QPointer<Clipboard> instance;
-    if (!instance) {
-        instance = new Clipboard(QGuiApplication::clipboard(), Scheduler::system(), QCoreApplication::instance());
-        // Before the toolkit tears the clipboard down (and may hand its content to a
-        // clipboard manager for keeping).
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, instance.data(),
-                         &Clipboard::clearOwnSecret);
-    }
-    return *instance;
-}
-
 void Clipboard::onBackingChanged(QClipboard::Mode mode) {
     if (mode == QClipboard::Selection) {
         emit selectionChanged();

@@ -16,7 +16,8 @@ namespace kv {
 
 // The system clipboard as the program sees it: plain text, concealed writes that clipboard
 // managers skip, and a change counter of our own (the toolkit offers a change signal, not a
-// count). Main thread only.
+// count). Main thread only. The program's one is made by its start-up (PlatformServices), which
+// also clears our secret when the program quits, and handed to what copies.
 class Clipboard : public QObject {
     Q_OBJECT
 public:
@@ -29,9 +30,6 @@ public:
     Clipboard(QClipboard* backing, Scheduler& scheduler, QObject* parent = nullptr);
     // Clears our own secret if it is still there.
     ~Clipboard() override;
-
-    // The application's clipboard, made on first use; it clears our secret when the program quits.
-    static Clipboard& shared();
 
     // Moves on every change of the clipboard's content, ours included.
     qint64 changeCount() const { return m_count; }

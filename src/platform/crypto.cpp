@@ -38,6 +38,21 @@ void wipe(QByteArray& data) {
     data = QByteArray();
 }
 
+void wipe(QString& text) {
+    if (text.isDetached() && !text.isEmpty())
+        OPENSSL_cleanse(text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
+    text = QString();
+}
+
+void wipe(std::string& text) {
+    // The whole capacity: a shrink leaves earlier bytes past the size.
+    if (text.capacity() > 0) {
+        text.resize(text.capacity());
+        OPENSSL_cleanse(text.data(), text.size());
+    }
+    text.clear();
+}
+
 QByteArray randomBytes(qsizetype count) {
     QByteArray out(count, Qt::Uninitialized);
     if (count > 0 && RAND_bytes(u(out), static_cast<int>(count)) != 1) {

@@ -53,11 +53,6 @@ DesktopSettings::DesktopSettings(const QDBusConnection& bus, QObject* parent)
 DesktopSettings::DesktopSettings(Values values, QObject* parent)
     : QObject(parent), m_bus(QString()), m_values(values) {}
 
-DesktopSettings& DesktopSettings::session() {
-    static auto* instance = new DesktopSettings(QDBusConnection::sessionBus());
-    return *instance;
-}
-
 void DesktopSettings::readSetting(const QString& nameSpace, const QString& key) {
     auto call = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, "Read");
     call << nameSpace << key;

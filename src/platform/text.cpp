@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include "platform/crypto.h"
+
 #include <QStringDecoder>
 
 #include <unicode/brkiter.h>
@@ -17,15 +19,43 @@ bool isTrimSpace(char32_t c) {
            category == U_PARAGRAPH_SEPARATOR;
 }
 
-// Every member of the set is a single UTF-16 unit, so slicing on UTF-16 indices never splits a
-// pair. (Rebuilding from UCS-4 instead would drop a U+FEFF left at the front as if it were a BOM.)
-QString trimmed(const QString& s) {
+QString trimmed(const QString& s, bool (*strip)(char32_t c)) {
+    // A surrogate unit is never stripped: the sets used here are within the first plane.
+    const auto stripped = [strip](QChar c) { return !c.isSurrogate() && strip(c.unicode()); };
     qsizetype begin = 0;
     qsizetype end = s.size();
-    while (begin < end && isTrimSpace(s[begin].unicode())) ++begin;
-    while (end > begin && isTrimSpace(s[end - 1].unicode())) --end;
+    while (begin < end && stripped(s[begin])) ++begin;
+    while (end > begin && stripped(s[end - 1])) --end;
     if (begin == 0 && end == s.size()) return s;
     return s.sliced(begin, end - begin);
+}
+
+QString trimmed(const QString& s) { return trimmed(s, isTrimSpace); }
+
+bool byteEqual(QStringView a, QStringView b) { return a.size() == b.size() && a.compare(b, Qt::CaseSensitive) == 0; }
+
+bool byteEqual(const std::optional<QString>& a, const std::optional<QString>& b) {
+    return byteEqual(a ? QStringView(*a) : QStringView(), b ? QStringView(*b) : QStringView());
+}
+
+namespace {
+bool isAscii(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+} // namespace
+
+bool canonicallyEqual(QStringView a, QStringView b) {
+    if (byteEqual(a, b)) return true;
+    // ASCII is its own normal form.
+    if (isAscii(a) && isAscii(b)) return false;
+    QString left = a.toString().normalized(QString::NormalizationForm_C);
+    QString right = b.toString().normalized(QString::NormalizationForm_C);
+    const bool same = left == right;
+    crypto::wipe(left);
+    crypto::wipe(right);
+    return same;
 }
 
 qsizetype graphemeCount(const QString& s) {

@@ -11,6 +11,4 @@ MacAudioPreferences MacAudioPreferences::read(const UserDefaults& defaults) {
                                defaults.boolValue(QStringLiteral("vaultMusic"), false)};
 }
 
-MacAudioPreferences MacAudioPreferences::current() { return read(UserDefaults::standard()); }
-
 } // namespace kv

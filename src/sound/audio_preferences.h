@@ -10,13 +10,12 @@ struct MacAudioPreferences {
     bool music = false;
 
     // Read from "vaultEffects" and "vaultMusic" now; absent counts as off.
-    static MacAudioPreferences current();
     static MacAudioPreferences read(const UserDefaults& defaults);
     bool operator==(const MacAudioPreferences&) const = default;
 };
 
 // What the sound player offers to the window's audio rules; VaultFeedback implements it, and
-// tests install their own with MacPreferences::setAudioSink.
+// tests hand their own to MacPreferences.
 class AudioFeedbackSink {
 public:
     virtual ~AudioFeedbackSink() = default;

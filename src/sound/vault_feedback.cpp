@@ -5,8 +5,8 @@
 #include "platform/wav_file.h"
 #include "sound/sound_renderer.h"
 
-#include <QCoreApplication>
 #include <QPointer>
+
 
 #include <algorithm>
 #include <cmath>
@@ -26,21 +26,6 @@ const QString kWav = QStringLiteral("wav");
 nanoseconds seconds(double s) { return nanoseconds(std::llround(s * 1e9)); }
 
 } // namespace
-
-VaultFeedback& VaultFeedback::shared() {
-    static QPointer<VaultFeedback> instance;
-    if (!instance) {
-        Q_ASSERT(QCoreApplication::instance());
-        auto* out = new AudioOut(AudioOut::Target::defaultDevice(), kVoiceCount, Clock::system(),
-                                 Scheduler::system());
-        instance = new VaultFeedback(*out, Clock::system(), Scheduler::system(),
-                                     UserDefaults::standard(), QString::fromLatin1(kClipDirectory),
-                                     QCoreApplication::instance());
-        // Children go after the parent's destructor, so the output outlives every player.
-        out->setParent(instance);
-    }
-    return *instance;
-}
 
 VaultFeedback::VaultFeedback(AudioOut& out, Clock& clock, Scheduler& scheduler,
                              UserDefaults& defaults, QString clipDirectory, QObject* parent)

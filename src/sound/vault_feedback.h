@@ -22,16 +22,13 @@ class UserDefaults;
 // The one object through which the application makes sound: synthesised cues on eight
 // voices, the door clips and the welcome tour's music, allowed or silenced by the owner's
 // settings and whether the vault window is in front. Nothing is ever reported. Main thread.
+// The program's start-up makes the one player (SoundServices) and hands it to what plays.
 class VaultFeedback : public QObject, public AudioFeedbackSink {
     Q_OBJECT
 public:
     static constexpr int kVoiceCount = 8;
     // Where the shipped clips are embedded.
     static constexpr const char* kClipDirectory = ":/sounds";
-
-    // The process-wide player on the default device. Made on first use as a child of the
-    // application object, so it never outlives it; needs a QCoreApplication.
-    static VaultFeedback& shared();
 
     VaultFeedback(AudioOut& out, Clock& clock, Scheduler& scheduler, UserDefaults& defaults,
                   QString clipDirectory = QString::fromLatin1(kClipDirectory),

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 
 #include <nlohmann/json.hpp>
-#include <openssl/crypto.h>
 
 #include <cerrno>
 #include <string>
@@ -25,11 +24,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using SyncJson::DecodingError;
-
-void scrubText(std::string& s) {
-    if (!s.empty()) OPENSSL_cleanse(s.data(), s.size());
-    s.clear();
-}
 
 std::string utf8(const QString& text) {
     QByteArray bytes = text.toUtf8();
@@ -43,7 +37,7 @@ struct ScrubSecrets {
     Json& object;
     ~ScrubSecrets() {
         for (const char* key : {"recoveryKey", "token"}) {
-            if (auto it = object.find(key); it != object.end() && it->is_string()) scrubText(it->get_ref<std::string&>());
+            if (auto it = object.find(key); it != object.end() && it->is_string()) crypto::wipe(it->get_ref<std::string&>());
         }
     }
 };
@@ -104,7 +98,7 @@ QByteArray MacSyncConnection::encoded() const {
     if (vaultID) object["vaultID"] = encoding::uuidText(*vaultID).toStdString();
     std::string out = object.dump();
     QByteArray result(out.data(), static_cast<qsizetype>(out.size()));
-    scrubText(out);
+    crypto::wipe(out);
     return result;
 }
 
@@ -185,8 +179,8 @@ SyncDestination MacSyncConnection::destination(MacSyncProvider provider) const {
 }
 
 void MacSyncConnection::wipe() {
-    wipeString(recoveryKey);
-    if (token) wipeString(*token);
+    crypto::wipe(recoveryKey);
+    if (token) crypto::wipe(*token);
 }
 
 } // namespace kv

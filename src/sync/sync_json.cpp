@@ -1,3 +1,4 @@
+#include "platform/crypto.h"
 #include "platform/json_text.h"
 #include "platform/text.h"
 #include "sync/sync_json.h"
@@ -91,29 +92,10 @@ SyncLogin recordOf(const Json& object) {
     return r;
 }
 
-// Parsed documents hold secrets in their strings; this overwrites them before release.
-void wipeStrings(Json& value) {
-    if (value.is_string()) {
-        auto& s = value.get_ref<std::string&>();
-        std::fill(s.begin(), s.end(), '\0');
-    }
-}
-
-// Wipes the texts of a record object, or of a snapshot's members and its records. Bounded on
-// purpose: a deeply nested hostile document must not drive a recursion.
+// Parsed documents hold secrets in their strings; every one is wiped before release.
 struct WipedJson {
     Json doc;
-    ~WipedJson() {
-        if (!doc.is_object()) return;
-        for (auto& member : doc) {
-            if (member.is_string()) wipeStrings(member);
-            if (!member.is_array()) continue;
-            for (auto& record : member)
-                if (record.is_object())
-                    for (auto& field : record)
-                        if (field.is_string()) wipeStrings(field);
-        }
-    }
+    ~WipedJson() { crypto::wipeJson(doc); }
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "sync/vault_sync.h"
 
+#include "platform/crypto.h"
 #include "platform/encoding.h"
 #include "sync/network_http_transport.h"
-#include "sync/off_thread.h"
 #include "sync/sync_json.h"
 #include "vault/login.h"
 
@@ -27,11 +27,12 @@ std::optional<QByteArray> remoteEnvelope(const SyncJson::Remote& remote) {
 
 } // namespace
 
-QCoro::Task<SyncResult> VaultSync::sync(QList<SyncLogin> local, SyncBaseline baseline, QString recoveryKey,
-                                        SyncDestination destination, std::optional<QUuid> previousVaultID,
-                                        SyncAccountService account, CancelToken cancel) {
+QCoro::Task<SyncResult> VaultSync::sync(WorkPool& pool, QList<SyncLogin> local, SyncBaseline baseline,
+                                        QString recoveryKey, SyncDestination destination,
+                                        std::optional<QUuid> previousVaultID, SyncAccountService account,
+                                        CancelToken cancel) {
     const auto key = std::make_shared<const crypto::SecureBytes>(recoveryKeyBytes(recoveryKey));
-    wipeString(recoveryKey);
+    crypto::wipe(recoveryKey);
     cancel.throwIfCancelled();
 
     if (destination.kind == SyncDestination::Kind::folder) {
@@ -41,7 +42,7 @@ QCoro::Task<SyncResult> VaultSync::sync(QList<SyncLogin> local, SyncBaseline bas
         std::function<SyncResult()> work = [=] {
             return syncFolder(folder, local, baseline, key->bytes(), previousVaultID, cancel);
         };
-        QCoro::Task<SyncResult> exchanging = runOffThread<SyncResult>(std::move(work));
+        QCoro::Task<SyncResult> exchanging = pool.run<SyncResult>(std::move(work), cancel);
         co_return co_await std::move(exchanging);
     }
 
@@ -60,14 +61,15 @@ QCoro::Task<SyncResult> VaultSync::sync(QList<SyncLogin> local, SyncBaseline bas
     HttpRequest get;
     get.url = endpoint(origin);
     get.headers.append({"Authorization", "Bearer " + destination.token.toLatin1()});
-    wipeString(destination.token);
+    crypto::wipe(destination.token);
     QCoro::Task<QByteArray> reading = call(*transport, get, cancel);
     const QByteArray reply = co_await std::move(reading);
     const SyncJson::Remote remote = SyncJson::decodeRemote(reply);
     const std::optional<QByteArray> envelope = remoteEnvelope(remote);
 
     std::function<Merge()> work = [=] { return reconcile(local, baseline, envelope, key->bytes(), previousVaultID); };
-    QCoro::Task<Merge> merging = runOffThread<Merge>(std::move(work));
+    // The pool is the process's and outlives every run; once drained (at quit) it refuses this.
+    QCoro::Task<Merge> merging = pool.run<Merge>(std::move(work), cancel);
     const Merge merge = co_await std::move(merging);
     if (!merge.upload) co_return merge.result;
     cancel.throwIfCancelled();

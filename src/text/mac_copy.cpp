@@ -5,17 +5,16 @@
 
 namespace kv {
 
-MacCopy::MacCopy(QObject* parent, UserDefaults* defaults, QString bundle)
-    : QObject(parent), m_defaults(defaults ? defaults : &UserDefaults::standard()), m_bundle(std::move(bundle)) {
+MacCopy::MacCopy(UserDefaults& defaults, QObject* parent, QString bundle)
+    : QObject(parent), m_defaults(&defaults), m_bundle(std::move(bundle)) {
     connect(m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == PasswordLanguage::preferenceKey) emit selectionChanged();
     });
 }
 
-UserDefaults& MacCopy::defaults() const { return m_defaults ? *m_defaults : UserDefaults::standard(); }
-
 QString MacCopy::selection() const {
-    return defaults().stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
+    if (!m_defaults) return PasswordLanguage::system;
+    return m_defaults->stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
 }
 
 QString MacCopy::code() const { return PasswordLanguage::resolve(selection()); }

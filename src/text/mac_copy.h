@@ -16,9 +16,9 @@ class MacCopy : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString selection READ selection NOTIFY selectionChanged)
 public:
-    // defaults: the settings store to follow (the standard one when null).
-    explicit MacCopy(QObject* parent = nullptr, UserDefaults* defaults = nullptr,
-                     QString bundle = MacStrings::defaultBundle());
+    // defaults: the settings store to follow (the program's, handed down from its start-up); a
+    // store that goes away leaves the choice at "system".
+    explicit MacCopy(UserDefaults& defaults, QObject* parent = nullptr, QString bundle = MacStrings::defaultBundle());
 
     // The stored choice, "system" when nothing is stored.
     QString selection() const;
@@ -36,7 +36,6 @@ signals:
     void selectionChanged();
 
 private:
-    UserDefaults& defaults() const;
     QPointer<UserDefaults> m_defaults;
     QString m_bundle;
 };

@@ -1,7 +1,6 @@
 #include "text/mac_strings.h"
 
 #include "platform/device_locale.h"
-#include "platform/user_defaults.h"
 #include "text/password_language.h"
 #include "text/string_table.h"
 
@@ -63,16 +62,6 @@ QString localized(const QString& key, const QLocale& locale, const QList<FormatA
     }
     if (auto text = Format::apply(key, arguments, locale)) return *text;
     return key;
-}
-
-QLocale currentLocale() {
-    const QString choice =
-        UserDefaults::standard().stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
-    return PasswordLanguage::locale(PasswordLanguage::resolve(choice, DeviceLocale::preferredLanguages()));
-}
-
-QString text(const QString& key, const QList<FormatArg>& arguments) {
-    return localized(key, currentLocale(), arguments);
 }
 
 } // namespace kv::MacStrings

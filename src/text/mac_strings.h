@@ -22,11 +22,6 @@ QString defaultBundle();
 QString localized(const QString& key, const QLocale& locale, const QList<FormatArg>& arguments,
                   const QString& bundle = defaultBundle());
 
-// The locale of the language chosen now ("vaultLanguage", resolved against the device).
-QLocale currentLocale();
-
-QString text(const QString& key, const QList<FormatArg>& arguments = {});
-
 // The identifier the lookup resolves for a locale, e.g. "zh-Hant-TW", "de-CH"; empty for C.
 QString identifier(const QLocale& locale);
 

@@ -1,34 +1,50 @@
 #include "vault/device_owner.h"
 
-#include "text/mac_strings.h"
 #include "vault/vault_error.h"
 
 #include <optional>
 
 namespace kv {
 
+namespace {
+
+// Everything by value: the frame owns what it reads after the prompt, whatever happens to the
+// function that started it.
+QCoro::Task<bool> evaluateWithPam(PamEvaluator evaluator, DeviceOwner::PromptFactory prompt,
+                                  OwnerEvaluation evaluation) {
+    if (evaluation.cancellation && evaluation.cancellation->isCancelled()) co_return false;
+    if (!evaluation.window) co_return false;
+    // Nothing to verify with: say so before showing any prompt.
+    if (!evaluator.canEvaluate()) throw VaultError::authenticationUnavailable();
+    // Shown over the vault window; lives no longer than this check or that window.
+    QPointer<OwnerPrompt> shown = prompt(evaluation.window.data());
+    if (!shown) co_return false;
+    shown->open(evaluation.reason);
+    QCoro::Task<PamEvaluator::Outcome> checking = evaluator.evaluate(*shown, evaluation.cancellation);
+    const auto outcome = co_await std::move(checking);
+    if (shown) {
+        shown->close();
+        shown->deleteLater();
+    }
+    if (outcome == PamEvaluator::Outcome::unavailable) throw VaultError::authenticationUnavailable();
+    co_return outcome == PamEvaluator::Outcome::passed;
+}
+
+} // namespace
+
 DeviceOwner::DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate,
-                         std::shared_ptr<const VaultWindowSystem> windows)
-    : m_window(std::move(window)), m_windows(std::move(windows)), m_useProtectedKeychain(useProtectedKeychain),
-      m_evaluate(std::move(evaluate)) {}
+                         std::shared_ptr<const VaultWindowSystem> windows, const MacCopy& copy)
+    : m_window(std::move(window)), m_windows(std::move(windows)), m_copy(copy),
+      m_useProtectedKeychain(useProtectedKeychain), m_evaluate(std::move(evaluate)) {}
+
+DeviceOwner::~DeviceOwner() {
+    m_alive.reset();
+    cancelPendingAuthentication();
+}
 
 DeviceOwner::Evaluate DeviceOwner::systemEvaluation(PamEvaluator evaluator, PromptFactory prompt) {
-    return [evaluator = std::move(evaluator), prompt = std::move(prompt)](OwnerEvaluation evaluation) -> QCoro::Task<bool> {
-        if (evaluation.cancellation && evaluation.cancellation->isCancelled()) co_return false;
-        if (!evaluation.window) co_return false;
-        // Nothing to verify with: say so before showing any prompt.
-        if (!evaluator.canEvaluate()) throw VaultError::authenticationUnavailable();
-        // Shown over the vault window; lives no longer than this check or that window.
-        QPointer<OwnerPrompt> shown = prompt(evaluation.window.data());
-        if (!shown) co_return false;
-        shown->open(evaluation.reason);
-        const auto outcome = co_await evaluator.evaluate(*shown, evaluation.cancellation);
-        if (shown) {
-            shown->close();
-            shown->deleteLater();
-        }
-        if (outcome == PamEvaluator::Outcome::unavailable) throw VaultError::authenticationUnavailable();
-        co_return outcome == PamEvaluator::Outcome::passed;
+    return [evaluator = std::move(evaluator), prompt = std::move(prompt)](OwnerEvaluation evaluation) {
+        return evaluateWithPam(evaluator, prompt, std::move(evaluation));
     };
 }
 
@@ -52,8 +68,9 @@ QCoro::Task<void> DeviceOwner::authenticate(QString reason) {
 
     std::optional<VaultError> failure;
     bool passed = false;
+    const std::weak_ptr<const bool> alive = m_alive;
     // A named value: GCC 12 mishandles aggregate temporaries inside co_await expressions.
-    OwnerEvaluation evaluation{context, m_useProtectedKeychain, MacStrings::text(reason), window, cancellation};
+    OwnerEvaluation evaluation{context, m_useProtectedKeychain, m_copy(reason), window, cancellation};
     try {
         auto evaluating = m_evaluate(std::move(evaluation));
         passed = co_await std::move(evaluating);
@@ -61,6 +78,11 @@ QCoro::Task<void> DeviceOwner::authenticate(QString reason) {
         failure = error;
     } catch (...) {
         failure = VaultError::authenticationFailed();
+    }
+    // This owner went away during the prompt: nothing of it is left to touch.
+    if (alive.expired()) {
+        context->invalidate();
+        throw VaultError::locked();
     }
     if (!failure && !passed) failure = VaultError::authenticationFailed();
     // Cancelled meanwhile, or the window went away: a late success opens nothing.

@@ -3,6 +3,7 @@
 #include "platform/owner_context.h"
 #include "platform/owner_prompt.h"
 #include "platform/pam_evaluator.h"
+#include "text/mac_copy.h"
 #include "vault/secret_store.h"
 #include "vault/vault_window.h"
 
@@ -36,8 +37,12 @@ public:
     using PromptFactory = std::function<OwnerPrompt*(QObject* window)>;
 
     // windows answers for the window that `window` gives; both outlive nothing of this object.
+    // copy translates the reason shown in the prompt; it must outlive this object.
     DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate,
-                std::shared_ptr<const VaultWindowSystem> windows);
+                std::shared_ptr<const VaultWindowSystem> windows, const MacCopy& copy);
+    // Ends a prompt still on screen; its check then fails with VaultError::locked and touches
+    // nothing of this object.
+    ~DeviceOwner() override;
     // One owner per process: a copy would split the prompt guard and the kept context.
     DeviceOwner(const DeviceOwner&) = delete;
     DeviceOwner& operator=(const DeviceOwner&) = delete;
@@ -60,6 +65,9 @@ private:
 
     VaultWindowFunction m_window;
     std::shared_ptr<const VaultWindowSystem> m_windows;
+    const MacCopy& m_copy;
+    // Checked by a check that resumes after a prompt: expired once this object is gone.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     bool m_useProtectedKeychain;
     Evaluate m_evaluate;
     std::shared_ptr<OwnerContext> m_authenticatedContext;

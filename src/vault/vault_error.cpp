@@ -27,8 +27,6 @@ MacNotice VaultError::notice() const {
     return {};
 }
 
-QString VaultError::message() const { return notice().localized(MacStrings::currentLocale()); }
-
 bool VaultError::operator==(const VaultError& o) const {
     if (m_kind != o.m_kind) return false;
     if (m_kind == Kind::storage) return m_status == o.m_status;

@@ -29,9 +29,8 @@ public:
     qint32 status() const { return m_status; }
     const QString& invalidMessage() const { return m_message; }
 
+    // Shown in the chosen language with the view's MacCopy: copy(error.notice()).
     MacNotice notice() const;
-    // The notice in the interface language chosen now.
-    QString message() const;
 
     // The notice's English text with its number filled in.
     const char* what() const noexcept override { return m_what.constData(); }

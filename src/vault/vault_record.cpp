@@ -1,17 +1,18 @@
 // The vault record's JSON codec: nlohmann reads; our own writer produces the exact bytes
 // (compact, sorted keys, absent values left out, UTF-8 as is, "/" escaped).
-#include "platform/json_text.h"
-#include "platform/text.h"
+#include "vault/vault_record.h"
+
 #include "platform/crypto.h"
 #include "platform/encoding.h"
-#include "vault/login.h"
-#include "vault/vault.h"
+#include "platform/json_text.h"
+#include "platform/text.h"
+#include "vault/vault_error.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QSet>
 
-namespace kv {
+namespace kv::VaultRecord {
 
 namespace {
 
@@ -31,7 +32,7 @@ std::optional<QString> base64Text(const std::optional<QByteArray>& value) {
 // value null counts as absent; keys the format does not know are skipped whole.
 class RecordReader : public nlohmann::json_sax<json> {
 public:
-    Vault::File file;
+    File file;
 
     bool finish() {
         return m_finished && m_version == 1 && m_hasLogins;
@@ -186,7 +187,7 @@ private:
         if (m_level != Level::login) return false;
         if (!m_loginKnown) return true;
         if (m_loginField) {
-            if (*m_loginField) wipeString(**m_loginField);
+            if (*m_loginField) crypto::wipe(**m_loginField);
             *m_loginField = kv::text::fromUtf8Exact(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
         }
         return true;
@@ -234,7 +235,7 @@ private:
 
 } // namespace
 
-QByteArray Vault::encode(const File& file) {
+QByteArray encode(const File& file) {
     QByteArray out;
     out.reserve(256 + file.logins.size() * 192);
     jsontext::ObjectWriter top(out, jsontext::Slash::escaped);
@@ -263,7 +264,7 @@ QByteArray Vault::encode(const File& file) {
     return out;
 }
 
-Vault::File Vault::decode(const std::optional<QByteArray>& bytes) {
+File decode(const std::optional<QByteArray>& bytes) {
     if (!bytes) return File{};
     RecordReader reader;
     bool parsed = false;
@@ -279,4 +280,10 @@ Vault::File Vault::decode(const std::optional<QByteArray>& bytes) {
     return std::move(reader.file);
 }
 
-} // namespace kv
+void validateStoredFile(const QByteArray& bytes) {
+    File file = decode(bytes);
+    for (Login& l : file.logins) l.wipe();
+    if (file.iconKey) crypto::wipe(*file.iconKey);
+}
+
+} // namespace kv::VaultRecord

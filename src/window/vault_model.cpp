@@ -16,7 +16,7 @@ namespace {
 const QString websiteIconsKey = QStringLiteral("vaultWebsiteIcons");
 
 void wipeOptional(std::optional<QString>& s) {
-    if (s) wipeString(*s);
+    if (s) crypto::wipe(*s);
     s.reset();
 }
 
@@ -32,8 +32,8 @@ VaultModel::Draft::Draft(std::optional<QUuid> loginID_, QString name_, std::opti
       password(std::move(password_)), notes(std::move(notes_)), shown(shown_), problem(std::move(problem_)) {}
 
 void VaultModel::Draft::wipe() {
-    wipeString(password);
-    wipeString(notes);
+    crypto::wipe(password);
+    crypto::wipe(notes);
 }
 
 VaultModel::VaultModel(Vault& vault, AfterUnlock afterUnlock, VaultModelServices services, QObject* parent)

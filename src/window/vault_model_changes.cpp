@@ -1,5 +1,6 @@
 #include "window/vault_model.h"
 
+#include "platform/crypto.h"
 #include "platform/text.h"
 #include "vault/vault.h"
 
@@ -195,7 +196,7 @@ QCoro::Task<void> VaultModel::runBreach(int run, CancelToken cancel, PasswordSou
     }
     if (!failure) {
         if (!self || cancel.isCancelled() || !vault.isUnlocked() || m_breachRun != run) {
-            wipeString(password);
+            crypto::wipe(password);
             co_return;
         }
         const BreachCheck::Transport transport = m_services.breachTransport;
@@ -206,7 +207,7 @@ QCoro::Task<void> VaultModel::runBreach(int run, CancelToken cancel, PasswordSou
         } catch (...) {
             failure = std::current_exception();
         }
-        wipeString(password);
+        crypto::wipe(password);
     }
     if (failure && self && m_breachRun == run) setBreach(Breach::failed(breachFailure(failure)));
 }

@@ -1,5 +1,6 @@
 #include "window/vault_model.h"
 
+#include "platform/crypto.h"
 #include "platform/clipboard.h"
 #include "vault/vault.h"
 
@@ -119,7 +120,7 @@ void VaultModel::keepSecretsOutOfSelection() {
     if ((m_revealed && shares(*m_revealed)) || (m_revealedNotes && shares(*m_revealedNotes)) ||
         (m_draft && shares(m_draft->password)))
         m_services.clipboard.clearSelection();
-    wipeString(*selected);
+    crypto::wipe(*selected);
 }
 
 } // namespace kv

@@ -1,7 +1,9 @@
 // Controls, buttons, the mark and icon tile, window components and the audio rules.
 #include "platform/desktop_settings.h"
+#include "sound/sound_services.h"
 #include "sound/vault_feedback.h"
 #include "platform/user_defaults.h"
+#include "design/design_services.h"
 #include "design/mac_art_response.h"
 #include "design/mac_preferences.h"
 #include "design/mac_vault_button.h"
@@ -13,6 +15,7 @@
 #include "design/vault_choices.h"
 #include "design/vault_press_button.h"
 #include "design/vault_toggle.h"
+#include "support/design_scopes.h"
 #include "support/run_task.h"
 #include "support/virtual_time.h"
 
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -34,14 +38,6 @@ namespace {
 
 class Controls : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Theme::setCurrent(&theme);
-        MotionTime::use(&clock, &scheduler);
-    }
-    void TearDown() override {
-        MotionTime::use(nullptr, nullptr);
-        Theme::setCurrent(nullptr);
-    }
     void hover(QWidget* widget, QEvent::Type type) {
         QHoverEvent event(type, QPointF(5, 5), QPointF(5, 5), QPointF(-1, -1));
         QCoreApplication::sendEvent(widget, &event);
@@ -51,6 +47,8 @@ protected:
     Theme theme{settings};
     test::VirtualClock clock;
     test::VirtualScheduler scheduler{clock};
+    const test::ThemeScope themeScope{theme};
+    const test::MotionTimeScope motion{clock, scheduler};
 };
 
 QImage render(QWidget& widget, double scale) {
@@ -294,6 +292,29 @@ TEST_F(Controls, KeyButtonAndArtResponseTables) {
     settings.setReduceMotion(true);
     QTest::mousePress(&tile, Qt::LeftButton, {}, QPoint(32, 32));
     EXPECT_EQ(tile.response().current(), (A{-0.13, 0, 1}));
+    QTest::mouseRelease(&tile, Qt::LeftButton, {}, QPoint(32, 32));
+    settings.setReduceMotion(false);
+
+    // The key button moves the same way through its own table, and draws what it shows.
+    MacKeyButton button([](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::white); });
+    button.resize(44, 44);
+    hover(&button, QEvent::HoverEnter);
+    scheduler.advance(std::chrono::milliseconds(50));
+    EXPECT_LT(button.current().rotation, 0);
+    EXPECT_GT(button.current().rotation, -4);
+    scheduler.advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(button.current(), MacKeyButton::effects(false, false, true));
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(22, 22));
+    scheduler.advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(button.current(), MacKeyButton::effects(false, true, true));
+    // Turned by 7 degrees about its centre: the unturned corner is left uncovered.
+    const QImage shown = render(button, 1);
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(shown.pixel(22, 22)), 255);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(22, 22));
+    hover(&button, QEvent::HoverLeave);
+    scheduler.advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(button.current(), (A{0, 0, 1}));
 }
 
 TEST_F(Controls, GlyphPressureFollowsTheButtonAroundIt) {
@@ -561,14 +582,18 @@ struct RecordingSink : AudioFeedbackSink {
 } // namespace
 
 TEST(MacPreferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("settings.json"));
+    DesktopSettings settings{DesktopSettings::Values{}};
+    Theme theme(settings);
     RecordingSink sink;
-    MacPreferences::setAudioSink(&sink);
+    MacPreferences preferences(theme, sink, defaults);
     const MacAudioPreferences both{true, true};
 
     // The offscreen desktop never takes activity away again, so this one case asks a probe.
-    MacPreferences::setApplicationActiveProbe([] { return false; });
-    MacPreferences::updateAudio(true, both);
-    MacPreferences::setApplicationActiveProbe(nullptr);
+    preferences.setApplicationActiveProbe([] { return false; });
+    preferences.updateAudio(true, both);
+    preferences.setApplicationActiveProbe(nullptr);
     ASSERT_EQ(sink.configured.size(), 1);
     EXPECT_FALSE(sink.configured.last().active); // visible but the application is not active
     EXPECT_EQ(sink.greetings, 0);
@@ -581,17 +606,17 @@ TEST(MacPreferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
     ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
     EXPECT_TRUE(MacPreferences::vaultWindowVisible());
 
-    MacPreferences::updateAudio(std::nullopt, MacAudioPreferences{true, false});
+    preferences.updateAudio(std::nullopt, MacAudioPreferences{true, false});
     EXPECT_TRUE(sink.configured.last().active);
     EXPECT_TRUE(sink.configured.last().effects);
     EXPECT_FALSE(sink.configured.last().music);
     EXPECT_EQ(sink.greetings, 1);
-    MacPreferences::updateAudio(std::nullopt, MacAudioPreferences{false, true});
+    preferences.updateAudio(std::nullopt, MacAudioPreferences{false, true});
     EXPECT_TRUE(sink.configured.last().active);
     EXPECT_FALSE(sink.configured.last().effects);
     EXPECT_EQ(sink.greetings, 1); // offered once per run
 
-    MacPreferences::updateAudio(false, both); // explicit false silences even while active
+    preferences.updateAudio(false, both); // explicit false silences even while active
     EXPECT_FALSE(sink.configured.last().active);
 
     vault.showMinimized();
@@ -600,33 +625,44 @@ TEST(MacPreferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
     vault.setObjectName(QStringLiteral("elsewhere"));
     vault.showNormal();
     EXPECT_FALSE(MacPreferences::vaultWindowVisible()); // no window carries the identifier
-    MacPreferences::updateAudio(std::nullopt, both);
+    preferences.updateAudio(std::nullopt, both);
     EXPECT_FALSE(sink.configured.last().active);
 
-    // The stored settings: absent reads as off.
-    UserDefaults& defaults = UserDefaults::standard();
-    defaults.remove(QStringLiteral("vaultEffects"));
-    defaults.remove(QStringLiteral("vaultMusic"));
-    EXPECT_EQ(MacAudioPreferences::current(), (MacAudioPreferences{false, false}));
+    // The stored settings, read from the store it was given: absent reads as off.
+    EXPECT_EQ(MacAudioPreferences::read(defaults), (MacAudioPreferences{false, false}));
+    preferences.setApplicationActiveProbe([] { return true; });
+    preferences.updateAudio(true);
+    EXPECT_FALSE(sink.configured.last().effects);
     defaults.setValue(QStringLiteral("vaultEffects"), true);
-    EXPECT_EQ(MacAudioPreferences::current(), (MacAudioPreferences{true, false}));
-    defaults.remove(QStringLiteral("vaultEffects"));
+    EXPECT_EQ(MacAudioPreferences::read(defaults), (MacAudioPreferences{true, false}));
+    preferences.updateAudio(true);
+    EXPECT_TRUE(sink.configured.last().effects);
+    EXPECT_FALSE(sink.configured.last().music);
 
-    QSignalSpy open(&MacPreferences::center(), &MacPreferencesCenter::openSettings);
-    MacPreferences::postOpenSettings();
+    QSignalSpy open(&preferences, &MacPreferences::openSettings);
+    preferences.postOpenSettings();
     EXPECT_EQ(open.count(), 1);
     EXPECT_EQ(MacPreferences::openSettingsName, QStringLiteral("passwordOpenSettings"));
-    MacPreferences::setAudioSink(nullptr);
 }
 
-TEST(MacPreferences, WithoutAnInstalledSinkTheSharedPlayerIsTold) {
-    MacPreferences::setAudioSink(nullptr);
-    MacPreferences::setApplicationActiveProbe([] { return true; });
-    MacPreferences::updateAudio(true, MacAudioPreferences{true, false});
-    EXPECT_TRUE(VaultFeedback::shared().effectsEnabled());
-    EXPECT_FALSE(VaultFeedback::shared().musicEnabled());
-    MacPreferences::updateAudio(false, MacAudioPreferences{true, true});
-    EXPECT_FALSE(VaultFeedback::shared().effectsEnabled());
-    EXPECT_FALSE(VaultFeedback::shared().musicEnabled());
-    MacPreferences::setApplicationActiveProbe(nullptr);
+// The program's form: the preferences the start-up makes tell the process's own player.
+TEST(MacPreferences, TheProcessPlayerIsTheOneTold) {
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("settings.json"));
+    DesktopSettings settings{DesktopSettings::Values{}};
+    test::VirtualClock clock;
+    test::VirtualScheduler scheduler{clock};
+    SoundServices sound(defaults, clock, scheduler, AudioOut::Target::capture(dir.filePath("capture.wav")));
+    DesignServices design(settings, defaults, sound.feedback(), clock, scheduler);
+    EXPECT_EQ(&Theme::current(), &design.theme());
+    design.preferences().setApplicationActiveProbe([] { return true; });
+    design.preferences().updateAudio(true, MacAudioPreferences{true, false});
+    EXPECT_TRUE(sound.feedback().effectsEnabled());
+    EXPECT_FALSE(sound.feedback().musicEnabled());
+    design.preferences().updateAudio(false, MacAudioPreferences{true, true});
+    EXPECT_FALSE(sound.feedback().effectsEnabled());
+    EXPECT_FALSE(sound.feedback().musicEnabled());
+    // Applying an appearance changes the installed theme.
+    design.preferences().applyAppearance(VaultAppearance::dark);
+    EXPECT_TRUE(Theme::current().isDark());
 }

@@ -1,5 +1,7 @@
 // The design system's widgets and painters on an offscreen display.
 #include "platform/desktop_settings.h"
+#include "platform/user_defaults.h"
+#include "design/design_services.h"
 #include "design/mac_lit_panel.h"
 #include "design/mac_preferences.h"
 #include "design/theme.h"
@@ -10,6 +12,7 @@
 #include "design/vault_pointer.h"
 #include "design/vault_type.h"
 #include "support/run_task.h"
+#include "support/design_scopes.h"
 #include "support/virtual_time.h"
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -30,15 +34,20 @@ using namespace kv;
 
 namespace {
 
+struct SilentSink : AudioFeedbackSink {
+    void configure(bool, bool, bool) override {}
+    void greet() override {}
+};
+
+// The design layer as the program's start-up makes it, over fixed desktop settings.
 class DesignFixture : public ::testing::Test {
 protected:
-    void SetUp() override { Theme::setCurrent(&theme); }
-    void TearDown() override {
-        Theme::setCurrent(nullptr);
-        MotionTime::use(nullptr, nullptr);
-    }
     DesktopSettings settings{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
-    Theme theme{settings};
+    QTemporaryDir dir;
+    UserDefaults defaults{dir.filePath("settings.json")};
+    SilentSink sink;
+    DesignServices services{settings, defaults, sink, Clock::system(), Scheduler::system()};
+    Theme& theme = services.theme();
 };
 
 // Counts its paints, so a test can see that a theme change repainted it.
@@ -72,24 +81,24 @@ TEST_F(DesignFixture, ForcedAppearanceOverridesThePortalAndSystemFollowsIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe));
     // The portal says light; a forced dark wins.
     QSignalSpy changed(&theme, &Theme::changed);
-    MacPreferences::applyAppearance(VaultAppearance::dark);
+    services.preferences().applyAppearance(VaultAppearance::dark);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(theme.isDark());
     EXPECT_LT(centrePixel(probe).red(), 60); // keyTop/keyFoot dark: 0x16 / 0x0C
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0x08, 0x27, 0x1A));
 
     const int paintsBefore = probe.paints;
-    MacPreferences::applyAppearance(VaultAppearance::system);
+    services.preferences().applyAppearance(VaultAppearance::system);
     EXPECT_EQ(changed.count(), 2);
     EXPECT_TRUE(test::waitUntil([&] { return probe.paints > paintsBefore; })); // repainted on its own
     EXPECT_GT(centrePixel(probe).red(), 200); // light key metal: 0xFFFFFF to 0xE1E9E2
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xF6, 0xF7, 0xF2));
 
     // A forced light ignores a dark portal; system then follows it; no preference is light.
-    MacPreferences::applyAppearance(VaultAppearance::light);
+    services.preferences().applyAppearance(VaultAppearance::light);
     settings.setColorScheme(DesktopSettings::ColorScheme::Dark);
     EXPECT_FALSE(theme.isDark());
-    MacPreferences::applyAppearance(VaultAppearance::system);
+    services.preferences().applyAppearance(VaultAppearance::system);
     EXPECT_TRUE(theme.isDark());
     settings.setColorScheme(DesktopSettings::ColorScheme::NoPreference);
     EXPECT_FALSE(theme.isDark());
@@ -257,7 +266,7 @@ TEST_F(DesignFixture, LitPanelLightFollowsThePointer) {
 
     test::VirtualClock clock;
     test::VirtualScheduler scheduler(clock);
-    MotionTime::use(&clock, &scheduler);
+    const test::MotionTimeScope motion(clock, scheduler);
     MacLitPanel panel;
     panel.resize(200, 100);
     VaultPanel plain;

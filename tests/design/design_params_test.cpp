@@ -6,6 +6,7 @@
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
 #include "design/vault_shape.h"
+#include "support/design_scopes.h"
 #include "support/virtual_time.h"
 
 #include <QCryptographicHash>
@@ -254,7 +255,7 @@ TEST(Motion, EaseOutAndSpringFollowTheirCurves) {
 TEST(Motion, AnimatedRunsOnTheInjectedClockAndJumpsUnderReduceMotion) {
     test::VirtualClock clock;
     test::VirtualScheduler scheduler(clock);
-    MotionTime::use(&clock, &scheduler);
+    const test::MotionTimeScope motion(clock, scheduler);
     Animated value(0);
     value.animateTo(10, MotionCurve::easeOut(0.2), false);
     EXPECT_EQ(value.value(), 0);
@@ -275,5 +276,4 @@ TEST(Motion, AnimatedRunsOnTheInjectedClockAndJumpsUnderReduceMotion) {
         dropped.animateTo(1, MotionCurve::easeOut(1), false);
     }
     scheduler.advance(std::chrono::milliseconds(50)); // a destroyed animation's frame must not run
-    MotionTime::use(nullptr, nullptr);
 }

@@ -2,6 +2,7 @@
 // only over a showing vault window, late successes after a cancel, and the kept context.
 
 #include "design/vault_window_system.h"
+#include "support/test_copy.h"
 #include "support/run_task.h"
 #include "vault/device_owner.h"
 #include "support/vault_error_capture.h"
@@ -34,16 +35,20 @@ struct Script {
     std::function<void()> whileHeld;
 };
 
+// Parameters, not captures: the frame keeps the script however long it waits, also after the
+// owner (and its function) is gone.
+QCoro::Task<bool> runScript(std::shared_ptr<Script> script, OwnerEvaluation evaluation) {
+    ++script->calls;
+    script->seen = evaluation;
+    if (script->hold && !script->release->isCancelled()) {
+        if (script->whileHeld) script->whileHeld();
+        co_await qCoro(script->release.get(), &PromptCancellation::cancelled);
+    }
+    co_return script->outcome();
+}
+
 DeviceOwner::Evaluate scripted(std::shared_ptr<Script> script) {
-    return [script](OwnerEvaluation evaluation) -> QCoro::Task<bool> {
-        ++script->calls;
-        script->seen = evaluation;
-        if (script->hold && !script->release->isCancelled()) {
-            if (script->whileHeld) script->whileHeld();
-            co_await qCoro(script->release.get(), &PromptCancellation::cancelled);
-        }
-        co_return script->outcome();
-    };
+    return [script](OwnerEvaluation evaluation) { return runScript(script, std::move(evaluation)); };
 }
 
 class DeviceOwnerTest : public ::testing::Test {
@@ -57,9 +62,10 @@ public:
 
     DeviceOwner makeOwner(bool useProtectedKeychain = true) {
         return DeviceOwner(useProtectedKeychain, [this] { return QPointer<QObject>(current.data()); }, scripted(script),
-                           WidgetVaultWindowSystem::make());
+                           WidgetVaultWindowSystem::make(), text.copy);
     }
 
+    test::TestCopy text;
     std::unique_ptr<QWidget> window;
     QPointer<QWidget> current{nullptr};
     std::shared_ptr<Script> script = std::make_shared<Script>();
@@ -161,6 +167,24 @@ TEST_F(DeviceOwnerTest, CancelDuringThePromptTurnsALateSuccessIntoLocked) {
     EXPECT_EQ(owner.authenticatedContext(), earlier);
     EXPECT_TRUE(earlier->isValid());
     EXPECT_FALSE(owner.isPresenting());
+}
+
+// The owner goes away while its prompt is on screen: the prompt is told to end, and the check
+// that resumes afterwards touches nothing of the freed owner (AddressSanitizer watches).
+TEST_F(DeviceOwnerTest, DestroyingTheOwnerDuringThePromptResumesNothingIntoIt) {
+    useWindow();
+    auto owner = std::make_unique<DeviceOwner>(true, [this] { return QPointer<QObject>(current.data()); },
+                                               scripted(script), WidgetVaultWindowSystem::make(), text.copy);
+    script->hold = true;
+    auto pending = owner->authenticate("unlock your password vault");
+    ASSERT_TRUE(owner->isPresenting());
+    const auto cancellation = script->seen.cancellation;
+    const auto attempt = script->seen.context;
+    owner.reset();
+    EXPECT_TRUE(cancellation->isCancelled()) << "the prompt must be told to end";
+    script->release->cancel(); // the evaluation still reports success
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::locked);
+    EXPECT_FALSE(attempt->isValid());
 }
 
 TEST_F(DeviceOwnerTest, WindowChangesDuringThePromptGiveLocked) {

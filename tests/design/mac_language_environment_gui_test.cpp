@@ -19,8 +19,8 @@ namespace {
 // A view that retranslates the way every view of the program does.
 class Caption : public QLabel {
 public:
-    Caption(UserDefaults* defaults, QWidget* parent)
-        : QLabel(parent), copy(this, defaults, QStringLiteral(":/fixtures/lookup")) {
+    Caption(UserDefaults& defaults, QWidget* parent)
+        : QLabel(parent), copy(defaults, this, QStringLiteral(":/fixtures/lookup")) {
         retranslate();
     }
     int languageChanges = 0;
@@ -48,7 +48,7 @@ protected:
         auto* layout = new QVBoxLayout(root.get());
         inner = new QWidget(root.get());
         layout->addWidget(inner);
-        caption = new Caption(defaults.get(), inner);
+        caption = new Caption(*defaults, inner);
     }
     void TearDown() override { DeviceLocale::setOverride(std::nullopt); }
 
@@ -62,9 +62,9 @@ protected:
 } // namespace
 
 TEST_F(Environment, DirectionAndLocaleFollowEveryLanguage) {
-    MacLanguageEnvironment* environment = macLanguageEnvironment(root.get(), defaults.get());
+    MacLanguageEnvironment* environment = macLanguageEnvironment(root.get(), *defaults);
     ASSERT_NE(environment, nullptr);
-    EXPECT_EQ(macLanguageEnvironment(root.get(), defaults.get()), environment); // one per tree
+    EXPECT_EQ(macLanguageEnvironment(root.get(), *defaults), environment); // one per tree
     EXPECT_EQ(caption->layoutDirection(), Qt::LeftToRight);
     EXPECT_TRUE(root->testAttribute(Qt::WA_SetLayoutDirection)); // explicit, never guessed
 
@@ -82,7 +82,7 @@ TEST_F(Environment, DirectionAndLocaleFollowEveryLanguage) {
 
 TEST_F(Environment, OpenViewsRetranslateWhenTheChoiceChanges) {
     defaults->setValue(PasswordLanguage::preferenceKey, "en");
-    MacLanguageEnvironment* environment = macLanguageEnvironment(root.get(), defaults.get());
+    MacLanguageEnvironment* environment = macLanguageEnvironment(root.get(), *defaults);
     QSignalSpy changed(environment, &MacLanguageEnvironment::languageChanged);
     EXPECT_EQ(caption->text(), "Open the vault (en)");
 

@@ -3,6 +3,7 @@
 
 #include "design/vault_window_system.h"
 #include "text/mac_strings.h"
+#include "support/test_copy.h"
 #include "support/run_task.h"
 #include "vault/device_owner.h"
 #include "support/vault_error_capture.h"
@@ -35,7 +36,7 @@ public:
             true, [this] { return QPointer<QObject>(&window); },
             DeviceOwner::systemEvaluation(PamEvaluator(test::PamWrapperFixture::helperPath(), pam.environment()),
                                           WidgetVaultWindowSystem::promptDialog()),
-            WidgetVaultWindowSystem::make());
+            WidgetVaultWindowSystem::make(), text.copy);
     }
 
     QDialog* shownDialog() const {
@@ -54,6 +55,7 @@ public:
     }
 
     test::PamWrapperFixture pam;
+    test::TestCopy text;
     QWidget window;
     std::unique_ptr<DeviceOwner> owner;
 };
@@ -65,7 +67,7 @@ TEST_F(OwnerDialogTest, TheOwnerTypesThePassword) {
     EXPECT_EQ(dialog->parentWidget(), &window);
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("owner-prompt-reason"))->text(),
-              MacStrings::text(QStringLiteral("unlock your password vault")));
+              text.copy(QStringLiteral("unlock your password vault")));
     // pam_chatty's last line before the password question.
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("owner-prompt-message"))->text(),
               QStringLiteral("Authentication generated an error"));

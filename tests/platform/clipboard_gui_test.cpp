@@ -1,4 +1,5 @@
 #include "platform/clipboard.h"
+#include "platform/platform_services.h"
 #include "support/virtual_time.h"
 
 #include <QGuiApplication>
@@ -109,12 +110,16 @@ TEST_F(ClipboardTest, OwnSecretIsClearedButSomeoneElsesContentIsNot) {
     EXPECT_TRUE(system()->text().isEmpty());
 }
 
-TEST_F(ClipboardTest, QuittingTheProgramClearsOurSecret) {
-    ASSERT_TRUE(Clipboard::shared().writeConcealed(QStringLiteral("quit-fake"), 60s));
+// The process's clipboard, as the program's start-up makes it: quitting clears our secret (before
+// the toolkit could hand it to a clipboard manager), and the work pool is drained.
+TEST_F(ClipboardTest, QuittingTheProgramClearsOurSecretAndDrainsThePool) {
+    PlatformServices services;
+    ASSERT_TRUE(services.clipboard().writeConcealed(QStringLiteral("quit-fake"), 60s));
     ASSERT_EQ(system()->text(), QStringLiteral("quit-fake"));
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
     QCoreApplication::exec(); // emits aboutToQuit on its way out
     EXPECT_TRUE(system()->text().isEmpty());
+    EXPECT_TRUE(services.pool().isDraining());
 }
 
 } // namespace

@@ -26,8 +26,41 @@ TEST(Trim, RemovesExactlyTheWhiteSpaceAndNewlineSet) {
         {u(u"\u0001x"), u(u"\u0001x")},             // other controls are kept
         {u(u"   "), QString()},
         {QString(), QString()},
+        {u(u" \U0001F600x\U0001F600 "), u(u"\U0001F600x\U0001F600")}, // astral edges stay whole
     };
     for (const auto& c : cases) EXPECT_EQ(text::trimmed(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(Trim, TakesAnotherSetOfCharacters) {
+    const auto tabOnly = [](char32_t c) { return c == u'\t'; };
+    EXPECT_EQ(text::trimmed(u(u"\t a\n\t"), tabOnly), u(u" a\n"));
+}
+
+// Two rules with two names. Expected values from Python:
+//   unicodedata.normalize('NFC', 'cafe\u0301') == 'caf\u00e9'   -> True
+//   unicodedata.normalize('NFC', '\ufb01') == 'fi'                -> False (compatibility only)
+TEST(SameText, ByteEqualAndCanonicallyEqualAreDifferentRules) {
+    struct Case {
+        QString a, b;
+        bool bytes, canonical;
+    };
+    const Case cases[] = {
+        {u(u"caf\u00e9"), u(u"caf\u00e9"), true, true},
+        {u(u"caf\u00e9"), u(u"cafe\u0301"), false, true},
+        {u(u"\u1100\u1161"), u(u"\uac00"), false, true},
+        {u(u"\ufb01"), u(u"fi"), false, false},
+        {u(u"abc"), u(u"ABC"), false, false},
+        {QString(), u(u""), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.toStdString() + " / " + c.b.toStdString());
+        EXPECT_EQ(text::byteEqual(c.a, c.b), c.bytes);
+        EXPECT_EQ(text::canonicallyEqual(c.a, c.b), c.canonical);
+        EXPECT_EQ(text::canonicallyEqual(c.b, c.a), c.canonical);
+    }
+    // Stored optional texts: absent counts as empty.
+    EXPECT_TRUE(text::byteEqual(std::optional<QString>(), std::optional<QString>(QString())));
+    EXPECT_FALSE(text::byteEqual(std::optional<QString>(), std::optional<QString>(u(u"x"))));
 }
 
 TEST(Graphemes, CountsUserPerceivedCharacters) {

@@ -1,5 +1,7 @@
 #include "sound/vault_feedback.h"
 
+#include "sound/sound_services.h"
+
 #include "platform/audio_out.h"
 #include "platform/user_defaults.h"
 #include "platform/wav_file.h"
@@ -471,8 +473,24 @@ TEST_F(Feedback, EmbeddedClipsAreReadableAndPlayThroughTheMixer) {
     EXPECT_EQ(embedded.clips()[1]->source(), ":/sounds/vault-swing-open.wav");
 }
 
-TEST(VaultFeedbackShared, IsOneInstanceOwnedByTheApplication) {
-    VaultFeedback& a = VaultFeedback::shared();
-    EXPECT_EQ(&a, &VaultFeedback::shared());
-    EXPECT_EQ(a.parent(), QCoreApplication::instance());
+// The process's player plays through the output it was made with, and goes before it: the
+// capture is complete once the services are gone.
+TEST(SoundServices, ThePlayerPlaysThroughItsOwnOutputAndGoesFirst) {
+    QTemporaryDir dir;
+    test::VirtualClock clock;
+    test::VirtualScheduler scheduler{clock};
+    UserDefaults defaults(dir.filePath("settings.json"));
+    defaults.setValue("vaultEffects", true);
+    const QString capture = dir.filePath("capture.wav");
+    {
+        SoundServices services(defaults, clock, scheduler, AudioOut::Target::capture(capture));
+        services.feedback().configure(true, true, false);
+        services.feedback().play(VaultCue::confirm);
+        scheduler.advance(1000ms);
+    }
+    const auto audio = WavFile::read(capture);
+    ASSERT_TRUE(audio.has_value());
+    ASSERT_EQ(audio->samples.size(), 24000u);
+    // The python3 rendering quoted in TheMixedCueIsCapturedToAFileSoxCanRead.
+    EXPECT_NEAR(audio->samples[100], 0.00495277904f, 1e-9f);
 }

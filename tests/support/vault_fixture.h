@@ -121,7 +121,7 @@ protected:
     VirtualClock clock;
     MemoryStore store;
     GatedAuthenticator auth;
-    Vault vault{store, auth, 120, clock};
+    Vault vault{store, auth, std::chrono::seconds(120), clock};
 };
 
 } // namespace kv::test

@@ -1,5 +1,6 @@
 // The sync panel's key copy and key guard on the (offscreen) system clipboard.
 
+#include "support/test_copy.h"
 #include "support/fake_vault_window.h"
 #include "sync_panel_fixture.h"
 
@@ -120,12 +121,16 @@ TEST_F(SyncPanelClipboard, TheShownKeyIsGuardedUntilItIsHiddenOrTheSheetCloses) 
 class SyncPanelKeychain : public ::testing::Test {
 protected:
     test::FakeVaultWindow window;
+    test::TestCopy text;
     std::shared_ptr<MemoryKeychain> memory = std::make_shared<MemoryKeychain>();
     MacVaultKeychain keychain{memory,
                               std::make_shared<DeviceOwner>(
                                   true, window.function(),
-                                  [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; }, test::FakeVaultWindowSystem::make()),
+                                  [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
+                                  test::FakeVaultWindowSystem::make(), text.copy),
                               &MacSyncConnection::checkStored};
+    Clipboard clipboard{QGuiApplication::clipboard(), Scheduler::system()};
+    WorkPool pool{1};
     GatedSync engine;
     QTemporaryDir syncDir;
 };
@@ -138,7 +143,7 @@ TEST_F(SyncPanelKeychain, SyncsIntoAndDisconnectsTheSelectedItemOnly) {
     const MacSyncConnection account{kOtherKey, QStringLiteral("t"), std::nullopt, {}, std::nullopt};
     account.save(keychain.account.store());
 
-    MacSyncPanel::Services services;
+    MacSyncPanel::Services services{clipboard, text.copy, pool};
     services.play = [](VaultCue) {};
     services.sync = engine.run();
     services.chooseFolder = [&](const QString&) { return MacSyncPanel::FolderChoice{true, syncDir.path()}; };

@@ -2,9 +2,12 @@
 #include "sync/mac_sync_records.h"
 #include "sync_fixture.h"
 
+#include "platform/user_defaults.h"
 #include "support/run_task.h"
 #include "vault/vault.h"
+#include "vault/vault_record.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -185,7 +188,7 @@ TEST(MacSyncRecords, VaultHandOverRoundTripWritesNothingTheSecondTime) {
     Login c = login(kIdC, "shop.example.org", "");
     c.email = "c@example.org";
     CountingStore store;
-    store.data = Vault::encode(Vault::File{1, {a, b, c}, std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, {a, b, c}, std::nullopt});
     PresentOwner owner;
     Vault vault(store, owner);
     test::runTask(vault.unlock());
@@ -231,9 +234,12 @@ TEST(MacSyncNotice, TextsCountsAndPluralForms) {
         {MacSyncNotice::unfinished(), "Sync couldn’t finish. Check your connection or folder and try again."},
         {MacSyncNotice::vault(VaultError::locked()), "The vault is locked."},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.notice.text(), QString::fromUtf8(c.text)) << c.text;
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("settings.json"));
+    const MacCopy copy(defaults);
+    for (const Case& c : cases) EXPECT_EQ(c.notice.text(copy), QString::fromUtf8(c.text)) << c.text;
 
     const SyncFailure failure(SyncFailure::Kind::credential);
-    EXPECT_EQ(MacSyncNotice::sync(failure).text(), MacStrings::text(failure.description()));
-    EXPECT_FALSE(MacSyncNotice::none().text());
+    EXPECT_EQ(MacSyncNotice::sync(failure).text(copy), copy(failure.description()));
+    EXPECT_FALSE(MacSyncNotice::none().text(copy));
 }

@@ -1,9 +1,11 @@
 // The keyring wrapper over the in-memory keyring: the vault unlocks through its migrating store,
 // then completeUpgrade() carries the two sync items across with the sync layer's own check.
 
+#include "support/test_copy.h"
 #include "support/fake_vault_window.h"
 #include "mac_vault_keychain_fixture.h"
 
+#include "platform/app_paths.h"
 #include "platform/lock_file.h"
 #include "support/memory_keychain.h"
 #include "support/run_task.h"
@@ -39,7 +41,8 @@ public:
     MacVaultKeychain makeKeychain() {
         auto owner = std::make_shared<DeviceOwner>(
             true, window.function(),
-            [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; }, test::FakeVaultWindowSystem::make());
+            [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; }, test::FakeVaultWindowSystem::make(),
+            text.copy);
         return MacVaultKeychain(memory, std::move(owner), &MacSyncConnection::checkStored);
     }
 
@@ -59,6 +62,7 @@ public:
     }
 
     test::FakeVaultWindow window;
+    test::TestCopy text;
     std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
 };
 
@@ -132,7 +136,7 @@ TEST_F(MacVaultKeychainTest, BusyMigrationLockRaisesTheNotice) {
     test::runTask(vault.unlock());
     {
         // Another copy of the program holds the lock.
-        const LockFile held = LockFile::tryLock(LockFile::keychainMigrationPath());
+        const LockFile held = LockFile::tryLock(AppPaths::keychainMigrationLock());
         ASSERT_TRUE(held.isHeld());
         EXPECT_EQ(keychain.completeUpgrade(), upgradeNotice);
     }

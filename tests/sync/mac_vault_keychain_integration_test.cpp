@@ -2,6 +2,7 @@
 // real PAM helper under the PAM wrapper, the vault unlocked on the wrapper's store, then the
 // after-unlock step carrying the sync items across.
 
+#include "support/test_copy.h"
 #include "support/fake_vault_window.h"
 #include "mac_vault_keychain_fixture.h"
 
@@ -59,7 +60,8 @@ protected:
     MacVaultKeychain makeKeychain(const QString& answer) {
         auto evaluate = DeviceOwner::systemEvaluation(PamEvaluator(test::PamWrapperFixture::helperPath(), pam.environment()),
                                                       [answer](QObject*) { return new AnsweringPrompt(answer); });
-        auto owner = std::make_shared<DeviceOwner>(true, window.function(), evaluate, test::FakeVaultWindowSystem::make());
+        auto owner = std::make_shared<DeviceOwner>(true, window.function(), evaluate, test::FakeVaultWindowSystem::make(),
+                                                   text.copy);
         return MacVaultKeychain(keychain, std::move(owner), &MacSyncConnection::checkStored);
     }
     KeychainStore legacy(const QString& service, const QString& account) { return KeychainStore(keychain, service, account); }
@@ -67,6 +69,7 @@ protected:
     test::KeyringSession* session = nullptr;
     test::PamWrapperFixture pam;
     test::FakeVaultWindow window;
+    test::TestCopy text;
     std::shared_ptr<Keychain> keychain = std::make_shared<SecretServiceKeychain>();
 };
 

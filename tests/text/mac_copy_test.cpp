@@ -14,7 +14,7 @@ TEST(MacCopy, FollowsTheLanguageSettingAndSignalsItsChanges) {
     DeviceLocale::setOverride(DeviceLocale::Override{{"fr-CA"}, "fr_CA"});
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath("settings.json"));
-    MacCopy copy(nullptr, &defaults, QStringLiteral(":/fixtures/lookup"));
+    MacCopy copy(defaults, nullptr, QStringLiteral(":/fixtures/lookup"));
     QSignalSpy changed(&copy, &MacCopy::selectionChanged);
 
     EXPECT_EQ(copy.selection(), "system");

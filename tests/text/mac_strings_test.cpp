@@ -1,3 +1,4 @@
+#include "text/mac_copy.h"
 #include "text/mac_notice.h"
 #include "text/mac_strings.h"
 #include "text/password_language.h"
@@ -6,6 +7,7 @@
 #include "support/print_fixture.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -17,10 +19,7 @@ const QString kFixtures = QStringLiteral(":/fixtures/lookup");
 class Lookup : public ::testing::Test {
 protected:
     void SetUp() override { device({"en"}); }
-    void TearDown() override {
-        DeviceLocale::setOverride(std::nullopt);
-        UserDefaults::standard().remove(PasswordLanguage::preferenceKey);
-    }
+    void TearDown() override { DeviceLocale::setOverride(std::nullopt); }
     static void device(QStringList preferred, QString locale = QStringLiteral("en_US")) {
         DeviceLocale::setOverride(DeviceLocale::Override{std::move(preferred), std::move(locale)});
     }
@@ -109,17 +108,20 @@ TEST_F(Lookup, NoticeIsFormattedOnlyWithItsNumber) {
     EXPECT_EQ(MacNotice("Error %d", 0), MacNotice("Error %d", 0));
 }
 
-TEST_F(Lookup, CurrentLocaleFollowsTheStoredChoiceAndTheDevice) {
+TEST_F(Lookup, TheLocaleFollowsTheStoredChoiceAndTheDevice) {
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("settings.json"));
+    const MacCopy copy(defaults);
     device({"de-CH", "en"});
-    EXPECT_EQ(MacStrings::currentLocale().language(), QLocale::German);
-    EXPECT_EQ(MacStrings::localized("Open Vault", MacStrings::currentLocale(), {}, kFixtures), "Tresor öffnen (Shell)");
-    UserDefaults::standard().setValue(PasswordLanguage::preferenceKey, "zh-Hant");
-    EXPECT_EQ(PasswordLanguage::resolve(MacStrings::identifier(MacStrings::currentLocale()), {}), "zh-Hant");
-    UserDefaults::standard().setValue(PasswordLanguage::preferenceKey, "en");
-    EXPECT_EQ(MacStrings::localized("Welcome only", MacStrings::currentLocale(), {}, kFixtures), "Welcome only");
-    UserDefaults::standard().setValue(PasswordLanguage::preferenceKey, "system");
+    EXPECT_EQ(copy.locale().language(), QLocale::German);
+    EXPECT_EQ(MacStrings::localized("Open Vault", copy.locale(), {}, kFixtures), "Tresor öffnen (Shell)");
+    defaults.setValue(PasswordLanguage::preferenceKey, "zh-Hant");
+    EXPECT_EQ(PasswordLanguage::resolve(MacStrings::identifier(copy.locale()), {}), "zh-Hant");
+    defaults.setValue(PasswordLanguage::preferenceKey, "en");
+    EXPECT_EQ(MacStrings::localized("Welcome only", copy.locale(), {}, kFixtures), "Welcome only");
+    defaults.setValue(PasswordLanguage::preferenceKey, "system");
     device({"pt-PT"});
-    EXPECT_EQ(MacStrings::currentLocale().territory(), QLocale::Brazil);
+    EXPECT_EQ(copy.locale().territory(), QLocale::Brazil);
 }
 
 // The program's own tables are built into kv_text and reachable from any executable.
@@ -132,7 +134,9 @@ TEST_F(Lookup, BuiltInTablesGiveLinuxWording) {
               "The keyring refused the request (error -25300). Nothing was changed.");
     EXPECT_EQ(MacStrings::localized(keyring, QLocale("de"), {qint64{-25300}}),
               "The keyring refused the request (error -25300). Nothing was changed.");
-    UserDefaults::standard().setValue(PasswordLanguage::preferenceKey, "fr");
-    EXPECT_EQ(MacStrings::text("This Mac has no Touch ID or login password to verify you with, so the vault stays locked."),
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("settings.json"));
+    defaults.setValue(PasswordLanguage::preferenceKey, "fr");
+    EXPECT_EQ(MacCopy(defaults)("This Mac has no Touch ID or login password to verify you with, so the vault stays locked."),
               "This computer has no fingerprint or login password to verify you with, so the vault stays locked.");
 }

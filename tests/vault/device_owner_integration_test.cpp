@@ -2,6 +2,7 @@
 // pam_matrix password file; a scripted prompt plays the owner.
 
 #include "text/mac_strings.h"
+#include "support/test_copy.h"
 #include "support/run_task.h"
 #include "vault/device_owner.h"
 #include "support/vault_error_capture.h"
@@ -58,11 +59,13 @@ public:
             lastPrompt = prompt;
             return prompt;
         });
-        return std::make_unique<DeviceOwner>(true, window.function(), evaluate, test::FakeVaultWindowSystem::make());
+        return std::make_unique<DeviceOwner>(true, window.function(), evaluate, test::FakeVaultWindowSystem::make(),
+                                             text.copy);
     }
 
     test::PamWrapperFixture pam;
     test::FakeVaultWindow window;
+    test::TestCopy text;
     std::shared_ptr<PromptLog> log = std::make_shared<PromptLog>();
     QPointer<ScriptedPrompt> lastPrompt;
 };
@@ -93,7 +96,7 @@ TEST_F(OwnerPamTest, PasswordOutcomes) {
         EXPECT_EQ(log->questions, QStringList{QStringLiteral("Password: ")});
         EXPECT_EQ(log->opened, 1);
         EXPECT_EQ(log->closed, 1);
-        EXPECT_EQ(log->reason, MacStrings::text(QStringLiteral("unlock your password vault")));
+        EXPECT_EQ(log->reason, text.copy(QStringLiteral("unlock your password vault")));
         // pam_chatty's lines reach the owner.
         EXPECT_TRUE(log->messages.contains(QStringLiteral("Authentication succeeded")));
         EXPECT_TRUE(log->messages.contains(QStringLiteral("Authentication generated an error")));

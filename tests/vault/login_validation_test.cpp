@@ -1,4 +1,5 @@
 #include "vault/vault.h"
+#include "vault/vault_validation.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ QString repeat(const QString& s, int n) { return s.repeated(n); }
 
 std::optional<QString> errorOf(const Login& l) {
     try {
-        Vault::validated(l);
+        VaultValidation::validated(l);
         return std::nullopt;
     } catch (const VaultError& e) {
         EXPECT_EQ(e.kind(), VaultError::Kind::invalid);
@@ -83,7 +84,7 @@ TEST(Validation, NormalisesFields) {
     l.notes = QStringLiteral(" \n ");
     l.oneTimeCode = QStringLiteral(" JBSWY3DP ");
     l.icon = QByteArray();
-    const Login v = Vault::validated(l);
+    const Login v = VaultValidation::validated(l);
     EXPECT_EQ(v.id, l.id);
     EXPECT_EQ(v.website, "example.com");
     EXPECT_EQ(v.username, "alice");
@@ -97,7 +98,7 @@ TEST(Validation, NormalisesFields) {
 
     Login website = base();
     website.website = QStringView(u"\uFEFFexample.com").toString();
-    EXPECT_EQ(Vault::validated(website).website, QStringView(u"\uFEFFexample.com").toString());
+    EXPECT_EQ(VaultValidation::validated(website).website, QStringView(u"\uFEFFexample.com").toString());
 }
 
 // A U+FEFF is text, not white space: trimming the blanks around it must not take it along.
@@ -120,7 +121,7 @@ TEST(Validation, KeepsAFeffThatFollowsTrimmedBlanks) {
     for (const auto& c : cases) {
         Login l = base();
         c.set(l);
-        const std::optional<QString> got = c.get(Vault::validated(l));
+        const std::optional<QString> got = c.get(VaultValidation::validated(l));
         EXPECT_EQ(got, std::optional(kept)) << c.field;
     }
 }
@@ -129,13 +130,13 @@ TEST(Validation, SilentDrops) {
     Login l = base();
     l.icon = QByteArray(400000, 'i');
     l.oneTimeCode = QString(2048, 'c');
-    Login kept = Vault::validated(l);
+    Login kept = VaultValidation::validated(l);
     EXPECT_EQ(kept.icon->size(), 400000);
     EXPECT_EQ(kept.oneTimeCode->size(), 2048);
 
     l.icon = QByteArray(400001, 'i');
     l.oneTimeCode = QString(2049, 'c');
-    Login dropped = Vault::validated(l);
+    Login dropped = VaultValidation::validated(l);
     EXPECT_FALSE(dropped.icon.has_value());
     EXPECT_FALSE(dropped.oneTimeCode.has_value());
 }

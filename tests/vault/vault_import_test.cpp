@@ -1,4 +1,5 @@
 #include "support/vault_fixture.h"
+#include "vault/vault_record.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,7 +34,7 @@ protected:
         existing.username = QStringLiteral("alice");
         existing.password = QStringLiteral("hunter2");
         existing.notes = QStringLiteral("old notes");
-        store.data = Vault::encode(Vault::File{1, {existing}, std::nullopt});
+        store.data = VaultRecord::encode(VaultRecord::File{1, {existing}, std::nullopt});
         unlock();
         store.writes = 0;
         auth.reasons.clear();

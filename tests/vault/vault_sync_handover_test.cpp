@@ -1,4 +1,5 @@
 #include "support/vault_fixture.h"
+#include "vault/vault_record.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +21,7 @@ protected:
         a.name = QStringLiteral("Zeta");
         a.notes = QStringLiteral("note");
         b.oneTimeCode = QStringLiteral("otpauth://b");
-        store.data = Vault::encode(Vault::File{1, {a, b}, std::nullopt});
+        store.data = VaultRecord::encode(VaultRecord::File{1, {a, b}, std::nullopt});
         unlock();
         store.writes = 0;
         auth.reasons.clear();

@@ -14,10 +14,15 @@
 
 namespace kv::test {
 
-// Counts what the window asked of the shell.
+// Counts what the window asked of the shell; the guide's own imports are not under test here.
 class RecordingImports : public ImportCommands {
 public:
     void importLogins() override { ++asked; }
+    bool chooseImportFile() override { return false; }
+    std::optional<BrowserImport::Browser> readableBrowser(const QString&) override { return std::nullopt; }
+    QCoro::Task<BrowserImportOutcome> importDirectly(BrowserImport::Browser) override {
+        co_return BrowserImportOutcome::unreadable;
+    }
     int asked = 0;
 };
 

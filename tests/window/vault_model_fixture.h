@@ -4,6 +4,7 @@
 #include "platform/user_defaults.h"
 #include "support/vault_fixture.h"
 #include "vault/breach_check.h"
+#include "vault/vault_record.h"
 #include "window/announcer.h"
 #include "window/vault_model.h"
 
@@ -98,9 +99,9 @@ class VaultModelFixture : public VaultFixture {
 protected:
     VaultModelFixture() {
         system()->clear();
-        Vault::File file;
+        VaultRecord::File file;
         file.logins = {alpha(), beta()};
-        store.data = Vault::encode(file);
+        store.data = VaultRecord::encode(file);
     }
     ~VaultModelFixture() override { system()->clear(); }
 

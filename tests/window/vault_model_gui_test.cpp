@@ -111,7 +111,7 @@ TEST_F(VaultModelTest, WebsiteIconsGetTheirDiskCacheUnlessStoredFalse) {
         if (row.attached) {
             ASSERT_EQ(attachedKeys.size(), 1);
             // The key the vault saved with its record on first use.
-            const Vault::File saved = Vault::decode(store.data);
+            const VaultRecord::File saved = VaultRecord::decode(store.data);
             ASSERT_TRUE(saved.iconKey.has_value());
             EXPECT_EQ(saved.iconKey->size(), 32);
             EXPECT_EQ(attachedKeys.front(), *saved.iconKey);

@@ -96,6 +96,8 @@ struct Live {
 // Shows the widget centred in a window the size of the cell, puts it in the state, renders the
 // window (with whatever the widget's look spills around it), and throws it away.
 void liveCell(QPainter& p, const QRectF& cell, State state, const Look& look, const Live& live) {
+    Clock* const previousClock = MotionTime::installedClock();
+    Scheduler* const previousScheduler = MotionTime::installedScheduler();
     MotionTime::use(&instant(), &instant());
     movePointer(pointerParked); // the rest state is really without the pointer
     QWidget host;
@@ -138,7 +140,7 @@ void liveCell(QPainter& p, const QRectF& cell, State state, const Look& look, co
     p.drawImage(cell.topLeft(), image);
     host.hide();
     movePointer(pointerParked);
-    MotionTime::use(nullptr, nullptr);
+    MotionTime::use(previousClock, previousScheduler);
 }
 
 QList<VaultChoices::Choice> appearances(const Look& look) {

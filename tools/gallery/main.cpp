@@ -1,7 +1,12 @@
 #include "gallery_sheets.h"
 #include "icon_sheets.h"
+#include "status_panel_sheets.h"
+#ifdef KV_GALLERY_SHEETS
+#include "sheet_gallery.h"
+#endif
 
 #include "platform/desktop_settings.h"
+#include "design/motion.h"
 #include "design/theme.h"
 
 #include <QApplication>
@@ -15,6 +20,9 @@
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // kv_gallery --sheets [out-dir] renders only the sheets.
+    const bool onlySheets = argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--sheets");
+    if (onlySheets) --argc, ++argv;
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KV_GALLERY_OUT);
     // Optional: only the components whose names contain this text.
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
@@ -24,9 +32,12 @@ int main(int argc, char** argv) {
     }
     kv::DesktopSettings settings(kv::DesktopSettings::Values{});
     kv::Theme theme(settings);
+    // What the program's start-up installs for every view: the theme and the system's time.
     kv::Theme::setCurrent(&theme);
+    kv::MotionTime::use(&kv::Clock::system(), &kv::Scheduler::system());
     int written = 0;
     for (bool dark : {true, false}) {
+        if (onlySheets) break;
         settings.setColorScheme(dark ? kv::DesktopSettings::ColorScheme::Dark : kv::DesktopSettings::ColorScheme::Light);
         for (bool increased : {false, true}) {
             settings.setIncreasedContrast(increased);
@@ -66,7 +77,20 @@ int main(int argc, char** argv) {
             }
         }
     }
+    const int panels = kv::gallery::writeStatusPanelSheets(out, settings, theme);
+    if (panels < 0) return 1;
+    written += panels;
     std::printf("%d sheets in %s\n", written, qPrintable(out));
+    kv::MotionTime::use(nullptr, nullptr);
+    if (!onlySheets) std::printf("%d sheets in %s\n", written, qPrintable(out));
+#ifdef KV_GALLERY_SHEETS
+    settings.setIncreasedContrast(false);
+    if (kv::gallery::renderSheets(out, theme, settings) < 0) {
+        std::fprintf(stderr, "cannot write the sheets under %s\n", qPrintable(out));
+        kv::Theme::setCurrent(nullptr);
+        return 1;
+    }
+#endif
     kv::Theme::setCurrent(nullptr);
     return 0;
 }

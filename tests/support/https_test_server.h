@@ -10,6 +10,7 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QSslServer;
@@ -39,6 +40,8 @@ public:
     static QSslConfiguration clientTls();
 
     void script(QList<Reply> replies) { m_script = std::move(replies); }
+    // Answers every request by what it asked for (takes precedence over the script).
+    void handle(std::function<Reply(const Request&)> handler) { m_handler = std::move(handler); }
     void serveVault(QByteArray token, qint64 maxBody = 6 * 1024 * 1024);
 
     QList<Request> requests;
@@ -53,6 +56,7 @@ private:
 
     QSslServer* m_server;
     QList<Reply> m_script;
+    std::function<Reply(const Request&)> m_handler;
     std::optional<QByteArray> m_token;
     qint64 m_maxBody = 0;
     QMap<QSslSocket*, QByteArray> m_buffers;

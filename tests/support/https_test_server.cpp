@@ -1,4 +1,4 @@
-#include "https_test_server_fixture.h"
+#include "support/https_test_server.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,6 +82,7 @@ void HttpsTestServer::onReadable(QSslSocket* socket) {
 }
 
 HttpsTestServer::Reply HttpsTestServer::answer(const Request& request) {
+    if (m_handler) return m_handler(request);
     if (!m_token) {
         if (m_script.isEmpty()) return Reply{500, "no scripted reply", {}, false, {}};
         return m_script.takeFirst();
