@@ -69,7 +69,7 @@ OwnerPromptDialog::OwnerPromptDialog(QWidget* window) {
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setMinimumWidth(380);
     // Texts in the vault window's language (its locale is the chosen interface language).
-    const QLocale locale = window ? window->locale() : MacStrings::currentLocale();
+    const QLocale locale = window ? window->locale() : QLocale();
     const auto words = [&locale](const char* key) { return MacStrings::localized(QString::fromUtf8(key), locale, {}); };
 
     auto* layout = new QVBoxLayout(m_dialog);

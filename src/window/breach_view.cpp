@@ -3,7 +3,7 @@
 #include "design/mac_vault_button.h"
 #include "design/theme.h"
 #include "design/vault_type.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
@@ -51,7 +51,7 @@ int BreachView::kindNumber(const VaultModel::Breach& breach) {
 BreachView::BreachView(VaultModel& model, const VaultViewServices& services, VaultModel::PasswordSource password,
                        QWidget* parent)
     : QWidget(parent), m_model(model), m_services(services), m_password(std::move(password)),
-      m_words(nullptr, &services.defaults, services.strings) {
+      m_words(services.defaults, nullptr, services.strings) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
@@ -59,7 +59,7 @@ BreachView::BreachView(VaultModel& model, const VaultViewServices& services, Vau
     m_button->setSymbol(QStringLiteral("checkmark.shield"));
     m_button->setObjectName(QStringLiteral("breach-check"));
     column->addWidget(m_button, 0, Qt::AlignLeading);
-    m_message = new ThemedLabel(services.theme, VaultPalette::muted(), VaultType::callout(QFont::Normal), true);
+    m_message = new InkLabel(services.theme, VaultPalette::muted(), VaultType::callout(QFont::Normal), true);
     m_message->setObjectName(QStringLiteral("breach-message"));
     m_opacity = new QGraphicsOpacityEffect(m_message);
     m_opacity->setOpacity(1);

@@ -13,7 +13,7 @@ class QGraphicsOpacityEffect;
 namespace kv {
 
 class MacVaultButton;
-class ThemedLabel;
+class InkLabel;
 
 // The breach check of one password: a button that starts the model's check and the message of
 // the check's state below it. The view keeps no state of its own: it follows model.breach.
@@ -42,7 +42,7 @@ public:
     bool ready() const { return m_ready; }
 
     MacVaultButton* button() const { return m_button; }
-    ThemedLabel* messageLabel() const { return m_message; }
+    InkLabel* messageLabel() const { return m_message; }
     // The message's opacity now (it fades in after each change of state).
     double messageOpacity() const { return m_fade.value(); }
 
@@ -58,7 +58,7 @@ private:
     bool m_ready = true;
     int m_shownKind = -1;
     MacVaultButton* m_button;
-    ThemedLabel* m_message;
+    InkLabel* m_message;
     QGraphicsOpacityEffect* m_opacity;
     Animated m_fade{1};
 };

@@ -11,7 +11,7 @@
 namespace kv {
 
 CopyButton::CopyButton(QString spoken, const VaultViewServices& services, Kind kind, QWidget* parent)
-    : MacVaultButton(QString(), kind, parent), m_words(nullptr, &services.defaults, services.strings), m_theme(services.theme),
+    : MacVaultButton(QString(), kind, parent), m_words(services.defaults, nullptr, services.strings), m_theme(services.theme),
       m_spoken(std::move(spoken)) {
     ViewAccessibility::setValue(this, QString());
     connect(&m_words, &MacCopy::selectionChanged, this, &CopyButton::retranslate);

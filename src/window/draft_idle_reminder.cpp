@@ -5,16 +5,16 @@
 #include "vault/auto_lock.h"
 #include "window/announcer.h"
 #include "window/first_that_fits.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 
 #include <QVBoxLayout>
 
 namespace kv {
 
 DraftIdleReminder::DraftIdleReminder(AutoLock& timer, const VaultViewServices& services, QWidget* parent)
-    : QWidget(parent), m_timer(&timer), m_services(services), m_words(nullptr, &services.defaults, services.strings) {
+    : QWidget(parent), m_timer(&timer), m_services(services), m_words(services.defaults, nullptr, services.strings) {
     setObjectName(QStringLiteral("draft-idle-reminder"));
-    m_warning = new ThemedLabel(services.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold), true);
+    m_warning = new InkLabel(services.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold), true);
     m_warning->setObjectName(QStringLiteral("idle-warning"));
     m_button = new MacVaultButton(QString(), MacVaultButton::Kind::secondary);
     m_button->setObjectName(QStringLiteral("idle-continue"));

@@ -11,7 +11,7 @@ namespace kv {
 class AutoLock;
 class FirstThatFits;
 class MacVaultButton;
-class ThemedLabel;
+class InkLabel;
 
 // The add/edit sheet's warning that the vault is about to lock for inactivity, with a button
 // that counts as activity. Shown only while the auto-lock warns, and then taking room: the
@@ -22,7 +22,7 @@ class DraftIdleReminder : public QWidget {
 public:
     DraftIdleReminder(AutoLock& timer, const VaultViewServices& services, QWidget* parent = nullptr);
 
-    ThemedLabel* warning() const { return m_warning; }
+    InkLabel* warning() const { return m_warning; }
     MacVaultButton* button() const { return m_button; }
     FirstThatFits* arrangement() const { return m_arrangement; }
 
@@ -36,7 +36,7 @@ private:
     QPointer<AutoLock> m_timer;
     VaultViewServices m_services;
     MacCopy m_words;
-    ThemedLabel* m_warning;
+    InkLabel* m_warning;
     MacVaultButton* m_button;
     FirstThatFits* m_arrangement;
 };

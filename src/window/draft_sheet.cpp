@@ -11,6 +11,7 @@
 #include "design/vault_panel.h"
 #include "design/vault_type.h"
 #include "icons/website_icon_image.h"
+#include "platform/crypto.h"
 #include "platform/text.h"
 #include "vault/auto_lock.h"
 #include "vault/password_generator.h"
@@ -25,7 +26,7 @@
 #include "window/picture_file.h"
 #include "window/strength_view.h"
 #include "window/symbol_view.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/view_accessibility.h"
 
 #include <QApplication>
@@ -124,7 +125,7 @@ private:
 QCoro::Task<std::optional<int>> scoreOf(StrengthEstimator* estimator, QString password) {
     if (password.isEmpty()) co_return std::nullopt;
     QFuture<std::optional<int>> scoring = estimator->score(password);
-    wipeString(password);
+    crypto::wipe(password);
     const std::optional<int> score = co_await scoring;
     co_return score;
 }
@@ -193,11 +194,11 @@ std::optional<QByteArray> DraftSheet::pictureFrom(const QString& path, const Pic
 DraftSheet::DraftSheet(VaultModel& model, AutoLock* idleTimer, StrengthEstimator& estimator,
                        const VaultViewServices& services, QWidget* parent)
     : QDialog(parent), m_model(model), m_idleTimer(idleTimer), m_estimator(estimator), m_services(services),
-      m_words(nullptr, &services.defaults, services.strings) {
+      m_words(services.defaults, nullptr, services.strings) {
     setObjectName(QStringLiteral("draft-sheet"));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_StyledBackground, false);
-    macLanguageEnvironment(this, &m_services.defaults);
+    macLanguageEnvironment(this, m_services.defaults);
     if (const std::optional<VaultModel::Draft>& draft = m_model.draft()) {
         m_draftID = draft->id;
         m_adding = !draft->loginID;
@@ -264,7 +265,7 @@ void DraftSheet::build() {
         line->addWidget(m_icon);
         auto* entry = new FieldFrame(theme, 3);
         entry->setLayoutDirection(Qt::LeftToRight);
-        m_prefix = new ThemedLabel(theme, VaultPalette::muted(), VaultType::body());
+        m_prefix = new InkLabel(theme, VaultPalette::muted(), VaultType::body());
         m_prefix->setObjectName(QStringLiteral("draft-website-prefix"));
         m_prefix->setText(QStringLiteral("https://"));
         ViewAccessibility::hide(m_prefix);
@@ -415,12 +416,12 @@ void DraftSheet::build() {
         line->addWidget(new SymbolView(theme, QStringLiteral("exclamationmark.triangle.fill"), VaultPalette::dangerInk(),
                                        QSize(18, 20), 16),
                         0, Qt::AlignTop);
-        m_problemText = new ThemedLabel(theme, VaultPalette::dangerInk(), VaultType::body(), true);
+        m_problemText = new InkLabel(theme, VaultPalette::dangerInk(), VaultType::body(), true);
         m_problemText->setObjectName(QStringLiteral("draft-problem-text"));
         line->addWidget(m_problemText, 1);
         m_problem->hide();
         stack->addWidget(m_problem);
-        m_note = new ThemedLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::Normal), true);
+        m_note = new InkLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::Normal), true);
         m_note->setObjectName(QStringLiteral("draft-note"));
         stack->addWidget(m_note);
         stack->addStretch(1);
@@ -618,7 +619,7 @@ void DraftSheet::generatePassword() {
         draft.password = fresh;
         draft.shown = false;
     });
-    wipeString(fresh);
+    crypto::wipe(fresh);
 }
 
 void DraftSheet::toggleMore() {

@@ -32,7 +32,7 @@ class MacHeaderBand;
 class MacVaultButton;
 class StrengthEstimator;
 class StrengthView;
-class ThemedLabel;
+class InkLabel;
 
 // The add/edit sheet: edits the model's draft in place (website with the login's icon, username
 // and email address, password with a generator, a reveal button, the strength meter and the
@@ -108,7 +108,7 @@ public:
     FirstThatFits* accountRow() const { return m_accountRow; }
     FirstThatFits* footer() const { return m_footer; }
     QWidget* optionsSection() const { return m_options; }
-    ThemedLabel* problemLine() const { return m_problemText; }
+    InkLabel* problemLine() const { return m_problemText; }
     MacHeaderBand* header() const { return m_header; }
     LoginIcon* websiteIcon() const { return m_icon; }
     LoginIcon* pictureIcon() const { return m_pictureIcon; }
@@ -176,8 +176,8 @@ private:
     MacVaultButton* m_removePicture = nullptr;
     QPlainTextEdit* m_notes = nullptr;
     QWidget* m_problem = nullptr;
-    ThemedLabel* m_problemText = nullptr;
-    ThemedLabel* m_note = nullptr;
+    InkLabel* m_problemText = nullptr;
+    InkLabel* m_note = nullptr;
     DraftIdleReminder* m_reminder = nullptr;
     FirstThatFits* m_footer = nullptr;
     MacVaultButton* m_cancel = nullptr;

@@ -3,7 +3,7 @@
 namespace kv {
 
 EyeButton::EyeButton(const VaultViewServices& services, QWidget* parent)
-    : VaultPressButton(QString(), false, parent), m_services(services), m_words(nullptr, &services.defaults, services.strings) {
+    : VaultPressButton(QString(), false, parent), m_services(services), m_words(services.defaults, nullptr, services.strings) {
     setFixedSize(44, 44);
     // Connected before any caller's handler: the cue sounds first, then the action runs.
     connect(this, &QAbstractButton::clicked, this, [this] {

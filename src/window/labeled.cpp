@@ -3,7 +3,7 @@
 #include "design/theme.h"
 #include "design/vault_palette.h"
 #include "design/vault_type.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/view_accessibility.h"
 
 #include <QHBoxLayout>
@@ -14,7 +14,7 @@ namespace kv {
 
 Labeled::Labeled(Theme& theme, const QString& label, QWidget* content, QWidget* accessory, QWidget* parent)
     : QWidget(parent), m_theme(theme),
-      m_label(new ThemedLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::DemiBold))), m_content(content),
+      m_label(new InkLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::DemiBold))), m_content(content),
       m_accessory(accessory) {
     m_label->setText(label);
     auto* column = new QVBoxLayout(this);

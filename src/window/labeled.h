@@ -5,7 +5,7 @@
 namespace kv {
 
 class Theme;
-class ThemedLabel;
+class InkLabel;
 
 // A field's label above the field: a header row (at least 24 high) of the label in the callout
 // font, semibold, muted, then flexible space and an optional accessory; the content below. The
@@ -18,7 +18,7 @@ public:
             QWidget* parent = nullptr);
 
     void setLabel(const QString& label);
-    ThemedLabel* label() const { return m_label; }
+    InkLabel* label() const { return m_label; }
     QWidget* content() const { return m_content; }
     QWidget* accessory() const { return m_accessory; }
 
@@ -28,7 +28,7 @@ public:
 
 private:
     Theme& m_theme;
-    ThemedLabel* m_label;
+    InkLabel* m_label;
     QWidget* m_content;
     QWidget* m_accessory;
 };

@@ -13,7 +13,7 @@
 #include "platform/user_defaults.h"
 #include "window/password_language_picker.h"
 #include "window/symbol_view.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/view_accessibility.h"
 
 #include <QApplication>
@@ -105,15 +105,15 @@ int MacPreferencesBar::panelMaximumHeight(std::optional<int> screenVisibleHeight
     return std::max(260, *screenVisibleHeight - 100);
 }
 
-MacPreferencesBar::MacPreferencesBar(bool iconOnly, const VaultViewServices& services, MacPreferencesCenter& center,
+MacPreferencesBar::MacPreferencesBar(bool iconOnly, const VaultViewServices& services, MacPreferences& center,
                                      QWidget* parent)
     : MacVaultButton(QString(), Kind::onHeader, parent), m_iconOnly(iconOnly), m_services(services),
-      m_words(nullptr, &services.defaults, services.strings),
+      m_words(services.defaults, nullptr, services.strings),
       m_appearance(VaultAppearances::stored(services.defaults)) {
     setObjectName(QStringLiteral("vault-settings"));
     setSymbol(QStringLiteral("slider.horizontal.3"));
     connect(this, &QAbstractButton::clicked, this, &MacPreferencesBar::toggle);
-    connect(&center, &MacPreferencesCenter::openSettings, this, &MacPreferencesBar::openFromMenu);
+    connect(&center, &MacPreferences::openSettings, this, &MacPreferencesBar::openFromMenu);
     // The appearance is watched here, so it applies whether or not the panel is open.
     connect(&m_services.defaults, &UserDefaults::changed, this, &MacPreferencesBar::appearanceStored);
     connect(&m_words, &MacCopy::selectionChanged, this, &MacPreferencesBar::retranslate);
@@ -193,10 +193,10 @@ void MacPreferencesBar::appearanceStored(const QString& key) {
 // The panel --------------------------------------------------------------------------------
 
 SettingsPanel::SettingsPanel(MacPreferencesBar& bar, QWidget* window)
-    : QWidget(window), m_bar(bar), m_words(nullptr, &bar.services().defaults, bar.services().strings) {
+    : QWidget(window), m_bar(bar), m_words(bar.services().defaults, nullptr, bar.services().strings) {
     setObjectName(QStringLiteral("settings-panel"));
     setAutoFillBackground(false);
-    macLanguageEnvironment(this, &bar.services().defaults);
+    macLanguageEnvironment(this, bar.services().defaults);
     build();
     retranslate();
     // Each opening starts untouched: the stored origin, no problem, no check mark.
@@ -255,7 +255,7 @@ void SettingsPanel::build() {
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
         row->addWidget(rowSymbol(theme, QStringLiteral("globe")));
-        m_languageTitle = new ThemedLabel(theme, VaultPalette::ink(), VaultType::body());
+        m_languageTitle = new InkLabel(theme, VaultPalette::ink(), VaultType::body());
         ViewAccessibility::hide(m_languageTitle);
         row->addWidget(m_languageTitle, 1);
         m_picker = new PasswordLanguagePicker(services, MacVaultButton::Kind::secondary);
@@ -298,7 +298,7 @@ void SettingsPanel::build() {
         auto* heading = new QHBoxLayout;
         heading->setSpacing(10);
         heading->addWidget(rowSymbol(theme, QStringLiteral("link")));
-        m_relayTitle = new ThemedLabel(theme, VaultPalette::ink(), VaultType::body());
+        m_relayTitle = new InkLabel(theme, VaultPalette::ink(), VaultType::body());
         ViewAccessibility::hide(m_relayTitle);
         heading->addWidget(m_relayTitle, 1);
         layout->addLayout(heading);
@@ -322,7 +322,7 @@ void SettingsPanel::build() {
         problem->addWidget(new SymbolView(theme, QStringLiteral("exclamationmark.circle"), VaultPalette::dangerInk(),
                                           QSize(16, 18), 14),
                            0, Qt::AlignTop);
-        m_problemText = new ThemedLabel(theme, VaultPalette::dangerInk(), VaultType::callout(QFont::Normal), true);
+        m_problemText = new InkLabel(theme, VaultPalette::dangerInk(), VaultType::callout(QFont::Normal), true);
         problem->addWidget(m_problemText, 1);
         layout->addWidget(m_problemLine);
 
@@ -341,7 +341,7 @@ void SettingsPanel::build() {
         layout->addLayout(buttons);
     }
 
-    m_footer = new ThemedLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::Normal));
+    m_footer = new InkLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::Normal));
     m_footer->setObjectName(QStringLiteral("settings-footer"));
     m_footer->setAlignment(Qt::AlignCenter);
     // The product line is not translated.

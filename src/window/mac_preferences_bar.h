@@ -17,10 +17,10 @@ class QScrollArea;
 
 namespace kv {
 
-class MacPreferencesCenter;
+class MacPreferences;
 class PasswordLanguagePicker;
 class SettingsPanel;
-class ThemedLabel;
+class InkLabel;
 class VaultChoices;
 class VaultField;
 class VaultToggle;
@@ -34,7 +34,7 @@ class VaultToggle;
 class MacPreferencesBar : public MacVaultButton {
     Q_OBJECT
 public:
-    MacPreferencesBar(bool iconOnly, const VaultViewServices& services, MacPreferencesCenter& center,
+    MacPreferencesBar(bool iconOnly, const VaultViewServices& services, MacPreferences& center,
                       QWidget* parent = nullptr);
     ~MacPreferencesBar() override;
 
@@ -87,7 +87,7 @@ public:
     VaultToggle* effectsToggle() const { return m_effects; }
     VaultField* relayField() const { return m_relay; }
     QWidget* relayProblemLine() const { return m_problemLine; }
-    ThemedLabel* relayProblemText() const { return m_problemText; }
+    InkLabel* relayProblemText() const { return m_problemText; }
     MacVaultButton* localRelayButton() const { return m_local; }
     MacVaultButton* saveButton() const { return m_save; }
     QLabel* footer() const { return m_footer; }
@@ -122,14 +122,14 @@ private:
     QWidget* m_controls = nullptr;
     QLabel* m_title = nullptr;
     QWidget* m_headerBand = nullptr;
-    ThemedLabel* m_languageTitle = nullptr;
+    InkLabel* m_languageTitle = nullptr;
     PasswordLanguagePicker* m_picker = nullptr;
     VaultChoices* m_appearance = nullptr;
     VaultToggle* m_effects = nullptr;
-    ThemedLabel* m_relayTitle = nullptr;
+    InkLabel* m_relayTitle = nullptr;
     VaultField* m_relay = nullptr;
     QWidget* m_problemLine = nullptr;
-    ThemedLabel* m_problemText = nullptr;
+    InkLabel* m_problemText = nullptr;
     MacVaultButton* m_local = nullptr;
     MacVaultButton* m_save = nullptr;
     QLabel* m_footer = nullptr;

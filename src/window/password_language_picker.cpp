@@ -271,7 +271,7 @@ LanguageSheet::LanguageSheet(PasswordLanguagePicker& picker, QWidget* parent)
     setMinimumSize(330, 330);
     resize(410, 510);
     const VaultViewServices& services = picker.services();
-    macLanguageEnvironment(this, &services.defaults);
+    macLanguageEnvironment(this, services.defaults);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);

@@ -4,7 +4,7 @@
 #include "design/vault_palette.h"
 #include "design/vault_shape.h"
 #include "design/vault_type.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/view_accessibility.h"
 
 #include <QHBoxLayout>
@@ -22,14 +22,14 @@ StrengthMeter::StrengthMeter(QWidget* parent) : QWidget(parent) {
 
 StrengthView::StrengthView(const VaultViewServices& services, Score score, std::function<bool()> live, QWidget* parent)
     : QWidget(parent), m_services(services), m_score(std::move(score)), m_live(std::move(live)),
-      m_words(nullptr, &services.defaults, services.strings) {
+      m_words(services.defaults, nullptr, services.strings) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    m_caption = new ThemedLabel(services.theme, VaultPalette::muted(), VaultType::callout(QFont::Normal));
-    m_word = new ThemedLabel(services.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold));
+    m_caption = new InkLabel(services.theme, VaultPalette::muted(), VaultType::callout(QFont::Normal));
+    m_word = new InkLabel(services.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold));
     m_caption->setObjectName(QStringLiteral("strength-caption"));
     m_word->setObjectName(QStringLiteral("strength-word"));
     ViewAccessibility::hide(m_caption);

@@ -13,7 +13,7 @@
 
 namespace kv {
 
-class ThemedLabel;
+class InkLabel;
 
 // The strength meter's place in the view; the view draws track and fill over it.
 class StrengthMeter : public QWidget {
@@ -85,8 +85,8 @@ private:
     int m_inFlight = 0;
     ScheduledCall m_settle;
     Animated m_fill{0};
-    ThemedLabel* m_caption;
-    ThemedLabel* m_word;
+    InkLabel* m_caption;
+    InkLabel* m_word;
     QWidget* m_meter;
 };
 

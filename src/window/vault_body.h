@@ -10,7 +10,7 @@
 namespace kv {
 
 class DoorSounds;
-class MacPreferencesCenter;
+class MacPreferences;
 class Tween;
 class VaultDoorGroup;
 class VaultLintel;
@@ -21,7 +21,7 @@ class VaultView;
 struct VaultBodyServices {
     DoorSounds& sounds;
     // The settings bar listens here for the menu's "Settings".
-    MacPreferencesCenter& center;
+    MacPreferences& center;
     StageIconCaches icons;
     VaultLayoutServices layout;
 };

@@ -15,7 +15,7 @@
 #include "window/first_that_fits.h"
 #include "window/login_icon.h"
 #include "window/strength_view.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/vault_model.h"
 #include "window/vault_placeholders.h"
 #include "window/vault_view.h"
@@ -45,9 +45,9 @@ QFont monospaced(const QFont& like) {
 }
 
 // One line of text that keeps its middle out when it does not fit; selectable.
-class MiddleElidedLabel : public ThemedLabel {
+class MiddleElidedLabel : public InkLabel {
 public:
-    MiddleElidedLabel(Theme& theme, AdaptiveColor ink, const QFont& font) : ThemedLabel(theme, ink, font, false) {
+    MiddleElidedLabel(Theme& theme, AdaptiveColor ink, const QFont& font) : InkLabel(theme, ink, font, false) {
         setTextInteractionFlags(Qt::TextSelectableByMouse);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
@@ -57,13 +57,13 @@ public:
         elide();
     }
     QSize sizeHint() const override {
-        return QSize(fontMetrics().horizontalAdvance(m_full) + 2, ThemedLabel::sizeHint().height());
+        return QSize(fontMetrics().horizontalAdvance(m_full) + 2, InkLabel::sizeHint().height());
     }
-    QSize minimumSizeHint() const override { return QSize(0, ThemedLabel::minimumSizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(0, InkLabel::minimumSizeHint().height()); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
-        ThemedLabel::resizeEvent(event);
+        InkLabel::resizeEvent(event);
         elide();
     }
 
@@ -93,8 +93,8 @@ VaultValueRow::VaultValueRow(VaultView& view, QString labelKey, bool monospace, 
     auto* infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(0, 0, 0, 0);
     infoColumn->setSpacing(3);
-    m_label = new ThemedLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::DemiBold));
-    m_value = new ThemedLabel(theme, VaultPalette::ink(), monospace ? monospaced(VaultType::body()) : VaultType::body(), true);
+    m_label = new InkLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::DemiBold));
+    m_value = new InkLabel(theme, VaultPalette::ink(), monospace ? monospaced(VaultType::body()) : VaultType::body(), true);
     m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_value->setTextFormat(Qt::PlainText);
     infoColumn->addWidget(m_label);
@@ -154,7 +154,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     identityRow->addWidget(art, 0, Qt::AlignVCenter);
     auto* names = new QVBoxLayout();
     names->setSpacing(4);
-    m_title = new ThemedLabel(theme, VaultPalette::ink(), VaultType::title(), true);
+    m_title = new InkLabel(theme, VaultPalette::ink(), VaultType::title(), true);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_title->setText(login.title());

@@ -23,7 +23,7 @@ class LoginIcon;
 class MacVaultButton;
 class StrengthEstimator;
 class StrengthView;
-class ThemedLabel;
+class InkLabel;
 class Tween;
 class VaultView;
 
@@ -37,16 +37,16 @@ public:
 
     // The value shown and its accessible text.
     void setValue(const QString& text, const QString& spoken);
-    ThemedLabel* label() const { return m_label; }
-    ThemedLabel* value() const { return m_value; }
+    InkLabel* label() const { return m_label; }
+    InkLabel* value() const { return m_value; }
     FirstThatFits* arrangement() const { return m_fits; }
     void retranslate();
 
 private:
     VaultView& m_view;
     QString m_labelKey;
-    ThemedLabel* m_label;
-    ThemedLabel* m_value;
+    InkLabel* m_label;
+    InkLabel* m_value;
     FirstThatFits* m_fits;
 };
 
@@ -62,7 +62,7 @@ public:
 
     const LoginSummary& login() const { return m_login; }
 
-    ThemedLabel* title() const { return m_title; }
+    InkLabel* title() const { return m_title; }
     // The website under the title, or none.
     QWidget* website() const { return m_website; }
     FirstThatFits* header() const { return m_header; }
@@ -98,7 +98,7 @@ private:
     std::function<void(const QUrl&)> m_openLink;
     QWidget* m_fields = nullptr;
     LoginIcon* m_icon = nullptr;
-    ThemedLabel* m_title = nullptr;
+    InkLabel* m_title = nullptr;
     QWidget* m_website = nullptr;
     FirstThatFits* m_header = nullptr;
     MacVaultButton* m_edit = nullptr;

@@ -14,7 +14,7 @@
 #include "design/vault_type.h"
 #include "vault/vault.h"
 #include "window/arrival_box.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/vault_door_art.h"
 #include "window/vault_model.h"
 #include "window/vault_stage.h"
@@ -228,7 +228,7 @@ VaultDoorGroup::VaultDoorGroup(VaultView& view, VaultStage& stage, QWidget* pare
     auto* column = new QVBoxLayout(m_column);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_title = new ThemedLabel(theme, VaultPalette::ink(), VaultType::title(), true);
+    m_title = new InkLabel(theme, VaultPalette::ink(), VaultType::title(), true);
     m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_title->setObjectName(QStringLiteral("vault-door-title"));
     m_unlock = new UnlockBar(theme);
@@ -236,7 +236,7 @@ VaultDoorGroup::VaultDoorGroup(VaultView& view, VaultStage& stage, QWidget* pare
     auto* unlockRow = new QHBoxLayout(unlockHolder);
     unlockRow->setContentsMargins(0, 0, 0, 0);
     unlockRow->addWidget(m_unlock);
-    m_status = new ThemedLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::Normal), true);
+    m_status = new InkLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::Normal), true);
     m_status->setObjectName(QStringLiteral("vault-door-status"));
     m_status->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_status->setMaximumWidth(420);

@@ -15,7 +15,7 @@ class QShortcut;
 namespace kv {
 
 class ArrivalBox;
-class ThemedLabel;
+class InkLabel;
 class Tween;
 class VaultStage;
 
@@ -77,8 +77,8 @@ public:
     void setFingerprint(bool fingerprint);
 
     UnlockBar* unlockBar() const { return m_unlock; }
-    ThemedLabel* title() const { return m_title; }
-    ThemedLabel* status() const { return m_status; }
+    InkLabel* title() const { return m_title; }
+    InkLabel* status() const { return m_status; }
     // The door's frame on the stage and whether a click there unlocks now.
     QRectF doorRect() const;
     bool doorEnabled() const;
@@ -140,9 +140,9 @@ private:
     ArrivalBox* m_unlockBox;
     ArrivalBox* m_statusBox;
     QWidget* m_column;
-    ThemedLabel* m_title;
+    InkLabel* m_title;
     UnlockBar* m_unlock;
-    ThemedLabel* m_status;
+    InkLabel* m_status;
     QShortcut* m_return;
     QShortcut* m_enter;
 

@@ -24,7 +24,7 @@ namespace kv {
 
 namespace G = VaultStageGeometry;
 
-VaultLintel::VaultLintel(VaultView& view, MacPreferencesCenter& center, QWidget* parent)
+VaultLintel::VaultLintel(VaultView& view, MacPreferences& center, QWidget* parent)
     : QWidget(parent), m_view(view), m_center(center) {
     setObjectName(QStringLiteral("vault-lintel"));
     setFixedHeight(int(G::bandHeight));

@@ -8,7 +8,7 @@
 namespace kv {
 
 class MacPreferencesBar;
-class MacPreferencesCenter;
+class MacPreferences;
 class Tween;
 class VaultView;
 
@@ -18,7 +18,7 @@ class VaultView;
 class VaultLintel : public QWidget {
     Q_OBJECT
 public:
-    VaultLintel(VaultView& view, MacPreferencesCenter& center, QWidget* parent = nullptr);
+    VaultLintel(VaultView& view, MacPreferences& center, QWidget* parent = nullptr);
     ~VaultLintel() override;
 
     MacPreferencesBar* settings() const { return m_settings; }
@@ -45,7 +45,7 @@ private:
     void placeSettings();
 
     VaultView& m_view;
-    MacPreferencesCenter& m_center;
+    MacPreferences& m_center;
     QPointer<MacPreferencesBar> m_settings;
     bool m_iconOnly = false;
     bool m_formed = false;

@@ -6,7 +6,7 @@
 #include "design/vault_type.h"
 #include "window/art_frame.h"
 #include "window/import_commands.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/vault_model.h"
 #include "window/vault_view.h"
 
@@ -34,8 +34,8 @@ QVBoxLayout* centredColumn(QWidget* pane, int widest, int spacing) {
     return column;
 }
 
-ThemedLabel* centredLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps) {
-    auto* label = new ThemedLabel(theme, ink, font, wraps);
+InkLabel* centredLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps) {
+    auto* label = new InkLabel(theme, ink, font, wraps);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }

@@ -9,7 +9,7 @@ namespace kv {
 class ArtFrame;
 class ImportCommands;
 class MacVaultButton;
-class ThemedLabel;
+class InkLabel;
 class VaultView;
 
 // The detail pane while the vault has logins but none is chosen: the mark, "Choose a login" and
@@ -18,14 +18,14 @@ class VaultChooseLogin : public QWidget {
     Q_OBJECT
 public:
     explicit VaultChooseLogin(VaultView& view, QWidget* parent = nullptr);
-    ThemedLabel* title() const { return m_title; }
-    ThemedLabel* line() const { return m_line; }
+    InkLabel* title() const { return m_title; }
+    InkLabel* line() const { return m_line; }
 
 private:
     void retranslate();
     VaultView& m_view;
-    ThemedLabel* m_title;
-    ThemedLabel* m_line;
+    InkLabel* m_title;
+    InkLabel* m_line;
 };
 
 // The detail pane of an empty vault: the app icon, "Your vault is empty", a line, the add
@@ -39,7 +39,7 @@ public:
     MacVaultButton* addButton() const { return m_add; }
     MacVaultButton* importButton() const { return m_import; }
     MacVaultButton* lockButton() const { return m_lock; }
-    ThemedLabel* title() const { return m_title; }
+    InkLabel* title() const { return m_title; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -52,8 +52,8 @@ private:
 
     VaultView& m_view;
     ImportCommands* m_imports;
-    ThemedLabel* m_title;
-    ThemedLabel* m_line;
+    InkLabel* m_title;
+    InkLabel* m_line;
     MacVaultButton* m_add;
     MacVaultButton* m_import;
     MacVaultButton* m_lock;

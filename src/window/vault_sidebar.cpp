@@ -13,7 +13,7 @@
 #include "window/login_list_model.h"
 #include "window/login_list_view.h"
 #include "window/symbol_view.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/vault_list_highlight.h"
 #include "window/vault_model.h"
 #include "window/vault_view.h"
@@ -91,7 +91,7 @@ VaultSidebar::VaultSidebar(VaultView& view, ImportCommands* imports, QWidget* pa
     listRow->addWidget(m_well);
     column->addLayout(listRow, 1);
 
-    m_noMatches = new ThemedLabel(theme, VaultPalette::muted(), VaultType::body(), false, m_well);
+    m_noMatches = new InkLabel(theme, VaultPalette::muted(), VaultType::body(), false, m_well);
     m_noMatches->setAlignment(Qt::AlignCenter);
     m_noMatches->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_noMatchesEffect = new QGraphicsOpacityEffect(m_noMatches);

@@ -13,7 +13,7 @@ class ImportCommands;
 class LoginListModel;
 class LoginListView;
 class MacVaultButton;
-class ThemedLabel;
+class InkLabel;
 class Tween;
 class VaultField;
 class VaultView;
@@ -39,7 +39,7 @@ public:
     MacVaultButton* syncButton() const { return m_sync; }
     MacVaultButton* lockButton() const { return m_lock; }
     // "No matches" and its opacity now.
-    ThemedLabel* noMatches() const { return m_noMatches; }
+    InkLabel* noMatches() const { return m_noMatches; }
     double noMatchesOpacity() const;
 
     // Escape in the search field and the clear button: clears a search (focus stays, the clear
@@ -73,7 +73,7 @@ private:
     MacVaultButton* m_import = nullptr;
     MacVaultButton* m_sync = nullptr;
     MacVaultButton* m_lock = nullptr;
-    ThemedLabel* m_noMatches = nullptr;
+    InkLabel* m_noMatches = nullptr;
     QGraphicsOpacityEffect* m_noMatchesEffect = nullptr;
     Tween* m_noMatchesFade = nullptr;
     ArrivalBox* m_header = nullptr;

@@ -7,7 +7,7 @@
 #include "design/vault_type.h"
 #include "vault/vault.h"
 #include "window/symbol_view.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/vault_model.h"
 #include "window/vault_view.h"
 #include "window/view_motion.h"
@@ -38,7 +38,7 @@ public:
         const QString symbol = message.problem ? QStringLiteral("exclamationmark.triangle.fill")
                                                : QStringLiteral("checkmark.circle.fill");
         row->addWidget(new SymbolView(theme, symbol, ink, QSize(18, 18), 17), 0, Qt::AlignTop);
-        label = new ThemedLabel(theme, ink, VaultType::callout(QFont::DemiBold), true, this);
+        label = new InkLabel(theme, ink, VaultType::callout(QFont::DemiBold), true, this);
         row->addWidget(label, 1);
         opacity = new QGraphicsOpacityEffect(this);
         setGraphicsEffect(opacity);
@@ -47,7 +47,7 @@ public:
         connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     }
 
-    ThemedLabel* label = nullptr;
+    InkLabel* label = nullptr;
     QGraphicsOpacityEffect* opacity = nullptr;
     Tween* fade = nullptr;
     Tween* rise = nullptr;

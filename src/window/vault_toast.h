@@ -7,7 +7,7 @@
 
 namespace kv {
 
-class ThemedLabel;
+class InkLabel;
 class Tween;
 class VaultView;
 

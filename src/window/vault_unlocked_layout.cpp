@@ -64,6 +64,18 @@ private:
 
 } // namespace
 
+VaultSheetMakers VaultSheetMakers::standard(Vault& vault, const MacVaultKeychain& keychain, SyncPanelSheetServices sync,
+                                            ImportGuide::Services guide, ImportCommands* commands) {
+    VaultSheetMakers makers;
+    makers.sync = [&vault, keychain, sync](QWidget* window) -> QDialog* {
+        return new SyncPanelSheet(vault, keychain, sync, window);
+    };
+    makers.importGuide = [guide, commands](QWidget* window, std::function<void()> close) -> QDialog* {
+        return new ImportGuide(ImportGuide::Actions::forCommands(commands, std::move(close)), guide, window);
+    };
+    return makers;
+}
+
 VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutServices services, QWidget* parent)
     : QWidget(parent), m_view(view), m_services(std::move(services)) {
     setObjectName(QStringLiteral("vault-unlocked"));
@@ -290,7 +302,8 @@ void VaultUnlockedLayout::followSync() {
 void VaultUnlockedLayout::followImportGuide() {
     VaultModel& model = m_view.model();
     if (!model.showingImportGuide()) {
-        if (m_importGuide) m_importGuide->close();
+        // done(), not close(): closing asks the guide to cancel, which is what got us here.
+        if (m_importGuide) m_importGuide->done(QDialog::Rejected);
         return;
     }
     if (m_importGuide || !m_services.sheets.importGuide) return;

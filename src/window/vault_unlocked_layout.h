@@ -1,5 +1,8 @@
 #pragma once
 
+#include "window/import_guide.h"
+#include "window/sync_panel_sheet.h"
+
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,6 +32,13 @@ class VaultView;
 struct VaultSheetMakers {
     std::function<QDialog*(QWidget* window)> sync;
     std::function<QDialog*(QWidget* window, std::function<void()> close)> importGuide;
+
+    // The window's own sheets: the sync sheet over this vault and keyring wrapper, and the
+    // import guide calling the shell's commands (absent: the answers of a shell that is not
+    // there). The services are copied into every sheet made; what they refer to must outlive
+    // the sheets.
+    static VaultSheetMakers standard(Vault& vault, const MacVaultKeychain& keychain, SyncPanelSheetServices sync,
+                                     ImportGuide::Services guide, ImportCommands* commands);
 };
 
 // What the open vault's layout reaches besides the view's own services.

@@ -14,7 +14,7 @@ const QString websiteIconsKey = QStringLiteral("vaultWebsiteIcons");
 VaultView::VaultView(VaultModel& model, Vault& vault, MacVaultKeychain& keychain, const VaultViewServices& services,
                      QWidget* parent)
     : QWidget(parent), m_model(model), m_vault(vault), m_keychain(keychain), m_services(services),
-      m_words(nullptr, &services.defaults, services.strings) {
+      m_words(services.defaults, nullptr, services.strings) {
     connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == websiteIconsKey) emit websiteIconsChanged();
     });

@@ -5,7 +5,7 @@
 #include "vault/auto_lock.h"
 #include "window/draft_idle_reminder.h"
 #include "window/first_that_fits.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 
 #include <QVBoxLayout>
 

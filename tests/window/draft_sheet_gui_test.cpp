@@ -15,7 +15,7 @@
 #include "window/first_that_fits.h"
 #include "window/login_icon.h"
 #include "window/strength_view.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -109,7 +109,7 @@ TEST_F(DraftSheetTest, ANewDraftOpensAsAddWithTheOptionsClosed) {
     EXPECT_FALSE(sheet->moreOpen());
     EXPECT_FALSE(sheet->optionsSection()->isVisible());
     EXPECT_FALSE(sheet->problemLine()->isVisible());
-    EXPECT_EQ(sheet->findChild<ThemedLabel*>(QStringLiteral("draft-note"))->text(),
+    EXPECT_EQ(sheet->findChild<InkLabel*>(QStringLiteral("draft-note"))->text(),
               QStringLiteral("The vault locks after 5 minutes of inactivity. Unsaved edits are lost."));
     // Without an auto-lock there is no reminder.
     EXPECT_EQ(sheet->idleReminder(), nullptr);
@@ -167,7 +167,7 @@ TEST_F(DraftSheetTest, PictureFilesUpToTwentyMillionBytesAreRead) {
     EXPECT_FALSE(draft().icon.has_value());
     EXPECT_EQ(draft().problem, MacNotice("That picture could not be used."));
     EXPECT_TRUE(sheet->problemLine()->isVisible());
-    EXPECT_EQ(sheet->findChild<ThemedLabel*>(QStringLiteral("draft-problem-text"))->text(),
+    EXPECT_EQ(sheet->findChild<InkLabel*>(QStringLiteral("draft-problem-text"))->text(),
               QStringLiteral("That picture could not be used."));
 
     pick = exact;
@@ -424,7 +424,7 @@ TEST_F(DraftSheetTest, TheMeterScoresTheTypedPasswordWithTheRealEstimator) {
     QTest::keyClicks(sheet->passwordEdit(), QStringLiteral("password"));
     scheduler.advance(StrengthView::settleTime);
     QTRY_COMPARE_WITH_TIMEOUT(strength->level(), std::optional<int>(0), 10000);
-    EXPECT_EQ(strength->findChild<ThemedLabel*>(QStringLiteral("strength-word"))->text(), QStringLiteral("Very weak"));
+    EXPECT_EQ(strength->findChild<InkLabel*>(QStringLiteral("strength-word"))->text(), QStringLiteral("Very weak"));
     EXPECT_TRUE(sheet->breachView()->button()->isEnabled());
 
     sheet->generatePassword();
@@ -438,7 +438,7 @@ TEST_F(DraftSheetTest, TheMeterScoresTheTypedPasswordWithTheRealEstimator) {
     EXPECT_FALSE(sheet->breachView()->button()->isEnabled());
     scheduler.advance(StrengthView::settleTime);
     QTRY_COMPARE_WITH_TIMEOUT(strength->level(), std::nullopt, 10000);
-    EXPECT_EQ(strength->findChild<ThemedLabel*>(QStringLiteral("strength-word"))->text(), QStringLiteral("Unrated"));
+    EXPECT_EQ(strength->findChild<InkLabel*>(QStringLiteral("strength-word"))->text(), QStringLiteral("Unrated"));
     settle();
     EXPECT_DOUBLE_EQ(strength->meterFill(), 0.0);
 }

@@ -9,7 +9,7 @@
 #include "window/copy_button.h"
 #include "window/password_language_picker.h"
 #include "window/strength_view.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -150,7 +150,7 @@ TEST_F(LanguagePicker, ChoosingALanguageStoresItAndRetranslatesOpenViews) {
     EXPECT_EQ(picker->text(), QStringLiteral("Deutsch"));
     EXPECT_EQ(accessibleText(picker, QAccessible::Name), QStringLiteral("Sprache"));
     EXPECT_EQ(copy->text(), QStringLiteral("Kopieren"));
-    EXPECT_EQ(strength->findChild<ThemedLabel*>(QStringLiteral("strength-caption"))->text(),
+    EXPECT_EQ(strength->findChild<InkLabel*>(QStringLiteral("strength-caption"))->text(),
               QStringLiteral("Geschätzte Stärke"));
     // The sheet now speaks German too, and names languages in German.
     sheet = openSheet();

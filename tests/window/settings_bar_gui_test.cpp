@@ -11,7 +11,7 @@
 #include "window/mac_preferences_bar.h"
 #include "window/password_language_picker.h"
 #include "window/relay_url.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,7 +57,11 @@ protected:
     }
     QString stored() const { return defaults.stringValue(QStringLiteral("relayOrigin")); }
 
-    MacPreferencesCenter center;
+    struct SilentSink : AudioFeedbackSink {
+        void configure(bool, bool, bool) override {}
+        void greet() override {}
+    } sink;
+    MacPreferences center{theme, sink, defaults};
     std::unique_ptr<QWidget> window;
     MacPreferencesBar* bar = nullptr;
     QPushButton* elsewhere = nullptr;

@@ -7,7 +7,7 @@
 #include "window/copy_button.h"
 #include "window/eye_button.h"
 #include "window/labeled.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/login_icon.h"
 #include "window/vault_list_highlight.h"
 

@@ -7,7 +7,7 @@
 #include "design/mac_vault_button.h"
 #include "window/breach_view.h"
 #include "window/strength_view.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 
 #include <QVBoxLayout>
 
@@ -76,7 +76,7 @@ protected:
         score.current = text;
         view->setInput(revision);
     }
-    QString word() const { return view->findChild<ThemedLabel*>(QStringLiteral("strength-word"))->text(); }
+    QString word() const { return view->findChild<InkLabel*>(QStringLiteral("strength-word"))->text(); }
 
     GatedScore score;
     bool live = true;
@@ -196,7 +196,7 @@ TEST_F(StrengthViewTest, HidingTheViewDropsItsPendingScore) {
 
 TEST_F(StrengthViewTest, FollowsTheChosenLanguage) {
     defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("de"));
-    EXPECT_EQ(view->findChild<ThemedLabel*>(QStringLiteral("strength-caption"))->text(),
+    EXPECT_EQ(view->findChild<InkLabel*>(QStringLiteral("strength-caption"))->text(),
               QStringLiteral("Geschätzte Stärke"));
     EXPECT_EQ(word(), QStringLiteral("Nicht bewertet"));
     EXPECT_EQ(accessibleText(view, QAccessible::Name), QStringLiteral("Geschätzte Stärke, Nicht bewertet"));

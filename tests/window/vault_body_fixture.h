@@ -49,7 +49,7 @@ protected:
     }
 
     // Builds the body and shows the window at this size.
-    void show(QSize size = QSize(960, 640)) {
+    void show(QSize size = QSize(960, 640), VaultSheetMakers sheets = {}) {
         body = new VaultBody(view, VaultBodyServices{
                                        .sounds = sounds,
                                        .center = center,
@@ -57,7 +57,7 @@ protected:
                                        .layout = VaultLayoutServices{.estimator = estimator,
                                                                      .idleTimer = nullptr,
                                                                      .imports = &imports,
-                                                                     .sheets = {},
+                                                                     .sheets = std::move(sheets),
                                                                      .openLink = [this](const QUrl& url) { opened.append(url); }},
                                    });
         host.resize(size);
@@ -77,7 +77,11 @@ protected:
     VaultDoorGroup& door() const { return *body->door(); }
 
     QWidget host;
-    MacPreferencesCenter center;
+    struct SilentSink : AudioFeedbackSink {
+        void configure(bool, bool, bool) override {}
+        void greet() override {}
+    } sink;
+    MacPreferences center{theme, sink, defaults};
     StrengthEstimator estimator;
     RecordingImports imports;
     QList<QUrl> opened;

@@ -3,6 +3,8 @@
 #include "design/motion.h"
 #include "design/theme.h"
 #include "platform/desktop_settings.h"
+#include "support/design_scopes.h"
+#include "text/mac_copy.h"
 #include "support/fake_vault_window.h"
 #include "support/memory_keychain.h"
 #include "sync/mac_sync_connection.h"
@@ -56,14 +58,8 @@ private:
 class VaultViewFixture : public VaultModelFixture {
 protected:
     VaultViewFixture() {
-        Theme::setCurrent(&theme);
-        MotionTime::use(&clock, &scheduler);
         installViewAccessibility();
         sounds.mark();
-    }
-    ~VaultViewFixture() override {
-        MotionTime::use(nullptr, nullptr);
-        Theme::setCurrent(nullptr);
     }
 
     VaultViewServices viewServices() {
@@ -80,7 +76,7 @@ protected:
     MacVaultKeychain makeKeychain() {
         auto owner = std::make_shared<DeviceOwner>(
             false, window.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
-            FakeVaultWindowSystem::make());
+            FakeVaultWindowSystem::make(), copy);
         return MacVaultKeychain(std::make_shared<MemoryKeychain>(), std::move(owner), &MacSyncConnection::checkStored);
     }
 
@@ -89,6 +85,9 @@ protected:
 
     DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
     Theme theme{desktop};
+    ThemeScope themeScope{theme};
+    MotionTimeScope motionScope{clock, scheduler};
+    MacCopy copy{defaults};
     FakeVaultWindow window;
     MacVaultKeychain keychain = makeKeychain();
     RecordingDoorSounds sounds{clock};

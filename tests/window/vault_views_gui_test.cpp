@@ -3,6 +3,13 @@
 // their controls on virtual time.
 #include "vault_body_fixture.h"
 
+#include "platform/work_pool.h"
+#include "sheet_fixture.h"
+#include "vault/vault_record.h"
+#include "window/import_guide.h"
+#include "window/import_logos.h"
+#include "window/sync_panel_sheet.h"
+
 #include "design/mac_vault_button.h"
 #include "design/vault_field.h"
 #include "design/vault_palette.h"
@@ -11,7 +18,7 @@
 #include "window/login_list_model.h"
 #include "window/login_list_view.h"
 #include "window/mac_preferences_bar.h"
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 #include "window/vault_detail_pane.h"
 #include "window/vault_lintel.h"
 #include "window/vault_placeholders.h"
@@ -100,7 +107,7 @@ TEST_F(VaultViewsTest, ResizingAcrossTheThresholdOpensOrClosesTheDetail) {
 }
 
 TEST_F(VaultViewsTest, AnEmptyVaultShowsTheDetailColumnAloneInBothForms) {
-    store.data = Vault::encode(Vault::File{});
+    store.data = VaultRecord::encode(VaultRecord::File{});
     show();
     open();
     for (int width : {960, 480}) {
@@ -237,6 +244,49 @@ TEST_F(VaultViewsTest, TheLayoutTakesKeysAndIsSeenOnlyOnceInside) {
     EXPECT_TRUE(door().unlockBar()->hasFocus());
 }
 
+TEST_F(VaultViewsTest, TheSyncSheetAndTheImportGuideComeAndGoWithTheirFlags) {
+    WorkPool pool(1);
+    test::FakeApplications applications;
+    ImportLogos logos;
+    show(QSize(960, 640),
+         VaultSheetMakers::standard(vault, keychain,
+                                    SyncPanelSheetServices{theme, defaults, clipboard, pool, {}, {}, {}, {}},
+                                    ImportGuide::Services{applications, logos, theme, defaults, {}}, &imports));
+    open();
+    model.toggleReveal(); // nothing chosen: nothing to reveal, but the sync button forgets secrets anyway
+    takeCues();
+    QTest::mouseClick(sidebar().syncButton(), Qt::LeftButton);
+    EXPECT_EQ(takeCues(), std::vector<VaultCue::Value>{VaultCue::syncProvider});
+    ASSERT_TRUE(view.showSync());
+    QDialog* sync = layout().syncSheet();
+    ASSERT_NE(qobject_cast<SyncPanelSheet*>(sync), nullptr);
+    EXPECT_TRUE(sync->isVisible());
+    EXPECT_EQ(sync->windowModality(), Qt::WindowModal);
+    // The sheet's own dismissal clears the flag.
+    sync->reject();
+    test::drain();
+    EXPECT_FALSE(view.showSync());
+    EXPECT_EQ(layout().syncSheet(), nullptr);
+
+    // A lock closes a sync sheet that is open.
+    view.setShowSync(true);
+    ASSERT_NE(layout().syncSheet(), nullptr);
+    model.lock();
+    test::drain();
+    EXPECT_FALSE(view.showSync());
+    EXPECT_EQ(layout().syncSheet(), nullptr);
+
+    open();
+    model.setShowingImportGuide(true);
+    auto* guide = qobject_cast<ImportGuide*>(layout().importGuide());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    guide->cancel();
+    test::drain();
+    EXPECT_FALSE(model.showingImportGuide());
+    EXPECT_EQ(layout().importGuide(), nullptr);
+}
+
 // ---- Header band -------------------------------------------------------------------------
 
 TEST_F(VaultViewsTest, HeaderBandTitleAndSettingsFollowItsWidth) {
@@ -305,7 +355,7 @@ TEST_F(VaultViewsTest, ToastShowsAProblemBeforeANoticeAndNothingWhileLocked) {
     ASSERT_TRUE(toast.shown().has_value());
     EXPECT_TRUE(toast.shown()->problem);
     EXPECT_EQ(toast.shown()->notice, MacNotice("The vault is locked."));
-    auto* label = toast.card()->findChild<ThemedLabel*>();
+    auto* label = toast.card()->findChild<InkLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->ink(), VaultPalette::dangerInk());
 
@@ -379,9 +429,9 @@ TEST_F(VaultViewsTest, SearchFiltersLiveAndEscapeClearsThenLeaves) {
 }
 
 TEST_F(VaultViewsTest, ArrowKeysMoveTheModelsSelection) {
-    Vault::File file;
+    VaultRecord::File file;
     file.logins = {alpha(), beta(), test::storedLogin("{0b9e2d4e-3333-4aaa-8bbb-000000000003}", "gamma.example", "gil", "g-Fake-3")};
-    store.data = Vault::encode(file);
+    store.data = VaultRecord::encode(file);
     show();
     open();
     list().setFocus();
@@ -475,9 +525,9 @@ TEST_F(VaultViewsTest, DetailRowsAppearWithTheirRulesAsTheLoginHasThem) {
     full.oneTimeCode = QStringLiteral("FAKEOTP");
     Login noted = test::storedLogin("{0b9e2d4e-6666-4aaa-8bbb-000000000006}", "noted.example", "nia", "n-Fake-6");
     noted.notes = QStringLiteral("n");
-    Vault::File file;
+    VaultRecord::File file;
     file.logins = {bare, full, noted};
-    store.data = Vault::encode(file);
+    store.data = VaultRecord::encode(file);
     show();
     open();
     struct Row {
@@ -556,7 +606,7 @@ TEST_F(VaultViewsTest, ChoosePromptWhenNothingIsChosen) {
 }
 
 TEST_F(VaultViewsTest, ReturnInTheEmptyVaultAddsALogin) {
-    store.data = Vault::encode(Vault::File{});
+    store.data = VaultRecord::encode(VaultRecord::File{});
     show();
     open();
     ASSERT_EQ(pane().content(), VaultDetailPane::Content::empty);

@@ -3,6 +3,7 @@
 #include "design/motion.h"
 #include "design/theme.h"
 #include "platform/desktop_settings.h"
+#include "support/design_scopes.h"
 #include "vault_model_fixture.h"
 #include "window/vault_view_services.h"
 #include "window/view_accessibility.h"
@@ -19,15 +20,7 @@ namespace kv::test {
 // fixtures/lookup) as the place where texts are looked up.
 class ViewFixture : public VaultModelFixture {
 protected:
-    ViewFixture() {
-        Theme::setCurrent(&theme);
-        MotionTime::use(&clock, &scheduler);
-        installViewAccessibility();
-    }
-    ~ViewFixture() override {
-        MotionTime::use(nullptr, nullptr);
-        Theme::setCurrent(nullptr);
-    }
+    ViewFixture() { installViewAccessibility(); }
 
     VaultViewServices viewServices() {
         return VaultViewServices{
@@ -61,6 +54,8 @@ protected:
 
     DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
     Theme theme{desktop};
+    ThemeScope themeScope{theme};
+    MotionTimeScope motionScope{clock, scheduler};
 };
 
 } // namespace kv::test

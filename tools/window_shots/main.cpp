@@ -11,6 +11,7 @@
 #include "vault/mac_vault_keychain.h"
 #include "vault/strength_estimator.h"
 #include "vault/vault.h"
+#include "vault/vault_record.h"
 #include "window/door_sounds.h"
 #include "window/vault_body.h"
 #include "window/vault_model.h"
@@ -122,6 +123,11 @@ kv::Login login(const char* website, const char* user, const char* name = nullpt
     return l;
 }
 
+struct SilentSink : kv::AudioFeedbackSink {
+    void configure(bool, bool, bool) override {}
+    void greet() override {}
+};
+
 struct Shot {
     QString name;
     QSize size;
@@ -176,7 +182,7 @@ int main(int argc, char** argv) {
         QGuiApplication::setLayoutDirection(shot.language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
 
         MemoryStore store;
-        kv::Vault::File file;
+        kv::VaultRecord::File file;
         if (shot.state != u"empty") {
             file.logins = {login("github.com", "ann.fake", nullptr, true), login("mail.example.org", "ann@example.org", "Work mail"),
                            login("bank.example", "", "My Bank"), login("shop.example.net", "ann"),
@@ -184,9 +190,9 @@ int main(int argc, char** argv) {
             file.logins[0].email = QStringLiteral("ann@example.org");
             file.logins[1].oneTimeCode = QStringLiteral("FAKESECRET");
         }
-        store.data = kv::Vault::encode(file);
+        store.data = kv::VaultRecord::encode(file);
         PresentOwner owner;
-        kv::Vault vault(store, owner, 120, clock);
+        kv::Vault vault(store, owner, std::chrono::seconds(120), clock);
         kv::Clipboard clipboard(QGuiApplication::clipboard(), scheduler);
         kv::VaultModel model(vault, [] { return std::optional<kv::MacNotice>(); },
                              kv::VaultModelServices{.clipboard = clipboard,
@@ -200,11 +206,12 @@ int main(int argc, char** argv) {
         kv::VaultViewServices services{.defaults = defaults, .theme = theme, .scheduler = scheduler, .play = {}, .announcer = nullptr, .icons = nullptr, .strings = kv::MacStrings::defaultBundle()};
         kv::StrengthEstimator estimator;
         SilentSounds sounds;
-        kv::MacPreferencesCenter center;
+        SilentSink sink;
+        kv::MacPreferences center(theme, sink, defaults);
         QWidget window;
         window.setObjectName(kv::MacPreferences::vaultWindowID);
         auto* view = new kv::VaultView(model, vault, keychain, services, &window);
-        kv::macLanguageEnvironment(&window, &defaults);
+        kv::macLanguageEnvironment(&window, defaults);
         auto* body = new kv::VaultBody(*view, kv::VaultBodyServices{
                                                  .sounds = sounds,
                                                  .center = center,

@@ -9,10 +9,10 @@ namespace kv {
 class Theme;
 
 // A label in one of the palette's colour roles; it recolours when the theme changes.
-class ThemedLabel : public QLabel {
+class InkLabel : public QLabel {
     Q_OBJECT
 public:
-    ThemedLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps = false, QWidget* parent = nullptr);
+    InkLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps = false, QWidget* parent = nullptr);
 
     void setInk(AdaptiveColor ink);
     AdaptiveColor ink() const { return m_ink; }

@@ -1,10 +1,10 @@
-#include "window/themed_label.h"
+#include "window/ink_label.h"
 
 #include "design/theme.h"
 
 namespace kv {
 
-ThemedLabel::ThemedLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps, QWidget* parent)
+InkLabel::InkLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps, QWidget* parent)
     : QLabel(parent), m_theme(theme), m_ink(ink) {
     setFont(font);
     setWordWrap(wraps);
@@ -14,19 +14,19 @@ ThemedLabel::ThemedLabel(Theme& theme, AdaptiveColor ink, const QFont& font, boo
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
     }
-    connect(&m_theme, &Theme::changed, this, &ThemedLabel::recolour);
+    connect(&m_theme, &Theme::changed, this, &InkLabel::recolour);
     recolour();
 }
 
-void ThemedLabel::setInk(AdaptiveColor ink) {
+void InkLabel::setInk(AdaptiveColor ink) {
     if (m_ink == ink) return;
     m_ink = ink;
     recolour();
 }
 
-QColor ThemedLabel::resolvedInk() const { return m_ink.resolve(m_theme.isDark()); }
+QColor InkLabel::resolvedInk() const { return m_ink.resolve(m_theme.isDark()); }
 
-void ThemedLabel::recolour() {
+void InkLabel::recolour() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, resolvedInk());
     setPalette(palette);
