@@ -29,7 +29,11 @@ MacVaultRoot::MacVaultRoot(VaultModel& model, PasswordWelcomeGate::Content conte
     connect(&defaults, &UserDefaults::changed, this, &MacVaultRoot::settingMoved);
 }
 
-MacVaultRoot::~MacVaultRoot() = default;
+MacVaultRoot::~MacVaultRoot() {
+    // Hidden while whole: the buttons' overflow layers cannot follow a hide from inside the
+    // window's own destructor.
+    if (isWindow() && isVisible()) hide();
+}
 
 MacAudioPreferences MacVaultRoot::readAudio() const {
     const UserDefaults& defaults = m_services.welcome.defaults;

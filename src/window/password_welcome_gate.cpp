@@ -100,10 +100,20 @@ double opacityOf(const QWidget* widget) {
     return effect ? effect->opacity() : 1.0;
 }
 
+// A fully shown part carries no effect at all: effects cost a layer per paint and do not render
+// into images of another pixel ratio in place.
 void setOpacity(QWidget* widget, double opacity) {
     if (!widget) return;
-    if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect()))
-        effect->setOpacity(std::clamp(opacity, 0.0, 1.0));
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    if (opacity >= 1) {
+        if (effect) widget->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(widget);
+        widget->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(std::max(0.0, opacity));
 }
 
 } // namespace
@@ -264,6 +274,9 @@ PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFini
 }
 
 PasswordWelcomeGate::~PasswordWelcomeGate() {
+    // Hidden while whole: the buttons' overflow layers cannot follow a hide from inside the
+    // window's own destructor.
+    if (isWindow() && isVisible()) hide();
     m_intro.cancel();
     m_openedWait.cancel();
     m_navigationDelay.cancel();

@@ -1,6 +1,7 @@
 #include "gallery_sheets.h"
 #include "icon_sheets.h"
 #include "status_panel_sheets.h"
+#include "welcome_sheets.h"
 
 #include "platform/desktop_settings.h"
 #include "design/theme.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
     const int panels = kv::gallery::writeStatusPanelSheets(out, settings, theme);
     if (panels < 0) return 1;
     written += panels;
+    const int welcome = kv::gallery::writeWelcomeSheets(out, settings, theme);
+    if (welcome < 0) return 1;
+    written += welcome;
     std::printf("%d sheets in %s\n", written, qPrintable(out));
     kv::Theme::setCurrent(nullptr);
     return 0;
