@@ -441,8 +441,7 @@ void PasswordWelcomeGate::audioMoved() {
     if (!m_audio) return;
     const bool on = m_services.defaults.boolValue(musicKey, true) || m_services.defaults.boolValue(effectsKey, true);
     m_audio->setGlyph(nullptr);
-    for (QObject* child : m_audio->children())
-        if (auto* glyph = qobject_cast<VaultGlyph*>(child)) glyph->deleteLater();
+    for (VaultGlyph* glyph : m_audio->findChildren<VaultGlyph*>(QString(), Qt::FindDirectChildrenOnly)) delete glyph;
     m_audio->setGlyph(new VaultGlyph(on ? QStringLiteral("speaker.wave.2") : QStringLiteral("speaker.slash")));
     m_audio->setAccessibleName(words(on ? QStringLiteral("Mute audio") : QStringLiteral("Enable audio")));
 }
