@@ -809,5 +809,65 @@
             <source>No matching languages</source>
             <translation>No matching languages</translation>
         </message>
+        <message>
+            <source>Your password vault</source>
+            <translation>Your password vault</translation>
+        </message>
+        <message>
+            <source>Save your website logins here. Open your vault with your device when you need them.</source>
+            <translation>Save your website logins here. Open your vault with your device when you need them.</translation>
+        </message>
+        <message>
+            <source>You approve each sign-in</source>
+            <translation>You approve each sign-in</translation>
+        </message>
+        <message>
+            <source>When an assistant asks to sign in, review the website, account and task before you decide.</source>
+            <translation>When an assistant asks to sign in, review the website, account and task before you decide.</translation>
+        </message>
+        <message>
+            <source>Save your first login</source>
+            <translation>Save your first login</translation>
+        </message>
+        <message>
+            <source>Open your vault and choose Add Login. You can enter a password or generate one as you save.</source>
+            <translation>Open your vault and choose Add Login. You can enter a password or generate one as you save.</translation>
+        </message>
+        <message>
+            <source>Welcome back</source>
+            <translation>Welcome back</translation>
+        </message>
+        <message>
+            <source>Step %1$@ of %2$@</source>
+            <translation>Step %1$@ of %2$@</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continue</translation>
+        </message>
+        <message>
+            <source>Open vault</source>
+            <translation>Open vault</translation>
+        </message>
+        <message>
+            <source>Open the vault door</source>
+            <translation>Open the vault door</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Skip intro</source>
+            <translation>Skip intro</translation>
+        </message>
+        <message>
+            <source>Mute audio</source>
+            <translation>Mute audio</translation>
+        </message>
+        <message>
+            <source>Enable audio</source>
+            <translation>Enable audio</translation>
+        </message>
     </context>
 </TS>

@@ -228,6 +228,43 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              p.addPath(arc(QRectF(11, 4.5, 10, 15), 60, -120));
              return Glyph{p, {}};
          }},
+        {"speaker.slash", [] {
+             QPainterPath p = polyline({{4, 9.5}, {7.5, 9.5}, {12, 5}, {12, 19}, {7.5, 14.5}, {4, 14.5}, {4, 9.5}});
+             p.addPath(polyline({{3, 3}, {21, 21}}));
+             return Glyph{p, {}};
+         }},
+        {"checkmark.shield.fill", [] {
+             // A solid shield with the tick cut out of it.
+             QPainterPath shield;
+             shield.moveTo(12, 2.5);
+             shield.lineTo(20, 5.6);
+             shield.lineTo(20, 11.5);
+             shield.cubicTo(20, 16.3, 16.8, 19.8, 12, 21.6);
+             shield.cubicTo(7.2, 19.8, 4, 16.3, 4, 11.5);
+             shield.lineTo(4, 5.6);
+             shield.closeSubpath();
+             QPainterPathStroker tick;
+             tick.setWidth(stroke * 1.1);
+             tick.setCapStyle(Qt::RoundCap);
+             tick.setJoinStyle(Qt::RoundJoin);
+             return Glyph{{}, shield.subtracted(tick.createStroke(polyline({{8.3, 12}, {11, 14.7}, {15.8, 9.3}})))};
+         }},
+        {"person.text.rectangle.fill", [] {
+             // A solid card with a head, shoulders and two text lines cut out of it.
+             QPainterPath card = roundedRect(QRectF(2, 5, 20, 14), 2.6);
+             QPainterPath cut = ellipse({7.8, 10.2}, 2.1, 2.1);
+             QPainterPath shoulders;
+             shoulders.moveTo(4.4, 16.4);
+             shoulders.cubicTo(4.8, 13.6, 10.8, 13.6, 11.2, 16.4);
+             shoulders.closeSubpath();
+             cut.addPath(shoulders);
+             QPainterPathStroker bar;
+             bar.setWidth(stroke);
+             bar.setCapStyle(Qt::RoundCap);
+             cut.addPath(bar.createStroke(polyline({{14, 10}, {19, 10}})));
+             cut.addPath(bar.createStroke(polyline({{14, 14}, {18, 14}})));
+             return Glyph{{}, card.subtracted(cut.simplified())};
+         }},
         {"music.note", [] {
              QPainterPath p = polyline({{10, 17}, {10, 5}, {18, 3.5}, {18, 15}});
              QPainterPath heads = ellipse({7.5, 17}, 2.6, 2.1);
