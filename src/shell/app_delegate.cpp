@@ -223,14 +223,16 @@ void AppDelegate::buildWindow() {
     window->setWindowIcon(PasswordIconTile::icon());
     QWidget* content = m_parts.makeContent ? m_parts.makeContent(*this) : new VaultStandIn(model());
     window->setCentralWidget(content);
-    window->resize(900, 640);
+    m_window = window;
+    buildMenu();
+    // 900 × 640 of content; a menu bar drawn in the window comes on top of that.
+    QMenuBar* bar = window->menuBar();
+    window->resize(900, 640 + (bar->isNativeMenuBar() ? 0 : bar->sizeHint().height()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), window->size());
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
-    m_window = window;
-    buildMenu();
 }
 
 void AppDelegate::openVault() {

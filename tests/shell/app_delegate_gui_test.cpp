@@ -140,7 +140,7 @@ TEST_F(AppDelegateTest, LaunchOpensTheNamedWindowWithItsMenus) {
     EXPECT_EQ(window->objectName(), QStringLiteral("passwordVault"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kestravond® Password"));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->size(), QSize(900, 640));
+    EXPECT_EQ(window->centralWidget()->size(), QSize(900, 640));
     QStringList menus;
     for (QAction* action : delegate.menuBar()->actions()) menus.append(action->text());
     EXPECT_EQ(menus, (QStringList{QStringLiteral("Kestravond® Password"), QStringLiteral("File"), QStringLiteral("Edit"),
