@@ -786,6 +786,70 @@
             <source>Kestravond Password</source>
             <translation>Kestravond Password</translation>
         </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Add Login</source>
+            <translation>Add Login</translation>
+        </message>
+        <message>
+            <source>Import Logins…</source>
+            <translation>Import Logins…</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Window</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>The approval inbox could not be opened</source>
+            <translation>The approval inbox could not be opened</translation>
+        </message>
+        <message>
+            <source>No browser accepted %@. Check the relay URL and your default browser.</source>
+            <translation>No browser accepted %@. Check the relay URL and your default browser.</translation>
+        </message>
+        <message>
+            <source>That file could not be read.</source>
+            <translation>That file could not be read.</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Unlock</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>
