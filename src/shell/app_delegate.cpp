@@ -4,22 +4,33 @@
 #include "design/password_icon_tile.h"
 #include "design/theme.h"
 #include "design/vault_appearance.h"
-#include "icons/mac_icon_disk.h"
-#include "icons/website_icon_memo.h"
+#include "design/mac_language_environment.h"
+#include "import/browser_import.h"
+#include "import/desktop_applications.h"
 #include "platform/user_defaults.h"
+#include "platform/work_pool.h"
 #include "shell/app_defaults.h"
 #include "shell/import_file.h"
 #include "shell/status_menu_controller.h"
 #include "shell/status_panel.h"
 #include "shell/tray_host.h"
-#include "shell/vault_stand_in.h"
 #include "sound/vault_feedback.h"
-#include "text/mac_strings.h"
+#include "text/mac_copy.h"
 #include "vault/auto_lock.h"
 #include "vault/mac_vault_keychain.h"
+#include "vault/strength_estimator.h"
 #include "vault/vault.h"
+#include "window/door_sounds.h"
+#include "window/import_guide.h"
+#include "window/import_logos.h"
+#include "window/mac_vault_root.h"
+#include "window/password_language_picker.h"
 #include "window/relay_url.h"
+#include "window/sync_panel_sheet.h"
+#include "window/vault_body.h"
 #include "window/vault_model.h"
+#include "window/vault_unlocked_layout.h"
+#include "window/vault_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,9 +44,7 @@
 #include <QPromise>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThreadPool>
-
-#include <qcoro/qcorofuture.h>
+#include <QVBoxLayout>
 
 namespace kv {
 
@@ -61,22 +70,6 @@ private:
     AppDelegate& m_app;
 };
 
-QString menuText(const QString& key) { return MacStrings::text(key); }
-
-// Runs `work` on the pool and resumes on the calling thread with its result.
-QCoro::Task<ImportFile::Outcome> readOffThread(QString path, QThreadPool& pool) {
-    auto outcome = std::make_shared<ImportFile::Outcome>();
-    auto promise = std::make_shared<QPromise<void>>();
-    QFuture<void> future = promise->future();
-    promise->start();
-    pool.start([promise, outcome, path = std::move(path)] {
-        *outcome = ImportFile::read(path);
-        promise->finish();
-    });
-    co_await future;
-    co_return std::move(*outcome);
-}
-
 } // namespace
 
 AppDelegate::AppDelegate(AppServices services, AppParts parts, QObject* parent)
@@ -88,13 +81,13 @@ AppDelegate::AppDelegate(AppServices services, AppParts parts, QObject* parent)
                  else QCoreApplication::quit();
              }) {
     if (!m_parts.chooseFile) {
-        m_parts.chooseFile = [](QWidget* owner) -> std::optional<QString> {
+        m_parts.chooseFile = [this](QWidget* owner) -> std::optional<QString> {
             QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
             QFileDialog dialog(owner);
             dialog.setFileMode(QFileDialog::ExistingFile);
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setNameFilters({QStringLiteral("*.csv *.tsv *.json *.txt")});
-            QString prompt = MacStrings::text(QStringLiteral("Import Logins…"));
+            QString prompt = text("Import Logins…");
             prompt.remove(QChar(0x2026));
             dialog.setLabelText(QFileDialog::Accept, prompt);
             if (!start.isEmpty()) dialog.setDirectory(start);
@@ -126,6 +119,9 @@ AppDelegate::AppDelegate(AppServices services, AppParts parts, QObject* parent)
 }
 
 AppDelegate::~AppDelegate() {
+    // Hidden while whole: the window's press buttons cannot follow a hide from inside their
+    // own destruction.
+    if (m_window) m_window->hide();
     // The window's content and the model read the vault: they go before it.
     delete m_window.data();
     delete m_statusMenu;
@@ -154,12 +150,7 @@ VaultModel& AppDelegate::model() {
     if (!m_model) {
         VaultModelServices services{m_services.clipboard, m_services.scheduler, m_services.defaults,
                                     [feedback = &m_services.feedback](VaultCue cue) { feedback->play(cue); },
-                                    m_services.breachTransport, m_services.announcer, {}};
-        if (m_services.iconMemo && m_services.iconDisk) {
-            services.attachIconCache = [memo = m_services.iconMemo, disk = m_services.iconDisk](const QByteArray& key) {
-                memo->attach(disk->open(key));
-            };
-        }
+                                    m_services.breachTransport, m_services.announcer, m_services.attachIconCache};
         auto& wrapper = keychain();
         m_model = new VaultModel(vault(), [&wrapper] { return wrapper.completeUpgrade(); }, std::move(services), this);
     }
@@ -188,8 +179,7 @@ void AppDelegate::launch() {
             },
             [weak](const MacNotice& problem) {
                 if (weak && weak->m_parts.tray)
-                    weak->m_parts.tray->showMessage(MacStrings::text(QStringLiteral("Kestravond® Password")),
-                                                    problem.localized(MacStrings::currentLocale()));
+                    weak->m_parts.tray->showMessage(weak->text("Kestravond® Password"), weak->m_services.copy(problem));
             },
             this);
         connect(m_parts.tray, &TrayHost::activated, m_statusMenu, [this] { m_statusMenu->toggle(); });
@@ -197,13 +187,13 @@ void AppDelegate::launch() {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         // The session is ending: lock before the desktop takes the program away.
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { if (m_vault) m_vault->lock(); });
-        connect(app, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive) MacPreferences::updateAudio(std::nullopt);
-            else MacPreferences::updateAudio(false);
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) updateAudio(std::nullopt);
+            else updateAudio(false);
         });
     }
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
-        MacPreferences::updateAudio(false);
+        updateAudio(false);
         if (m_vault) m_vault->lock();
     });
 
@@ -219,9 +209,9 @@ void AppDelegate::buildWindow() {
     auto* window = new VaultMainWindow(*this);
     window->setObjectName(MacPreferences::vaultWindowID);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->setWindowTitle(MacStrings::text(QStringLiteral("Kestravond® Password")));
+    window->setWindowTitle(text("Kestravond® Password"));
     window->setWindowIcon(PasswordIconTile::icon());
-    QWidget* content = m_parts.makeContent ? m_parts.makeContent(*this) : new VaultStandIn(model());
+    QWidget* content = m_parts.makeContent ? m_parts.makeContent(*this) : makeRoot();
     window->setCentralWidget(content);
     m_window = window;
     buildMenu();
@@ -242,7 +232,7 @@ void AppDelegate::openVault() {
     else m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    MacPreferences::updateAudio(std::nullopt);
+    updateAudio(std::nullopt);
 }
 
 void AppDelegate::perform(StatusMenuAction action) {
@@ -275,20 +265,18 @@ void AppDelegate::openInbox() {
 }
 
 void AppDelegate::showInboxFailure() {
-    QMessageBox alert(QMessageBox::Warning, MacStrings::text(QStringLiteral("Kestravond® Password")),
-                      MacStrings::text(QStringLiteral("The approval inbox could not be opened")), QMessageBox::Ok,
-                      m_window && m_window->isVisible() ? m_window.data() : nullptr);
-    alert.setInformativeText(MacStrings::text(
-        QStringLiteral("No browser accepted %@. Check the relay URL and your default browser."), {relay()}));
+    QMessageBox alert(QMessageBox::Warning, text("Kestravond® Password"), text("The approval inbox could not be opened"),
+                      QMessageBox::Ok, m_window && m_window->isVisible() ? m_window.data() : nullptr);
+    alert.setInformativeText(text("No browser accepted %@. Check the relay URL and your default browser.", {relay()}));
     alert.activateWindow();
     alert.exec();
 }
 
 void AppDelegate::refreshLanguage() {
-    if (m_parts.tray) m_parts.tray->setToolTip(MacStrings::text(QStringLiteral("Kestravond® Password")));
+    if (m_parts.tray) m_parts.tray->setToolTip(text("Kestravond® Password"));
     if (!m_window) return;
     buildMenu();
-    m_window->setWindowTitle(MacStrings::text(QStringLiteral("Kestravond® Password")));
+    m_window->setWindowTitle(text("Kestravond® Password"));
 }
 
 QMenuBar* AppDelegate::menuBar() const { return m_window ? m_window->menuBar() : nullptr; }
@@ -296,7 +284,8 @@ QMenuBar* AppDelegate::menuBar() const { return m_window ? m_window->menuBar() :
 void AppDelegate::buildMenu() {
     if (!m_window) return;
     auto* bar = new QMenuBar(m_window);
-    auto item = [](QMenu* menu, const QString& key, const QKeySequence& keys, auto slot, QObject* target) {
+    const auto menuText = [this](const QString& key) { return m_services.copy(key); };
+    auto item = [&menuText](QMenu* menu, const QString& key, const QKeySequence& keys, auto slot, QObject* target) {
         QAction* action = menu->addAction(menuText(key));
         if (!keys.isEmpty()) action->setShortcut(keys);
         QObject::connect(action, &QAction::triggered, target, slot);
@@ -371,7 +360,7 @@ void AppDelegate::lockVault() {
 
 void AppDelegate::showSettings() {
     openVault();
-    MacPreferences::postOpenSettings();
+    m_services.preferences.postOpenSettings();
 }
 
 void AppDelegate::importLogins() {
@@ -391,7 +380,15 @@ void AppDelegate::importFile(const QString& path) {
     const int run = ++m_importRun;
     QPointer<AppDelegate> weak(this);
     [](QPointer<AppDelegate> self, QString file, int started) -> QCoro::Task<void> {
-        const auto outcome = co_await readOffThread(std::move(file), self->m_services.pool);
+        WorkPool& pool = self->m_services.pool;
+        ImportFile::Outcome outcome;
+        try {
+            // Named, not a temporary of the co_await: the compiler would destroy it twice.
+            std::function<ImportFile::Outcome()> read = [file] { return ImportFile::read(file); };
+            outcome = co_await pool.run<ImportFile::Outcome>(std::move(read));
+        } catch (const Cancelled&) {
+            co_return; // the program is quitting
+        }
         if (!self) co_return;
         // A lock while reading drops the rows; so does a newer import.
         if (started == self->m_importRun && self->m_vault && self->m_vault->isUnlocked()) {
@@ -410,7 +407,7 @@ void AppDelegate::importFile(const QString& path) {
 void AppDelegate::requestQuit() { m_quit.request(); }
 
 void AppDelegate::windowClosing() {
-    MacPreferences::updateAudio(false);
+    updateAudio(false);
     model().lock();
     if (!hasTray()) requestQuit();
 }
@@ -418,10 +415,116 @@ void AppDelegate::windowClosing() {
 void AppDelegate::windowMinimized(bool minimized) {
     if (minimized) {
         if (m_keychain) m_keychain->owner->cancelPendingAuthentication();
-        MacPreferences::updateAudio(false);
+        updateAudio(false);
     } else {
-        MacPreferences::updateAudio(std::nullopt);
+        updateAudio(std::nullopt);
     }
+}
+
+QString AppDelegate::text(const char* key, const QList<FormatArg>& arguments) const {
+    return m_services.copy(key, arguments);
+}
+
+void AppDelegate::updateAudio(std::optional<bool> windowVisible) { m_services.preferences.updateAudio(windowVisible); }
+
+QWidget* AppDelegate::makeRoot() {
+    if (!m_doorSounds) m_doorSounds = std::make_unique<FeedbackDoorSounds>(m_services.feedback);
+    if (!m_estimator) m_estimator = std::make_unique<StrengthEstimator>();
+    if (!m_applications) m_applications = std::make_unique<GioDesktopApplications>();
+    if (!m_logos) m_logos = std::make_unique<ImportLogos>();
+    VaultFeedback& feedback = m_services.feedback;
+    const auto play = [&feedback](VaultCue cue) { feedback.play(cue); };
+    const QString strings = m_services.strings.isEmpty() ? MacStrings::defaultBundle() : m_services.strings;
+    // The views keep a reference to their services: the delegate holds them for the run.
+    m_viewServices = std::make_unique<VaultViewServices>(VaultViewServices{
+        .defaults = m_services.defaults,
+        .theme = m_services.theme,
+        .scheduler = m_services.scheduler,
+        .play = play,
+        .announcer = m_services.announcer,
+        .icons = m_services.icons,
+        .strings = strings,
+    });
+
+    QPointer<AppDelegate> weak(this);
+    PasswordWelcomeGate::Content content = [weak](QWidget* parent) -> QWidget* {
+        if (!weak) return new QWidget(parent);
+        AppDelegate& app = *weak;
+        auto* view = new VaultView(app.model(), app.vault(), app.keychain(), *app.m_viewServices, parent);
+        const VaultViewServices& views = *app.m_viewServices;
+        VaultSheetMakers sheets = VaultSheetMakers::standard(
+            app.vault(), app.keychain(),
+            SyncPanelSheetServices{app.m_services.theme, app.m_services.defaults, app.m_services.clipboard,
+                                   app.m_services.pool, views.play, {}, {}, {}},
+            ImportGuide::Services{*app.m_applications, *app.m_logos, app.m_services.theme, app.m_services.defaults,
+                                  views.play},
+            &app);
+        new VaultBody(*view, VaultBodyServices{
+                                 .sounds = *app.m_doorSounds,
+                                 .center = app.m_services.preferences,
+                                 .icons = app.m_services.iconCaches,
+                                 .layout = VaultLayoutServices{.estimator = *app.m_estimator,
+                                                               .idleTimer = app.m_autoLock,
+                                                               .imports = &app,
+                                                               .sheets = std::move(sheets),
+                                                               .openLink = {}},
+                             });
+        return view;
+    };
+    WelcomeServices welcome{
+        .defaults = m_services.defaults,
+        .theme = m_services.theme,
+        .scheduler = m_services.scheduler,
+        .visit = m_visit,
+        .sound = WelcomeSound::of(feedback),
+        .languagePicker = [weak](QWidget* parent) -> QWidget* {
+            if (!weak) return nullptr;
+            return new PasswordLanguagePicker(*weak->m_viewServices, PasswordLanguagePicker::Kind::secondary, parent);
+        },
+        .strings = strings,
+    };
+    return new MacVaultRoot(
+        model(), std::move(content),
+        [weak] {
+            if (weak) weak->refreshLanguage();
+        },
+        MacVaultRootServices{welcome, [weak](const MacAudioPreferences& preferences) {
+                                 if (weak) weak->m_services.preferences.updateAudio(std::nullopt, preferences);
+                             }});
+}
+
+std::optional<BrowserImport::Browser> AppDelegate::readableBrowser(const QString& sourceID) {
+    const QString root = BrowserImport::configHome();
+    for (const BrowserImport::Browser& browser : BrowserImport::browsers()) {
+        if (browser.id != sourceID) continue;
+        if (BrowserImport::stores(browser, root).isEmpty()) return std::nullopt;
+        return browser;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<BrowserImportOutcome> AppDelegate::importDirectly(BrowserImport::Browser browser) {
+    if (!m_vault || !m_vault->isUnlocked()) co_return BrowserImportOutcome::unreadable;
+    const QPointer<AppDelegate> self(this);
+    WorkPool& pool = m_services.pool;
+    QList<LoginImport::Row> rows;
+    try {
+        // The keyring's answer and the databases are read off the main thread.
+        std::function<QList<LoginImport::Row>()> read = [browser] { return BrowserImport::rows(browser); };
+        rows = co_await pool.run<QList<LoginImport::Row>>(std::move(read));
+    } catch (const BrowserImport::Failure& failure) {
+        co_return failure.kind() == BrowserImport::Failure::Kind::refused ? BrowserImportOutcome::refused
+                                                                          : BrowserImportOutcome::unreadable;
+    } catch (...) {
+        co_return BrowserImportOutcome::unreadable;
+    }
+    // A lock while reading drops the rows.
+    if (!self || rows.isEmpty() || !m_vault || !m_vault->isUnlocked()) {
+        for (LoginImport::Row& row : rows) row.wipe();
+        co_return BrowserImportOutcome::empty;
+    }
+    model().importRows(std::move(rows));
+    co_return BrowserImportOutcome::imported;
 }
 
 } // namespace kv

@@ -4,6 +4,11 @@
 #include "shell/status_menu_action.h"
 #include "vault/breach_check.h"
 #include "vault/vault_window.h"
+#include "window/import_commands.h"
+#include "window/vault_model.h"
+#include "window/vault_stage.h"
+#include "window/vault_view_services.h"
+#include "window/password_welcome_gate.h"
 
 #include <QMainWindow>
 #include <QObject>
@@ -16,7 +21,6 @@
 #include <optional>
 
 class QMenuBar;
-class QThreadPool;
 class QWidget;
 
 namespace kv {
@@ -24,17 +28,21 @@ namespace kv {
 class Announcer;
 class AutoLock;
 class Clipboard;
-class MacIconDisk;
+class DesktopApplications;
+class FeedbackDoorSounds;
+class ImportLogos;
+class MacCopy;
+class MacPreferences;
 class MacVaultKeychain;
 class SessionEvents;
 class StatusMenuController;
+class StrengthEstimator;
 class Theme;
 class TrayHost;
 class UserDefaults;
 class Vault;
 class VaultFeedback;
-class VaultModel;
-class WebsiteIconMemo;
+class WorkPool;
 
 // The process-wide objects the program makes once and hands to the delegate.
 struct AppServices {
@@ -42,15 +50,22 @@ struct AppServices {
     Clipboard& clipboard;
     VaultFeedback& feedback;
     Theme& theme;
-    QThreadPool& pool;
+    MacPreferences& preferences;
+    const MacCopy& copy;
+    WorkPool& pool;
     Clock& clock;
     Scheduler& scheduler;
     SessionEvents* session = nullptr;
     Announcer* announcer = nullptr;
-    // The website-icon tile memory and its encrypted folder; without them icons stay unkept.
-    WebsiteIconMemo* iconMemo = nullptr;
-    const MacIconDisk* iconDisk = nullptr;
+    // Website icons of the window's logins; none: lettered tiles only.
+    const LoginIconServices* icons = nullptr;
+    // The icon caches the window's stage empties, attaches and erases.
+    StageIconCaches iconCaches;
+    // Gives the icon disk cache its key after an unlock; empty: icons stay in memory only.
+    VaultModelServices::IconCacheAttachment attachIconCache;
     BreachCheck::Transport breachTransport;
+    // Where the compiled string tables are; empty for the program's own.
+    QString strings;
 };
 
 class AppDelegate;
@@ -59,7 +74,7 @@ class AppDelegate;
 struct AppParts {
     // The keyring wrapper, given the function that answers the current vault window.
     std::function<std::unique_ptr<MacVaultKeychain>(VaultWindowFunction window)> makeKeychain;
-    // The vault window's content; none gives the plain stand-in.
+    // The vault window's content; none gives the window's root (welcome tour, door, vault).
     std::function<QWidget*(AppDelegate& app)> makeContent;
     // The tray icon, or none when the desktop has no tray.
     TrayHost* tray = nullptr;
@@ -79,7 +94,7 @@ struct AppParts {
 // model and window, the idle timer, the tray panel. Turns launch, window close, minimising,
 // activation and quit into vault and sound actions, and answers the main menu, the panel's
 // commands and the import sheet's file import. Main thread only.
-class AppDelegate : public QObject {
+class AppDelegate : public QObject, public ImportCommands {
     Q_OBJECT
 public:
     AppDelegate(AppServices services, AppParts parts, QObject* parent = nullptr);
@@ -116,11 +131,13 @@ public:
     void addLogin();
     void lockVault();
     void showSettings();
-    void importLogins();
+    void importLogins() override;
 
     // The import sheet's file import: false when the vault is locked or the owner cancelled;
     // true when a file was chosen, whose rows go into the vault once read off the main thread.
-    bool chooseImportFile();
+    bool chooseImportFile() override;
+    std::optional<BrowserImport::Browser> readableBrowser(const QString& sourceID) override;
+    QCoro::Task<BrowserImportOutcome> importDirectly(BrowserImport::Browser browser) override;
     // Reads and imports a chosen file (the part of chooseImportFile after the dialog).
     void importFile(const QString& path);
 
@@ -138,6 +155,9 @@ signals:
 
 private:
     void buildWindow();
+    QWidget* makeRoot();
+    void updateAudio(std::optional<bool> windowVisible);
+    QString text(const char* key, const QList<FormatArg>& arguments = {}) const;
     void buildMenu();
     void showInboxFailure();
 
@@ -150,6 +170,12 @@ private:
     AutoLock* m_autoLock = nullptr;
     StatusMenuController* m_statusMenu = nullptr;
     QuitGate m_quit;
+    std::unique_ptr<FeedbackDoorSounds> m_doorSounds;
+    std::unique_ptr<StrengthEstimator> m_estimator;
+    std::unique_ptr<DesktopApplications> m_applications;
+    std::unique_ptr<ImportLogos> m_logos;
+    std::unique_ptr<VaultViewServices> m_viewServices;
+    WelcomeVisit m_visit;
     int m_importRun = 0;
     bool m_trayShown = false;
 };

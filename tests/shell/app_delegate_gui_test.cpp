@@ -7,6 +7,8 @@
 #include "platform/clipboard.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
+#include "platform/work_pool.h"
+#include "text/mac_copy.h"
 #include "shell/app_delegate.h"
 #include "sound/vault_feedback.h"
 #include "support/fake_vault_window.h"
@@ -28,7 +30,6 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -42,13 +43,11 @@ protected:
         out = std::make_unique<AudioOut>(AudioOut::Target::capture(dir.filePath(QStringLiteral("capture.wav"))),
                                          VaultFeedback::kVoiceCount, clock, scheduler);
         feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
-        MacPreferences::setAudioSink(feedback.get());
-        pool.setMaxThreadCount(1);
+        preferences = std::make_unique<MacPreferences>(theme, *feedback, defaults);
     }
     ~AppDelegateTest() override {
         app.reset();
-        pool.waitForDone();
-        MacPreferences::setAudioSink(nullptr);
+        pool.drain();
         QGuiApplication::clipboard()->clear();
     }
 
@@ -58,7 +57,7 @@ protected:
             // The owner check passes at once, over a stand-in window that is always in front.
             auto owner = std::make_shared<DeviceOwner>(
                 true, fakeWindow.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
-                test::FakeVaultWindowSystem::make());
+                test::FakeVaultWindowSystem::make(), copy);
             return std::make_unique<MacVaultKeychain>(memory, std::move(owner), &MacSyncConnection::checkStored);
         };
         parts.showTray = [tray] { return tray; };
@@ -73,7 +72,8 @@ protected:
         parts.quitApplication = [this] { ++quits; };
         parts.isKeyWindow = [this](QWidget*) { return key; };
         app = std::make_unique<AppDelegate>(
-            AppServices{defaults, board, *feedback, theme, pool, clock, scheduler, nullptr, nullptr, nullptr, nullptr, {}},
+            AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock, scheduler,
+                        nullptr, nullptr, nullptr, {}, {}, {}, {}},
             std::move(parts));
         app->launch();
         return *app;
@@ -120,9 +120,11 @@ protected:
     Clipboard board{QGuiApplication::clipboard(), scheduler};
     DesktopSettings desktop{DesktopSettings::Values{}};
     Theme theme{desktop};
-    QThreadPool pool;
+    MacCopy copy{defaults};
+    WorkPool pool{1};
     std::unique_ptr<AudioOut> out;
     std::unique_ptr<VaultFeedback> feedback;
+    std::unique_ptr<MacPreferences> preferences;
     std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
     test::FakeVaultWindow fakeWindow;
     std::unique_ptr<AppDelegate> app;
@@ -342,7 +344,10 @@ TEST_F(AppDelegateTest, LockingWhileTheFileIsReadImportsNothing) {
     unlock();
     // The pool's one thread is held, so the read waits until the vault has been locked.
     QSemaphore hold;
-    pool.start([&hold] { hold.acquire(); });
+    auto held = pool.run<int>([&hold] {
+        hold.acquire();
+        return 0;
+    });
     chosen = csvOfSize(QStringLiteral("login.csv"), 200);
     QSignalSpy finished(&delegate, &AppDelegate::fileImportFinished);
     EXPECT_TRUE(delegate.chooseImportFile());

@@ -1,47 +1,31 @@
 // The program: makes the process-wide objects once, hands them to the application delegate and
 // runs the event loop. A second launch in the same session shows the first one's window.
 
-#include "design/icons/painted_icon_tiles.h"
+#include "design/design_services.h"
 #include "design/mac_preferences.h"
-#include "design/theme.h"
 #include "design/vault_window_system.h"
-#include "icons/mac_icon_disk.h"
-#include "icons/website_icon_memo.h"
-#include "icons/website_icon_policy.h"
-#include "platform/clipboard.h"
-#include "platform/desktop_settings.h"
+#include "platform/app_paths.h"
 #include "platform/pam_evaluator.h"
+#include "platform/platform_services.h"
 #include "platform/screen_reader_status.h"
 #include "platform/session_events.h"
-#include "platform/user_defaults.h"
 #include "shell/app_delegate.h"
+#include "shell/program_icons.h"
 #include "shell/quit_signals.h"
 #include "shell/single_instance.h"
 #include "shell/tray_host.h"
 #include "shell/tray_platform.h"
-#include "sound/vault_feedback.h"
+#include "sound/sound_services.h"
 #include "sync/mac_sync_connection.h"
+#include "text/mac_copy.h"
 #include "vault/device_owner.h"
 #include "vault/mac_vault_keychain.h"
 #include "window/accessible_announcer.h"
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDir>
-#include <QThreadPool>
 
 #include <memory>
-
-namespace {
-
-// $XDG_CACHE_HOME/Kestravond/icons, ~/.cache/Kestravond/icons when unset.
-QString iconFolder() {
-    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.cache");
-    return base + QStringLiteral("/Kestravond/icons");
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     kv::TrayPlatform::chooseForTray();
@@ -56,33 +40,43 @@ int main(int argc, char* argv[]) {
     kv::SingleInstance instance(QDBusConnection::sessionBus());
     if (!instance.claim()) return 0;
 
-    // The process-wide objects, made once.
-    kv::UserDefaults& defaults = kv::UserDefaults::standard();
-    kv::Clipboard& clipboard = kv::Clipboard::shared();
-    kv::VaultFeedback& feedback = kv::VaultFeedback::shared();
-    kv::DesktopSettings& desktop = kv::DesktopSettings::session();
-    kv::Theme theme(desktop);
-    kv::Theme::setCurrent(&theme);
-    kv::MacPreferences::setAudioSink(&feedback);
+    // The process-wide objects, made once, lowest layer first.
+    kv::PlatformServices platform;
+    kv::SoundServices sound(platform.defaults(), platform.clock(), platform.scheduler());
+    kv::DesignServices design(platform.desktopSettings(), platform.defaults(), sound.feedback(), platform.clock(),
+                              platform.scheduler());
+    kv::MacCopy copy(platform.defaults());
     kv::SessionEvents session;
     kv::ScreenReaderStatus screenReader(QDBusConnection::sessionBus());
     kv::AccessibleAnnouncer announcer(screenReader);
-    const kv::WebsiteIconPolicy& policy = kv::WebsiteIconPolicy::bundled();
-    kv::PaintedIconTiles tiles([&policy](const QString& host) { return policy.registrable(host); });
-    kv::WebsiteIconMemo iconMemo(tiles);
-    kv::MacIconDisk iconDisk(iconFolder(), kv::Clock::system());
-    kv::TrayHost tray(QDBusConnection::sessionBus(), desktop);
+    kv::ProgramIcons icons(kv::AppPaths::cache() + QStringLiteral("/icons"), platform.clock(), platform.scheduler());
+    kv::TrayHost tray(QDBusConnection::sessionBus(), platform.desktopSettings());
 
-    kv::AppServices services{defaults, clipboard, feedback, theme, *QThreadPool::globalInstance(),
-                             kv::Clock::system(), kv::Scheduler::system(), &session, &announcer,
-                             &iconMemo, &iconDisk, kv::BreachCheck::live()};
+    kv::AppServices services{
+        .defaults = platform.defaults(),
+        .clipboard = platform.clipboard(),
+        .feedback = sound.feedback(),
+        .theme = design.theme(),
+        .preferences = design.preferences(),
+        .copy = copy,
+        .pool = platform.pool(),
+        .clock = platform.clock(),
+        .scheduler = platform.scheduler(),
+        .session = &session,
+        .announcer = &announcer,
+        .icons = &icons.services(),
+        .iconCaches = icons.caches(),
+        .attachIconCache = [&icons](const QByteArray& key) { icons.attach(key); },
+        .breachTransport = kv::BreachCheck::live(),
+        .strings = {},
+    };
     kv::AppParts parts;
     parts.tray = &tray;
-    parts.makeKeychain = [](kv::VaultWindowFunction window) {
+    parts.makeKeychain = [&copy](kv::VaultWindowFunction window) {
         auto owner = std::make_shared<kv::DeviceOwner>(
             true, std::move(window),
             kv::DeviceOwner::systemEvaluation(kv::PamEvaluator(), kv::WidgetVaultWindowSystem::promptDialog()),
-            kv::WidgetVaultWindowSystem::make());
+            kv::WidgetVaultWindowSystem::make(), copy);
         return std::make_unique<kv::MacVaultKeychain>(std::move(owner), &kv::MacSyncConnection::checkStored);
     };
 
@@ -94,6 +88,6 @@ int main(int argc, char* argv[]) {
     delegate.launch();
     const int status = QApplication::exec();
     // Work still running on the pool finishes before the objects it reads go away.
-    QThreadPool::globalInstance()->waitForDone();
+    platform.shutDown();
     return status;
 }
