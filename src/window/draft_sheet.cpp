@@ -597,6 +597,10 @@ void DraftSheet::showPassword(bool shown) {
     QFont font = VaultType::body();
     if (shown) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        // Some desktops' "monospace" resolves to a face with a few wide glyphs, which is not
+        // fixed pitch; a strictly fixed face comes first where there is one.
+        font.setFamilies({QStringLiteral("DejaVu Sans Mono"), font.family()});
+        font.setStyleHint(QFont::TypeWriter);
         font.setPixelSize(VaultType::pixelSize(VaultType::Style::body));
     }
     m_password->setFont(font);

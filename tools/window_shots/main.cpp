@@ -13,11 +13,13 @@
 #include "vault/vault.h"
 #include "vault/vault_record.h"
 #include "window/door_sounds.h"
+#include "window/password_language_picker.h"
 #include "window/vault_body.h"
 #include "window/vault_model.h"
 #include "window/vault_view.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -160,6 +162,11 @@ int main(int argc, char** argv) {
     shots.append({"problem_wide_dark", QSize(960, 640), true, "en", "problem"});
     shots.append({"compactdetail_compact_light", QSize(420, 700), false, "en", "compactdetail"});
     shots.append({"toast_wide_light", QSize(960, 640), false, "en", "toast"});
+    for (const char* state : {"adding", "settings", "picker"}) {
+        shots.append({QStringLiteral("%1_wide_light").arg(state), QSize(960, 640), false, "en", state});
+        shots.append({QStringLiteral("%1_wide_dark").arg(state), QSize(960, 640), true, "en", state});
+        shots.append({QStringLiteral("%1_wide_arabic").arg(state), QSize(960, 640), false, "ar", state});
+    }
     shots.append({"smallest_light", QSize(320, 460), false, "en", "locked"});
     shots.append({"prompt_light", QSize(960, 640), false, "en", "prompt"});
     shots.append({"prompt_dark", QSize(960, 640), true, "en", "prompt"});
@@ -272,10 +279,28 @@ int main(int argc, char** argv) {
                     model.setNotice(kv::MacNotice("Username copied."));
                     scheduler.advance(1s);
                 }
+                if (shot.state == u"adding") {
+                    model.startAdding();
+                    scheduler.advance(2s);
+                }
+                if (shot.state == u"settings" || shot.state == u"picker") {
+                    center.postOpenSettings();
+                    scheduler.advance(2s);
+                }
+                if (shot.state == u"picker") {
+                    if (auto* picker = window.findChild<kv::PasswordLanguagePicker*>()) picker->click();
+                    scheduler.advance(2s);
+                }
             }
         }
         QCoreApplication::processEvents();
-        const QPixmap picture = onScreen ? window.screen()->grabWindow(window.winId()) : window.grab();
+        // A sheet is a window of its own: the picture is of the sheet in front.
+        QWidget* front = &window;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window && top->isVisible() && qobject_cast<QDialog*>(top)) front = top;
+        if (onScreen && front != &window) (void)QTest::qWaitForWindowExposed(front);
+        QCoreApplication::processEvents();
+        const QPixmap picture = onScreen ? front->screen()->grabWindow(front->winId()) : front->grab();
         const QString path = QStringLiteral("%1/%2.png").arg(out, shot.name);
         if (!picture.save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

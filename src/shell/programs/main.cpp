@@ -11,6 +11,7 @@
 #include "platform/session_events.h"
 #include "shell/app_delegate.h"
 #include "shell/program_icons.h"
+#include "shell/qt_translations.h"
 #include "shell/quit_signals.h"
 #include "shell/single_instance.h"
 #include "shell/tray_host.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
     kv::DesignServices design(platform.desktopSettings(), platform.defaults(), sound.feedback(), platform.clock(),
                               platform.scheduler());
     kv::MacCopy copy(platform.defaults());
+    kv::QtTranslations qtTexts(copy);
     kv::SessionEvents session;
     kv::ScreenReaderStatus screenReader(QDBusConnection::sessionBus());
     kv::AccessibleAnnouncer announcer(screenReader);
