@@ -249,7 +249,8 @@ void LanguageRow::paintEvent(QPaintEvent*) {
     const double blockHeight = fontMetrics().height() + (m_subtitle.isEmpty() ? 0 : 1 + caption.height());
     const double top = content.center().y() - blockHeight / 2;
     const QRect textBox = place(textLeft, textWidth);
-    const Qt::Alignment align = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    // Absolute: the painter would mirror a logical alignment a second time.
+    const Qt::Alignment align = (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     painter.setFont(font());
     painter.setPen(ink);
     painter.drawText(QRectF(textBox.left(), top, textBox.width(), fontMetrics().height()), int(align | Qt::AlignVCenter),
