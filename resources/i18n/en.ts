@@ -846,10 +846,6 @@
             <source>That file could not be read.</source>
             <translation>That file could not be read.</translation>
         </message>
-        <message>
-            <source>Unlock</source>
-            <translation>Unlock</translation>
-        </message>
     </context>
     <context>
         <name>Welcome</name>
