@@ -88,7 +88,6 @@ int main(int argc, char** argv) {
     if (welcome < 0) return 1;
     written += welcome;
 #endif
-    kv::MotionTime::use(nullptr, nullptr);
     if (!onlySheets) std::printf("%d sheets in %s\n", written, qPrintable(out));
 #ifdef KV_GALLERY_SHEETS
     settings.setIncreasedContrast(false);
@@ -98,6 +97,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
+    kv::MotionTime::use(nullptr, nullptr);
     kv::Theme::setCurrent(nullptr);
     return 0;
 }

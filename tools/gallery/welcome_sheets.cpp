@@ -107,25 +107,28 @@ int writeWelcomeSheets(const QString& out, DesktopSettings& settings, Theme& the
     settings.setIncreasedContrast(false);
     settings.setReduceMotion(false);
     LandingTime time;
+    Clock* previousClock = MotionTime::installedClock();
+    Scheduler* previousScheduler = MotionTime::installedScheduler();
     MotionTime::use(&time, &time);
     int written = 0;
     for (const bool dark : {false, true}) {
         settings.setColorScheme(dark ? DesktopSettings::ColorScheme::Dark : DesktopSettings::ColorScheme::Light);
-        for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        for (const char* code : {"en", "ar", "de", "fa", "ja", "th", "hi"}) {
+            const QString language = QString::fromLatin1(code);
             for (const Sheet& sheet : sheets) {
                 const QImage image = render(sheet, language, theme, time);
                 const QString name = QStringLiteral("%1/welcome_%2_%3_%4@2x.png")
                                          .arg(out, sheet.name, language, dark ? "dark" : "light");
                 if (!image.save(name)) {
                     std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-                    MotionTime::use(nullptr, nullptr);
+                    MotionTime::use(previousClock, previousScheduler);
                     return -1;
                 }
                 ++written;
             }
         }
     }
-    MotionTime::use(nullptr, nullptr);
+    MotionTime::use(previousClock, previousScheduler);
     return written;
 }
 

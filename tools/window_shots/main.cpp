@@ -171,6 +171,12 @@ int main(int argc, char** argv) {
     shots.append({"prompt_light", QSize(960, 640), false, "en", "prompt"});
     shots.append({"prompt_dark", QSize(960, 640), true, "en", "prompt"});
     shots.append({"prompt_arabic", QSize(960, 640), false, "ar", "prompt"});
+    // Long words, right to left, no spaces between words, combining marks.
+    for (const char* language : {"de", "fa", "ja", "th", "hi"}) {
+        for (const char* state : {"locked", "unlocked", "adding", "settings"})
+            shots.append({QStringLiteral("%1_wide_%2").arg(state, language), QSize(960, 640), false, language, state});
+        shots.append({QStringLiteral("unlocked_compact_%1").arg(language), QSize(420, 700), false, language, "unlocked"});
+    }
 
     int written = 0;
     for (const Shot& shot : shots) {
@@ -186,7 +192,7 @@ int main(int argc, char** argv) {
         theme.applyToApplication();
         kv::UserDefaults defaults(home.filePath(QStringLiteral("settings.json")));
         defaults.setValue(QStringLiteral("vaultLanguage"), shot.language);
-        QGuiApplication::setLayoutDirection(shot.language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        QGuiApplication::setLayoutDirection(QLocale(shot.language).textDirection());
 
         MemoryStore store;
         kv::VaultRecord::File file;
