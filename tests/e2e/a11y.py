@@ -162,6 +162,11 @@ class Recorder:
 
     def _record(self, event):
         detail = event.any_data
+        if hasattr(detail, "get_value"):
+            try:
+                detail = detail.get_value()
+            except (TypeError, GLib.Error):
+                detail = None
         if not isinstance(detail, str):
             detail = _name(event.source) if event.source is not None else ""
         self.seen.append((event.type, detail))

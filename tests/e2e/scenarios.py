@@ -78,7 +78,8 @@ class Run:
 
     def main_window(self, visible=True):
         for window in self.desktop.windows_of(self.pid, visible):
-            if self.desktop.window_name(window) == TITLE:
+            # The toolkit adds the program's display name: "<title> — Kestravond Password".
+            if self.desktop.window_name(window).startswith(TITLE):
                 return window
         return None
 
@@ -317,7 +318,9 @@ def scenario_import_csv(run):
         run.click(run.need("the guide's Other app", 10, contains="Other app"))
         choose = run.need("the guide's Choose File…", 10, name="Choose File…", role="push button")
     run.click(choose)
-    name_field = run.need("the file dialog's name field", 30, role="text", only_showing=True)
+    # The toolkit's own file dialog: its name field is named after its label.
+    name_field = run.need("the file dialog's name field", 30, contains="File name", role="text")
+    run.click(name_field)
     run.focus_window_at(name_field)
     run.type_text(path)
     run.key("Return")

@@ -17,8 +17,10 @@ def xwd_to_png(data, path):
     (header_size, _version, pixmap_format, depth, width, height, _xoffset, byte_order, _unit, _bit_order, _pad,
      bits_per_pixel, bytes_per_line, _visual, red_mask, green_mask, blue_mask, _bits_rgb, _entries, ncolors,
      *_rest) = fields
-    if pixmap_format != 2 or bits_per_pixel != 32 or depth < 24:
-        raise ValueError("only 24-bit TrueColor screens in 32-bit pixels are supported")
+    # Pixels of 3 or 4 bytes; a line may be padded beyond its pixels.
+    stride = bits_per_pixel // 8
+    if pixmap_format != 2 or depth < 24 or bits_per_pixel not in (24, 32) or bytes_per_line < width * stride:
+        raise ValueError("only 24-bit TrueColor screens are supported")
     offset = header_size + ncolors * 12
     pixels = data[offset:offset + bytes_per_line * height]
     # Which byte of a pixel holds each colour: masks are of the pixel as a number.
@@ -26,14 +28,14 @@ def xwd_to_png(data, path):
     index = {}
     for colour, mask in (("r", red_mask), ("g", green_mask), ("b", blue_mask)):
         byte = _shift(mask) // 8
-        index[colour] = byte if order == "little" else 3 - byte
+        index[colour] = byte if order == "little" else stride - 1 - byte
     raw = bytearray()
     for y in range(height):
-        row = pixels[y * bytes_per_line:y * bytes_per_line + width * 4]
+        row = pixels[y * bytes_per_line:y * bytes_per_line + width * stride]
         out = bytearray(width * 3)
-        out[0::3] = row[index["r"]::4]
-        out[1::3] = row[index["g"]::4]
-        out[2::3] = row[index["b"]::4]
+        out[0::3] = row[index["r"]::stride]
+        out[1::3] = row[index["g"]::stride]
+        out[2::3] = row[index["b"]::stride]
         raw += b"\0" + out
 
     def chunk(kind, body):
