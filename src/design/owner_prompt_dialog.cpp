@@ -34,7 +34,12 @@ OwnerPromptDialog::OwnerPromptDialog(QWidget* window) {
     m_continue = buttons->button(QDialogButtonBox::Ok);
     m_continue->setObjectName(QStringLiteral("owner-prompt-continue"));
     m_continue->setEnabled(false);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("owner-prompt-cancel"));
+    // Return never means Cancel: Cancel, the only enabled button until PAM asks, would take the
+    // focus and stay the dialog's default, so that Return in the field answered and cancelled.
+    m_continue->setDefault(true);
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    cancel->setObjectName(QStringLiteral("owner-prompt-cancel"));
+    cancel->setAutoDefault(false);
     layout->addWidget(m_reason);
     layout->addWidget(m_message);
     layout->addWidget(m_question);

@@ -9,6 +9,7 @@ with the driver (PR_SET_PDEATHSIG), so a killed driver leaves nothing behind.
 """
 
 import ctypes
+import glob
 import os
 import pwd
 import secrets
@@ -133,10 +134,27 @@ class Desktop:
             except Exception:
                 pass
         self._session_bus = self._system_bus = None
+        self._remove_pam_copies()
         if self.root and os.path.isdir(self.root):
             shutil.rmtree(self.root, ignore_errors=True)
         if self.bin_folder and os.path.isdir(self.bin_folder):
             shutil.rmtree(self.bin_folder, ignore_errors=True)
+
+    def _remove_pam_copies(self):
+        """pam_wrapper copies the services into /tmp/pam.<one character> per process and removes
+        the copy only when that process exits normally; the helpers the program kills leave
+        theirs, and there are only a few dozen such names. Ours name our own password file."""
+        if not self.root:
+            return
+        ours = os.path.join(self.root, "pam").encode()
+        for folder in glob.glob("/tmp/pam.?"):
+            try:
+                with open(os.path.join(folder, "kestravond-password"), "rb") as f:
+                    if ours not in f.read():
+                        continue
+            except OSError:
+                continue
+            shutil.rmtree(folder, ignore_errors=True)
 
     @staticmethod
     def _end(process, grace=5.0):
