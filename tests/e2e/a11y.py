@@ -168,17 +168,19 @@ class Recorder:
             except (TypeError, GLib.Error):
                 detail = None
         if not isinstance(detail, str):
-            detail = _name(event.source) if event.source is not None else ""
-        self.seen.append((event.type, detail))
+            detail = ""
+        # The toolkit's name events carry no text; the source is the same object as found before.
+        self.seen.append((event.type, detail, event.source))
 
     def close(self):
         for kind in self._kinds:
             self._listener.deregister(kind)
 
     def wait_for(self, predicate, timeout):
+        """predicate(kind, detail, source); true once an event matched."""
         deadline = time.monotonic() + timeout
         while True:
             pump()
-            if any(predicate(kind, detail) for kind, detail in self.seen) or time.monotonic() >= deadline:
-                return any(predicate(kind, detail) for kind, detail in self.seen)
+            if any(predicate(*seen) for seen in self.seen) or time.monotonic() >= deadline:
+                return any(predicate(*seen) for seen in self.seen)
             time.sleep(0.02)

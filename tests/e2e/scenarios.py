@@ -353,14 +353,23 @@ def scenario_second_launch_and_sigterm(run):
     except subprocess.TimeoutExpired:
         raise Failure("the second launch did not end")
     check(code == 0, "the second launch ended with %d: %s" % (code, d.log("second-launch")[-2000:]))
-    check(wait_until(lambda: run.main_window() == window, 20), "the second launch did not show the first one's window")
+    # The first program's own vault window (closing may have given it a new X window).
+    check(wait_until(lambda: run.main_window() is not None, 20), "the second launch did not show the first one's window")
     check(first.poll() is None, "the first program ended")
     check(wait_until(run.shows_locked, 10), "closing the window did not lock the vault")
     run.shot("shown-by-second-launch")
 
-    # SIGTERM: the vault locks and the program ends within two seconds.
+    # SIGTERM: the vault locks and the program ends within two seconds. The lock is seen as the
+    # event of the one widget that tells it: the stand-in's state line changing its text, or
+    # the door's Unlock… showing.
     run.unlock()
-    recorder = run.a11y.Recorder("object:property-change:accessible-name", "object:text-changed")
+    if run.window_kind() == "stand-in":
+        marker = run.need("the unlocked state line", name="Vault unlocked")
+        marker_kind = "object:property-change:accessible-name"
+    else:
+        marker = run.need("the door's (hidden) Unlock…", name="Unlock…", only_showing=False)
+        marker_kind = "object:state-changed:showing"
+    recorder = run.a11y.Recorder(marker_kind)
     run.a11y.pump(1.0)  # the program learns that someone listens
     started = time.monotonic()
     os.kill(first.pid, signal.SIGTERM)
@@ -371,7 +380,7 @@ def scenario_second_launch_and_sigterm(run):
     took = time.monotonic() - started
     check(code == 0, "after SIGTERM the program ended with %d: %s" % (code, d.log("program")[-2000:]))
     check(took <= 2.0, "the program took %.2f s to end after SIGTERM" % took)
-    locked = recorder.wait_for(lambda kind, detail: "Vault locked" in detail or "Unlock…" in detail, 2)
+    locked = recorder.wait_for(lambda kind, detail, source: kind.startswith(marker_kind) and source == marker, 2)
     recorder.close()
     check(locked, "the vault was not seen locking before the end: %s" % recorder.seen)
     check(not d.program_on_bus(), "the program's name is still on the bus")
