@@ -287,11 +287,14 @@ def scenario_add_lock_copy(run):
 
 def scenario_sleep_locks(run):
     run.start()
-    run.require_real_window()
+    stand_in = run.window_kind() == "stand-in"
     run.unlock()
     run.shot("unlocked")
     run.desktop.emit_prepare_for_sleep(True)
     check(wait_until(run.shows_locked, 20), "PrepareForSleep did not lock the vault")
+    run.shot("locked-after-sleep")
+    if stand_in:
+        raise Skip("the vault locked on PrepareForSleep, but the window is still the plain stand-in: no door to see")
     run.need("the door", 10, name="Unlock…")
     run.shot("door-after-sleep")
     run.desktop.emit_prepare_for_sleep(False)
