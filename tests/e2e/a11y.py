@@ -93,8 +93,21 @@ def walk(root, limit=5000):
                 stack.append(child)
 
 
-def find_all(pid, name=None, role=None, only_showing=True, contains=None):
-    app = application(pid)
+def top_of(node):
+    """The top-level window that holds node."""
+    for _ in range(100):
+        try:
+            parent = node.get_parent()
+        except GLib.Error:
+            return node
+        if parent is None or _role(parent) == "application":
+            return node
+        node = parent
+    return node
+
+
+def find_all(pid, name=None, role=None, only_showing=True, contains=None, root=None):
+    app = root if root is not None else application(pid)
     if app is None:
         return []
     app.clear_cache()
@@ -112,8 +125,8 @@ def find_all(pid, name=None, role=None, only_showing=True, contains=None):
     return found
 
 
-def find(pid, name=None, role=None, only_showing=True, contains=None):
-    nodes = find_all(pid, name, role, only_showing, contains)
+def find(pid, name=None, role=None, only_showing=True, contains=None, root=None):
+    nodes = find_all(pid, name, role, only_showing, contains, root)
     return nodes[0] if nodes else None
 
 

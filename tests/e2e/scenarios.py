@@ -8,6 +8,7 @@ Exit status: 0 passed, 77 skipped (the reason on standard output), 1 failed.
 
 import argparse
 import csv
+import glob
 import os
 import secrets
 import signal
@@ -47,7 +48,11 @@ class Run:
         self.shots = shots
         self.scenario = scenario
         self.pictures = []
+        # The folder shows this run's pictures only.
+        for old in glob.glob(os.path.join(shots, scenario + "-*.png")):
+            os.remove(old)
         self.program = None
+        self.panel = None
         import a11y
         a11y.start(desktop)
         self.a11y = a11y
@@ -194,12 +199,40 @@ class Run:
     # --- the tray panel -------------------------------------------------------------------
 
     def open_panel(self):
+        """Clicks the tray icon (as the host would, through the item's Activate) and answers the
+        panel's window on the accessibility bus. The toolkit leaves popups out of the program's
+        tree, so the panel is found through the focus event it sends when it opens."""
         items = wait_until(self.desktop.registered_tray_items, 20)
         check(items, "the program registered no tray icon")
-        service = items[-1]
-        item = self.desktop.session_bus.get_object(service, "/StatusNotifierItem")
+        recorder = self.a11y.Recorder("object:state-changed:focused", "window:activate")
+        self.a11y.pump(0.5)
+        item = self.desktop.session_bus.get_object(items[-1], "/StatusNotifierItem")
         item.Activate(640, 10, dbus_interface="org.kde.StatusNotifierItem")
-        return self.need("the tray panel", 20, name="Lock Vault")
+        panel = None
+        deadline = time.monotonic() + 20
+        while panel is None and time.monotonic() < deadline:
+            self.a11y.pump(0.2)
+            for _kind, _detail, source in list(recorder.seen):
+                if source is None:
+                    continue
+                top = self.a11y.top_of(source)
+                if self.a11y.find(self.pid, name="Quit Kestravond Password", root=top) is not None:
+                    panel = top
+                    break
+        recorder.close()
+        check(panel is not None, "the tray panel did not show")
+        self.panel = panel
+        return panel
+
+    def in_panel(self, what, timeout=20, **query):
+        deadline = time.monotonic() + timeout
+        while True:
+            node = self.a11y.find(self.pid, root=self.panel, **query)
+            if node is not None:
+                return node
+            if time.monotonic() >= deadline:
+                raise Failure("%s is not in the panel" % what)
+            time.sleep(0.1)
 
     # --- the clipboard --------------------------------------------------------------------
 
@@ -245,7 +278,16 @@ def scenario_first_launch(run):
 
 def scenario_add_lock_copy(run):
     run.start()
-    run.require_real_window()
+    if run.window_kind() == "stand-in":
+        # What works without the real window: the panel locks the vault.
+        run.unlock()
+        run.open_panel()
+        run.shot("panel")
+        run.click(run.in_panel("Lock Vault", name="Lock Vault"))
+        check(wait_until(run.shows_locked, 20), "Lock Vault in the panel did not lock the vault")
+        run.shot("locked-from-panel")
+        raise Skip("the panel locked the vault, but the window is still the plain stand-in: no add sheet or login "
+                   "list to add a login and copy it")
     run.unlock()
     website = "login-%s.example" % secrets.token_hex(3)
     password = "pw-" + secrets.token_urlsafe(12)
@@ -262,7 +304,8 @@ def scenario_add_lock_copy(run):
     run.need("the new login in the list", 20, contains=website)
     run.shot("login-added")
 
-    run.click(run.open_panel())
+    run.open_panel()
+    run.click(run.in_panel("Lock Vault", name="Lock Vault"))
     check(wait_until(run.shows_locked, 20), "Lock Vault in the panel did not lock the vault")
     run.shot("locked-from-panel")
 
@@ -271,7 +314,7 @@ def scenario_add_lock_copy(run):
     run.shot("login-kept")
 
     run.open_panel()
-    row = run.need("the panel's copy row", 20, name="Copy password, " + website)
+    row = run.in_panel("the panel's copy row", name="Copy password, " + website)
     run.shot("panel")
     run.click(row)
     check(wait_until(lambda: run.clipboard() == password.encode(), 10), "the clipboard does not hold the password")
