@@ -14,7 +14,7 @@ packages=(
   python3 python3-dbusmock python3-dbus python3-gi
   libpam-wrapper libpamtest0 libpam-modules
   fonts-manrope fonts-noto-color-emoji publicsuffix
-  xvfb xauth xdotool x11-utils libxcb1-dev sox pulseaudio pulseaudio-utils
+  xvfb xauth xdotool x11-utils x11-apps xclip gir1.2-atspi-2.0 libxcb1-dev sox pulseaudio pulseaudio-utils
 )
 
 missing=()

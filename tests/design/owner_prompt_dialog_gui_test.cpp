@@ -61,6 +61,30 @@ TEST_F(OwnerPromptDialogTest, AsksAndAnswersWithTheRequestedEcho) {
     }
 }
 
+// Return in the field answers and nothing else: before PAM asks, the only enabled button is
+// Cancel, which takes the focus and would stay the dialog's default for Return.
+TEST_F(OwnerPromptDialogTest, ReturnInTheFieldAnswersWithoutCancelling) {
+    QSignalSpy answered(prompt.get(), &OwnerPrompt::answered);
+    QSignalSpy cancelled(prompt.get(), &OwnerPrompt::cancelled);
+    prompt->open(QStringLiteral("unlock your password vault"));
+    prompt->dialog()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prompt->dialog()));
+    prompt->ask(QStringLiteral("Password: "), false);
+    QTest::keyClicks(field(), QStringLiteral("fake secret"));
+    QTest::keyClick(field(), Qt::Key_Return);
+    ASSERT_EQ(answered.count(), 1);
+    EXPECT_EQ(answered.takeFirst().at(0).toString(), QStringLiteral("fake secret"));
+    EXPECT_EQ(cancelled.count(), 0);
+    EXPECT_TRUE(prompt->dialog()->isVisible()) << "the dialog waits for PAM's verdict";
+
+    // The next question gets its answer by Return too.
+    prompt->ask(QStringLiteral("Password: "), false);
+    QTest::keyClicks(field(), QStringLiteral("second"));
+    QTest::keyClick(field(), Qt::Key_Enter);
+    EXPECT_EQ(answered.count(), 1);
+    EXPECT_EQ(cancelled.count(), 0);
+}
+
 TEST_F(OwnerPromptDialogTest, OnlyTheOwnersCancelCounts) {
     QSignalSpy cancelled(prompt.get(), &OwnerPrompt::cancelled);
     prompt->open(QStringLiteral("unlock your password vault"));
