@@ -503,12 +503,431 @@
             <source>This removes the saved connection and recovery key from this Mac. Keep a copy of the key to reconnect.</source>
             <translation>This removes the saved connection and recovery key from this computer. Keep a copy of the key to reconnect.</translation>
         </message>
+        <message>
+            <source>Copied</source>
+            <translation>Copied</translation>
+        </message>
+        <message>
+            <source>Hide password</source>
+            <translation>Hide password</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Show password</translation>
+        </message>
+        <message>
+            <source>Estimated strength</source>
+            <translation>Estimated strength</translation>
+        </message>
+        <message>
+            <source>Very weak</source>
+            <translation>Very weak</translation>
+        </message>
+        <message>
+            <source>Weak</source>
+            <translation>Weak</translation>
+        </message>
+        <message>
+            <source>Fair</source>
+            <translation>Fair</translation>
+        </message>
+        <message>
+            <source>Strong</source>
+            <translation>Strong</translation>
+        </message>
+        <message>
+            <source>Very strong</source>
+            <translation>Very strong</translation>
+        </message>
+        <message>
+            <source>Unrated</source>
+            <translation>Unrated</translation>
+        </message>
+        <message>
+            <source>Check Known Breaches</source>
+            <translation>Check Known Breaches</translation>
+        </message>
+        <message>
+            <source>Check Have I Been Pwned for this password. Only the first five characters of its hash leave your Mac.</source>
+            <translation>Check Have I Been Pwned for this password. Only the first five characters of its hash leave your computer.</translation>
+        </message>
+        <message>
+            <source>Checking with Have I Been Pwned…</source>
+            <translation>Checking with Have I Been Pwned…</translation>
+        </message>
+        <message>
+            <source>This password appeared once in known breaches. Choose a new password and change it wherever you use it.</source>
+            <translation>This password appeared once in known breaches. Choose a new password and change it wherever you use it.</translation>
+        </message>
+        <message>
+            <source>This password appeared %lld times in known breaches. Choose a new password and change it wherever you use it.</source>
+            <translation>This password appeared %lld times in known breaches. Choose a new password and change it wherever you use it.</translation>
+        </message>
+        <message>
+            <source>No match in known breaches. Other exposures are still possible.</source>
+            <translation>No match in known breaches. Other exposures are still possible.</translation>
+        </message>
+        <message>
+            <source>The vault will lock soon. Continue editing to keep it open.</source>
+            <translation>The vault will lock soon. Continue editing to keep it open.</translation>
+        </message>
+        <message>
+            <source>Continue editing</source>
+            <translation>Continue editing</translation>
+        </message>
+        <message>
+            <source>Add Login</source>
+            <translation>Add Login</translation>
+        </message>
+        <message>
+            <source>Edit Login</source>
+            <translation>Edit Login</translation>
+        </message>
+        <message>
+            <source>Website</source>
+            <translation>Website</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>Email address</source>
+            <translation>Email address</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>Generate password</source>
+            <translation>Generate password</translation>
+        </message>
+        <message>
+            <source>More options</source>
+            <translation>More options</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Icon</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Choose a picture…</translation>
+        </message>
+        <message>
+            <source>Remove picture</source>
+            <translation>Remove picture</translation>
+        </message>
+        <message>
+            <source>That picture could not be used.</source>
+            <translation>That picture could not be used.</translation>
+        </message>
+        <message>
+            <source>The vault locks after 5 minutes of inactivity. Unsaved edits are lost.</source>
+            <translation>The vault locks after 5 minutes of inactivity. Unsaved edits are lost.</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Lock</source>
+            <translation>Lock</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Appearance</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Light</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Dark</translation>
+        </message>
+        <message>
+            <source>Sound effects</source>
+            <translation>Sound effects</translation>
+        </message>
+        <message>
+            <source>Relay URL</source>
+            <translation>Relay URL</translation>
+        </message>
+        <message>
+            <source>Use Local Relay</source>
+            <translation>Use Local Relay</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <translation>Clear search</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sync</translation>
+        </message>
+        <message>
+            <source>No matches</source>
+            <translation>No matches</translation>
+        </message>
+        <message>
+            <source>No account details</source>
+            <translation>No account details</translation>
+        </message>
+        <message>
+            <source>Choose a login</source>
+            <translation>Choose a login</translation>
+        </message>
+        <message>
+            <source>Select a login on the left to see or copy it.</source>
+            <translation>Select a login on the left to see or copy it.</translation>
+        </message>
+        <message>
+            <source>Your vault is empty</source>
+            <translation>Your vault is empty</translation>
+        </message>
+        <message>
+            <source>Nothing to guard yet. Add a login and give this door a job.</source>
+            <translation>Nothing to guard yet. Add a login and give this door a job.</translation>
+        </message>
+        <message>
+            <source>Password hidden</source>
+            <translation>Password hidden</translation>
+        </message>
+        <message>
+            <source>One-time code</source>
+            <translation>One-time code</translation>
+        </message>
+        <message>
+            <source>Kept for Kestravond® Authenticator.</source>
+            <translation>Kept for Kestravond® Authenticator.</translation>
+        </message>
+        <message>
+            <source>Get Authenticator</source>
+            <translation>Get Authenticator</translation>
+        </message>
+        <message>
+            <source>Copy username</source>
+            <translation>Copy username</translation>
+        </message>
+        <message>
+            <source>Copy email address</source>
+            <translation>Copy email address</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Edit…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Delete…</translation>
+        </message>
+        <message>
+            <source>check a saved password</source>
+            <translation>check a saved password</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Delete this login?</source>
+            <translation>Delete this login?</translation>
+        </message>
+        <message>
+            <source>It is removed from this Mac's vault and cannot be brought back.</source>
+            <translation>It is removed from this computer's vault and cannot be brought back.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Unlock…</source>
+            <translation>Unlock…</translation>
+        </message>
+        <message>
+            <source>Verify with Touch ID or your Mac password to open it.</source>
+            <translation>Verify with your fingerprint or your login password to open it.</translation>
+        </message>
+        <message>
+            <source>Verify with your Mac password to open it.</source>
+            <translation>Verify with your login password to open it.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continue</translation>
+        </message>
     </context>
     <context>
         <name>Shell</name>
         <message>
             <source>Kestravond Password</source>
             <translation>Kestravond Password</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Add Login</source>
+            <translation>Add Login</translation>
+        </message>
+        <message>
+            <source>Import Logins…</source>
+            <translation>Import Logins…</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Window</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>The approval inbox could not be opened</source>
+            <translation>The approval inbox could not be opened</translation>
+        </message>
+        <message>
+            <source>No browser accepted %@. Check the relay URL and your default browser.</source>
+            <translation>No browser accepted %@. Check the relay URL and your default browser.</translation>
+        </message>
+        <message>
+            <source>That file could not be read.</source>
+            <translation>That file could not be read.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Welcome</name>
+        <message>
+            <source>Language</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Search languages</source>
+            <translation>Search languages</translation>
+        </message>
+        <message>
+            <source>Use device language</source>
+            <translation>Use device language</translation>
+        </message>
+        <message>
+            <source>No matching languages</source>
+            <translation>No matching languages</translation>
+        </message>
+        <message>
+            <source>Your password vault</source>
+            <translation>Your password vault</translation>
+        </message>
+        <message>
+            <source>Save your website logins here. Open your vault with your device when you need them.</source>
+            <translation>Save your website logins here. Open your vault with your device when you need them.</translation>
+        </message>
+        <message>
+            <source>You approve each sign-in</source>
+            <translation>You approve each sign-in</translation>
+        </message>
+        <message>
+            <source>When an assistant asks to sign in, review the website, account and task before you decide.</source>
+            <translation>When an assistant asks to sign in, review the website, account and task before you decide.</translation>
+        </message>
+        <message>
+            <source>Save your first login</source>
+            <translation>Save your first login</translation>
+        </message>
+        <message>
+            <source>Open your vault and choose Add Login. You can enter a password or generate one as you save.</source>
+            <translation>Open your vault and choose Add Login. You can enter a password or generate one as you save.</translation>
+        </message>
+        <message>
+            <source>Welcome back</source>
+            <translation>Welcome back</translation>
+        </message>
+        <message>
+            <source>Step %1$@ of %2$@</source>
+            <translation>Step %1$@ of %2$@</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continue</translation>
+        </message>
+        <message>
+            <source>Open vault</source>
+            <translation>Open vault</translation>
+        </message>
+        <message>
+            <source>Open the vault door</source>
+            <translation>Open the vault door</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Skip intro</source>
+            <translation>Skip intro</translation>
+        </message>
+        <message>
+            <source>Mute audio</source>
+            <translation>Mute audio</translation>
+        </message>
+        <message>
+            <source>Enable audio</source>
+            <translation>Enable audio</translation>
         </message>
     </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "design/mac_vault_button.h"
 
 #include "design/theme.h"
+#include "design/symbols.h"
 #include "design/vault_finish.h"
 #include "design/vault_overflow.h"
 #include "design/vault_pointer.h"
@@ -96,10 +97,46 @@ void MacVaultButton::paintBackground(QPainter& painter, const DesignEnv& env, in
     painter.restore();
 }
 
+void MacVaultButton::setSymbol(const QString& symbol) {
+    if (m_symbol == symbol) return;
+    m_symbol = symbol;
+    updateGeometry();
+    refresh();
+}
+
+double MacVaultButton::symbolSide() const { return std::round(fontMetrics().height() * 0.95); }
+
+QSizeF MacVaultButton::labelSize() const {
+    double width = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text());
+    if (!m_symbol.isEmpty()) width += symbolSide() + (text().isEmpty() ? 0 : symbolSpacing);
+    return QSizeF(width, fontMetrics().height());
+}
+
+void MacVaultButton::paintLabel(QPainter& painter, const QRectF& area, const QColor& ink) {
+    if (m_symbol.isEmpty()) {
+        painter.setPen(ink);
+        painter.drawText(area, Qt::AlignCenter, text());
+        return;
+    }
+    // Symbol and text as one group centred in the area, the symbol leading.
+    const double side = symbolSide();
+    const double textWidth = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text());
+    const double width = side + (text().isEmpty() ? 0 : symbolSpacing + textWidth);
+    const double left = area.center().x() - width / 2;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QRectF glyph(rtl ? left + width - side : left, area.center().y() - side / 2, side, side);
+    Symbols::paint(painter, m_symbol, glyph, ink, 1.1);
+    if (text().isEmpty()) return;
+    const QRectF words(rtl ? left : left + side + symbolSpacing, area.top(), textWidth, area.height());
+    painter.setPen(ink);
+    painter.drawText(words, Qt::AlignCenter, text());
+}
+
 QSize MacVaultButton::sizeHint() const {
     const int pad = spec(m_kind).horizontalPadding;
-    const int width = fontMetrics().horizontalAdvance(text()) + 2 * pad;
-    return QSize(std::max(44, width), std::max(44, fontMetrics().height()));
+    const QSizeF label = labelSize();
+    const int width = int(std::ceil(label.width())) + 2 * pad;
+    return QSize(std::max(44, width), std::max(44, int(std::ceil(label.height()))));
 }
 
 double MacVaultButton::labelOffset() const { return Theme::current().reduceMotion() ? 0 : m_sink.value(); }
@@ -159,11 +196,9 @@ void MacVaultButton::paintFace(QPainter& painter, const DesignEnv& env) {
     if (m_kind == Kind::primary) {
         QColor light(255, 255, 255);
         light.setAlphaF(0.38f);
-        painter.setPen(light);
-        painter.drawText(label.translated(0, 1), Qt::AlignCenter, text());
+        paintLabel(painter, label.translated(0, 1), light);
     }
-    painter.setPen(s.text.resolve(env.dark));
-    painter.drawText(label, Qt::AlignCenter, text());
+    paintLabel(painter, label, s.text.resolve(env.dark));
     if (hasKeyboardFocus(this)) {
         QPen pen(s.ring.resolve(env.dark), 3);
         pen.setJoinStyle(Qt::MiterJoin);

@@ -35,6 +35,12 @@ public:
     explicit MacVaultButton(const QString& text = {}, Kind kind = Kind::secondary, QWidget* parent = nullptr);
 
     Kind kind() const { return m_kind; }
+    // A symbol of the catalogue before the text (after it under right-to-left), or alone when
+    // the text is empty; none by default.
+    void setSymbol(const QString& symbol);
+    const QString& symbol() const { return m_symbol; }
+    // Room between symbol and text.
+    static constexpr double symbolSpacing = 6;
     bool hovered() const { return m_hovered; }
     // Pressed counts only while enabled.
     bool pressedLook() const { return isDown() && isEnabled(); }
@@ -53,15 +59,25 @@ protected:
     bool event(QEvent* event) override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
+    // The label: its natural size, and its drawing centred in area in the given ink (the
+    // primary kind draws it twice, the first time as a light emboss). Buttons with a label of
+    // their own override both.
+    virtual QSizeF labelSize() const;
+    virtual void paintLabel(QPainter& painter, const QRectF& area, const QColor& ink);
+    // The symbol's side for this button's font.
+    double symbolSide() const;
+    // Repaints the face and what spills around it.
+    void refresh();
+
 private:
     void stateMoved();
-    void refresh();
     void paintLook(QPainter& painter);
     void paintFace(QPainter& painter, const DesignEnv& env);
     int backgroundState() const;
     void paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity);
 
     Kind m_kind;
+    QString m_symbol;
     bool m_hovered = false;
     Animated m_sink{0};
     StateFade m_background{0};

@@ -31,15 +31,20 @@ double cubicBezierEasing(double x1, double y1, double x2, double y2, double x) {
 
 MotionCurve MotionCurve::easeOut(double seconds) { return MotionCurve(Kind::easeOut, std::max(0.0, seconds), 0); }
 
+MotionCurve MotionCurve::easeInOut(double seconds) {
+    return MotionCurve(Kind::easeInOut, std::max(0.0, seconds), 0);
+}
+
 MotionCurve MotionCurve::spring(double response, double dampingFraction) {
     return MotionCurve(Kind::spring, std::max(1e-3, response), std::clamp(dampingFraction, 0.01, 1.0));
 }
 
 double MotionCurve::progress(double t) const {
     if (t <= 0) return 0;
-    if (m_kind == Kind::easeOut) {
+    if (m_kind == Kind::easeOut || m_kind == Kind::easeInOut) {
         if (m_a <= 0 || t >= m_a) return 1;
-        return cubicBezierEasing(0, 0, 0.58, 1, t / m_a);
+        return m_kind == Kind::easeOut ? cubicBezierEasing(0, 0, 0.58, 1, t / m_a)
+                                       : cubicBezierEasing(0.42, 0, 0.58, 1, t / m_a);
     }
     if (t >= settleTime()) return 1;
     const double omega = 2 * std::numbers::pi / m_a;
@@ -51,7 +56,7 @@ double MotionCurve::progress(double t) const {
 }
 
 double MotionCurve::settleTime() const {
-    if (m_kind == Kind::easeOut) return m_a;
+    if (m_kind != Kind::spring) return m_a;
     // Until the envelope is within a thousandth of the distance.
     const double omega = 2 * std::numbers::pi / m_a;
     return std::log(1000.0) / (m_b * omega) * (m_b >= 1 ? 1.5 : 1.0);

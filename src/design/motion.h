@@ -11,6 +11,8 @@ class MotionCurve {
 public:
     // The standard ease-out, cubic Bézier (0, 0, 0.58, 1), over seconds.
     static MotionCurve easeOut(double seconds);
+    // The standard ease-in-out, cubic Bézier (0.42, 0, 0.58, 1), over seconds.
+    static MotionCurve easeInOut(double seconds);
     // A spring that takes about `response` seconds per oscillation, damped by `dampingFraction`
     // (1 = critically damped), starting at rest.
     static MotionCurve spring(double response, double dampingFraction);
@@ -21,7 +23,7 @@ public:
     double settleTime() const;
 
 private:
-    enum class Kind { easeOut, spring };
+    enum class Kind { easeOut, easeInOut, spring };
     MotionCurve(Kind kind, double a, double b) : m_kind(kind), m_a(a), m_b(b) {}
     Kind m_kind;
     double m_a;

@@ -8,13 +8,14 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QAbstractButton;
 class QWidget;
 
 namespace kv {
 
-// The owner check's dialog: window-modal over the vault window, showing the reason, relaying
-// the PAM stack's messages and asking for the password when PAM asks.
+// The owner check's dialog: window-modal over the vault window, on the door's surface and in the
+// window's language, showing the reason, relaying the PAM stack's messages and asking for the
+// password when PAM asks.
 class OwnerPromptDialog : public OwnerPrompt {
     Q_OBJECT
 public:
@@ -37,7 +38,8 @@ private:
     QLabel* m_message = nullptr;
     QLabel* m_question = nullptr;
     QLineEdit* m_field = nullptr;
-    QPushButton* m_continue = nullptr;
+    QAbstractButton* m_continue = nullptr;
+    QWidget* m_well = nullptr;
     bool m_closing = false;
 };
 

@@ -228,6 +228,43 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              p.addPath(arc(QRectF(11, 4.5, 10, 15), 60, -120));
              return Glyph{p, {}};
          }},
+        {"speaker.slash", [] {
+             QPainterPath p = polyline({{4, 9.5}, {7.5, 9.5}, {12, 5}, {12, 19}, {7.5, 14.5}, {4, 14.5}, {4, 9.5}});
+             p.addPath(polyline({{3, 3}, {21, 21}}));
+             return Glyph{p, {}};
+         }},
+        {"checkmark.shield.fill", [] {
+             // A solid shield with the tick cut out of it.
+             QPainterPath shield;
+             shield.moveTo(12, 2.5);
+             shield.lineTo(20, 5.6);
+             shield.lineTo(20, 11.5);
+             shield.cubicTo(20, 16.3, 16.8, 19.8, 12, 21.6);
+             shield.cubicTo(7.2, 19.8, 4, 16.3, 4, 11.5);
+             shield.lineTo(4, 5.6);
+             shield.closeSubpath();
+             QPainterPathStroker tick;
+             tick.setWidth(stroke * 1.1);
+             tick.setCapStyle(Qt::RoundCap);
+             tick.setJoinStyle(Qt::RoundJoin);
+             return Glyph{{}, shield.subtracted(tick.createStroke(polyline({{8.3, 12}, {11, 14.7}, {15.8, 9.3}})))};
+         }},
+        {"person.text.rectangle.fill", [] {
+             // A solid card with a head, shoulders and two text lines cut out of it.
+             QPainterPath card = roundedRect(QRectF(2, 5, 20, 14), 2.6);
+             QPainterPath cut = ellipse({7.8, 10.2}, 2.1, 2.1);
+             QPainterPath shoulders;
+             shoulders.moveTo(4.4, 16.4);
+             shoulders.cubicTo(4.8, 13.6, 10.8, 13.6, 11.2, 16.4);
+             shoulders.closeSubpath();
+             cut.addPath(shoulders);
+             QPainterPathStroker bar;
+             bar.setWidth(stroke);
+             bar.setCapStyle(Qt::RoundCap);
+             cut.addPath(bar.createStroke(polyline({{14, 10}, {19, 10}})));
+             cut.addPath(bar.createStroke(polyline({{14, 14}, {18, 14}})));
+             return Glyph{{}, card.subtracted(cut.simplified())};
+         }},
         {"music.note", [] {
              QPainterPath p = polyline({{10, 17}, {10, 5}, {18, 3.5}, {18, 15}});
              QPainterPath heads = ellipse({7.5, 17}, 2.6, 2.1);
@@ -284,6 +321,67 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              p.addPath(polyline({{12, 11}, {12, 16.5}}));
              return Glyph{p, ellipse({12, 7.8}, 1.2, 1.2)};
          }},
+        {"exclamationmark.triangle.fill", [] {
+             // A solid triangle with the mark cut out of it.
+             QPainterPath triangle = polyline({{12, 2.6}, {21.8, 20.2}, {2.2, 20.2}, {12, 2.6}});
+             QPainterPathStroker rounder;
+             rounder.setWidth(stroke);
+             rounder.setJoinStyle(Qt::RoundJoin);
+             QPainterPath body = triangle.united(rounder.createStroke(triangle));
+             QPainterPathStroker bar;
+             bar.setWidth(stroke * 1.1);
+             bar.setCapStyle(Qt::RoundCap);
+             QPainterPath mark = bar.createStroke(polyline({{12, 9}, {12, 13.5}}));
+             mark.addPath(ellipse({12, 16.8}, 1.3, 1.3));
+             return Glyph{{}, body.subtracted(mark)};
+         }},
+        {"exclamationmark.circle", [] {
+             QPainterPath p = ellipse({12, 12}, 8.5, 8.5);
+             p.addPath(polyline({{12, 7.5}, {12, 13}}));
+             return Glyph{p, ellipse({12, 16.2}, 1.2, 1.2)};
+         }},
+        {"checkmark.shield", [] {
+             QPainterPath p;
+             p.moveTo(12, 3);
+             p.lineTo(19.5, 6);
+             p.lineTo(19.5, 11.5);
+             p.cubicTo(19.5, 16, 16.5, 19.3, 12, 21);
+             p.cubicTo(7.5, 19.3, 4.5, 16, 4.5, 11.5);
+             p.lineTo(4.5, 6);
+             p.closeSubpath();
+             p.addPath(polyline({{8.5, 12}, {11, 14.5}, {15.5, 9.5}}));
+             return Glyph{p, {}};
+         }},
+        {"slider.horizontal.3", [] {
+             // Three tracks, each with its knob at another place.
+             QPainterPath p = polyline({{3.5, 6}, {20.5, 6}});
+             p.addPath(polyline({{3.5, 12}, {20.5, 12}}));
+             p.addPath(polyline({{3.5, 18}, {20.5, 18}}));
+             QPainterPath knobs = ellipse({15, 6}, 2.6, 2.6);
+             knobs.addPath(ellipse({8, 12}, 2.6, 2.6));
+             knobs.addPath(ellipse({13, 18}, 2.6, 2.6));
+             return Glyph{p, knobs};
+         }},
+        {"link", [] {
+             // Two rounded links, overlapping on the diagonal.
+             QTransform turn;
+             turn.translate(12, 12);
+             turn.rotate(-45);
+             QPainterPath p = turn.map(roundedRect(QRectF(-9, -3.2, 10.5, 6.4), 3.2));
+             p.addPath(turn.map(roundedRect(QRectF(-1.5, -3.2, 10.5, 6.4), 3.2)));
+             return Glyph{p, {}};
+         }},
+        {"desktopcomputer", [] {
+             QPainterPath p = roundedRect(QRectF(3, 4.5, 18, 12), 1.8);
+             p.addPath(polyline({{12, 16.5}, {12, 20}}));
+             p.addPath(polyline({{8, 20}, {16, 20}}));
+             return Glyph{p, {}};
+         }},
+        {"chevron.up.chevron.down", [] {
+             QPainterPath p = polyline({{7.5, 9.5}, {12, 5}, {16.5, 9.5}});
+             p.addPath(polyline({{7.5, 14.5}, {12, 19}, {16.5, 14.5}}));
+             return Glyph{p, {}};
+         }},
         {"arrow.triangle.2.circlepath", [] {
              QPainterPath p = arc(QRectF(5, 5, 14, 14), 20, 160);
              p.addPath(arc(QRectF(5, 5, 14, 14), 200, 160));
@@ -339,6 +437,21 @@ const std::map<QString, std::function<Glyph()>>& catalogue() {
              p.addPath(polyline({{12, 11}, {12, 16.5}}));
              p.addPath(polyline({{9.25, 13.75}, {14.75, 13.75}}));
              return Glyph{p, {}};
+         }},
+        // The vault door's and the toast's glyphs.
+        {"arrow.right", [] {
+             QPainterPath p = polyline({{4.5, 12}, {19, 12}});
+             p.addPath(polyline({{13, 6}, {19, 12}, {13, 18}}));
+             return Glyph{p, {}};
+         }},
+        {"chevron.backward", [] { return Glyph{polyline({{15, 5}, {8, 12}, {15, 19}}), {}}; }},
+        {"xmark.circle.fill", [] {
+             QPainterPathStroker cross;
+             cross.setWidth(stroke * 1.05);
+             cross.setCapStyle(Qt::RoundCap);
+             QPainterPath lines = polyline({{8.8, 8.8}, {15.2, 15.2}});
+             lines.addPath(polyline({{15.2, 8.8}, {8.8, 15.2}}));
+             return Glyph{{}, ellipse({12, 12}, 9.5, 9.5).subtracted(cross.createStroke(lines))};
          }},
     };
     return glyphs;

@@ -51,7 +51,7 @@ QMargins VaultPressButton::padding() const { return m_prominent ? QMargins(15, 9
 QSize VaultPressButton::sizeHint() const {
     const QMargins pad = padding();
     int width = fontMetrics().horizontalAdvance(text()) + pad.left() + pad.right();
-    if (m_glyph) width += m_glyph->sizeHint().width() + 6;
+    if (m_glyph) width += m_glyph->sizeHint().width() + (text().isEmpty() ? 0 : 6);
     const int height = fontMetrics().height() + pad.top() + pad.bottom();
     return QSize(std::max(44, width), std::max(44, height));
 }
@@ -75,7 +75,7 @@ void VaultPressButton::placeGlyph() {
     if (!m_glyph) return;
     const QSize hint = m_glyph->sizeHint();
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    const int total = hint.width() + 6 + textWidth;
+    const int total = hint.width() + (textWidth > 0 ? 6 + textWidth : 0);
     // Glyph then text, centred together, in reading order.
     const QRect leading((width() - total) / 2, (height() - hint.height()) / 2, hint.width(), hint.height());
     m_glyph->setGeometry(QStyle::visualRect(layoutDirection(), rect(), leading));

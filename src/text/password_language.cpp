@@ -92,6 +92,17 @@ QString nativeName(const QString& code) {
     return result;
 }
 
+QString displayName(const QString& code, const QString& in) {
+    const icu::Locale locale = parse(code);
+    if (language(locale).isEmpty()) return code;
+    icu::UnicodeString name;
+    locale.getDisplayName(parse(in), name);
+    const QString result = fromIcu(name);
+    // ICU answers the identifier itself when it knows no name.
+    if (result.isEmpty() || result.compare(QString(code).replace(u'-', u'_'), Qt::CaseInsensitive) == 0) return code;
+    return result;
+}
+
 bool isRTL(const QString& code) {
     const icu::Locale locale = parse(code);
     if (language(locale).isEmpty()) return false;

@@ -21,6 +21,10 @@ QString resolve(const QString& choice); // with the device's preferred languages
 // The language's name written in that language; the code itself when the locale data has none.
 QString nativeName(const QString& code);
 
+// The name of the language `code` written in the language `in`; the code itself when the
+// locale data has no name for it.
+QString displayName(const QString& code, const QString& in);
+
 // True when the language is written right to left.
 bool isRTL(const QString& code);
 

@@ -35,6 +35,7 @@ void Vault::setIsUnlocked(bool value) {
     // Before the field changes: subscribers still see the old value and the old summaries.
     emit isUnlockedWillChange(value);
     m_isUnlocked = value;
+    emit isUnlockedChanged(value);
 }
 
 void Vault::setSummaries(QList<LoginSummary> value) {

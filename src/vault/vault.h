@@ -115,6 +115,9 @@ public:
 
 signals:
     void isUnlockedWillChange(bool newValue);
+    // Right after the field was assigned (also when the value stayed the same); summaries may
+    // still be the old ones.
+    void isUnlockedChanged(bool value);
     void summariesChanged();
 
 private:

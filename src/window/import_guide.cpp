@@ -218,10 +218,10 @@ QString ImportGuide::mainTitle() const {
 void ImportGuide::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Each showing starts afresh; a window manager's restore is no new showing.
-    if (!event->spontaneous()) open();
+    if (!event->spontaneous()) startAfresh();
 }
 
-void ImportGuide::open() {
+void ImportGuide::startAfresh() {
     ++m_presentation;
     m_selected.reset();
     m_browser.reset();

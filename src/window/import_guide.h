@@ -101,7 +101,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void open();
+    void startAfresh();
     void render();
     void renderSources();
     void renderDetail();

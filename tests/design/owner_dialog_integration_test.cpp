@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -74,7 +75,7 @@ TEST_F(OwnerDialogTest, TheOwnerTypesThePassword) {
     auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field"));
     EXPECT_EQ(field->echoMode(), QLineEdit::Password);
     QTest::keyClicks(field, QStringLiteral("fake owner password 1"));
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("owner-prompt-continue")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("owner-prompt-continue")), Qt::LeftButton);
     EXPECT_TRUE(field->text().isEmpty()) << "the field lets go of the password at once";
     EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), std::nullopt);
     EXPECT_TRUE(owner->authenticatedContext());
@@ -100,7 +101,7 @@ TEST_F(OwnerDialogTest, TheDialogClosesOnCancel) {
     };
     const Case cases[] = {
         {"cancel button", [](DeviceOwner&, QDialog& d) {
-             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("owner-prompt-cancel")), Qt::LeftButton);
+             QTest::mouseClick(d.findChild<QAbstractButton*>(QStringLiteral("owner-prompt-cancel")), Qt::LeftButton);
          }},
         {"escape", [](DeviceOwner&, QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"window minimised", [](DeviceOwner& o, QDialog&) { o.cancelPendingAuthentication(); }},

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,8 +25,8 @@ protected:
         prompt = std::make_unique<OwnerPromptDialog>(window.get());
     }
     QLineEdit* field() const { return prompt->dialog()->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field")); }
-    QPushButton* button(const char* name) const {
-        return prompt->dialog()->findChild<QPushButton*>(QString::fromLatin1(name));
+    QAbstractButton* button(const char* name) const {
+        return prompt->dialog()->findChild<QAbstractButton*>(QString::fromLatin1(name));
     }
 
     std::unique_ptr<QWidget> window;
@@ -58,6 +59,30 @@ TEST_F(OwnerPromptDialogTest, AsksAndAnswersWithTheRequestedEcho) {
         QTest::mouseClick(button("owner-prompt-continue"), Qt::LeftButton);
         EXPECT_TRUE(answered.isEmpty());
     }
+}
+
+// Return in the field answers and nothing else: before PAM asks, the only enabled button is
+// Cancel, which takes the focus and would stay the dialog's default for Return.
+TEST_F(OwnerPromptDialogTest, ReturnInTheFieldAnswersWithoutCancelling) {
+    QSignalSpy answered(prompt.get(), &OwnerPrompt::answered);
+    QSignalSpy cancelled(prompt.get(), &OwnerPrompt::cancelled);
+    prompt->open(QStringLiteral("unlock your password vault"));
+    prompt->dialog()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prompt->dialog()));
+    prompt->ask(QStringLiteral("Password: "), false);
+    QTest::keyClicks(field(), QStringLiteral("fake secret"));
+    QTest::keyClick(field(), Qt::Key_Return);
+    ASSERT_EQ(answered.count(), 1);
+    EXPECT_EQ(answered.takeFirst().at(0).toString(), QStringLiteral("fake secret"));
+    EXPECT_EQ(cancelled.count(), 0);
+    EXPECT_TRUE(prompt->dialog()->isVisible()) << "the dialog waits for PAM's verdict";
+
+    // The next question gets its answer by Return too.
+    prompt->ask(QStringLiteral("Password: "), false);
+    QTest::keyClicks(field(), QStringLiteral("second"));
+    QTest::keyClick(field(), Qt::Key_Enter);
+    EXPECT_EQ(answered.count(), 1);
+    EXPECT_EQ(cancelled.count(), 0);
 }
 
 TEST_F(OwnerPromptDialogTest, OnlyTheOwnersCancelCounts) {

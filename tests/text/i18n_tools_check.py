@@ -76,6 +76,53 @@ with tempfile.TemporaryDirectory() as tmp:
                               capture_output=True, text=True)
     check(lrelease.returncode == 0 and os.path.getsize(os.path.join(tmp, "en.qm")) > 0, "lrelease reads the written table")
 
+# --complete over a full set of tables with planted faults, and --sources over a small C++ file.
+with tempfile.TemporaryDirectory() as tmp:
+    sys.path.insert(0, os.path.join(ROOT, "tools", "i18n"))
+    import ts_tables
+
+    tables = os.path.join(tmp, "tables")
+    os.mkdir(tables)
+    keys = [("Localizable", "Saved %d"), ("Localizable", "It\u2019s here"), ("Shell", "Only in a comment"),
+            ("Shell", "Lock https://a.example//b")]
+
+    def table(code, skip=(), extra=(), unfinished=(), empty=()):
+        contexts = {}
+        for context, key in keys:
+            if key in skip:
+                continue
+            text = "" if key in empty else key
+            contexts.setdefault(context, []).append(ts_tables.Message(key, text, key not in unfinished))
+        for context, key in extra:
+            contexts.setdefault(context, []).append(ts_tables.Message(key, key))
+        ts_tables.write(os.path.join(tables, f"{code}.ts"), ts_tables.Table(ts_tables.language_attribute(code), contexts))
+
+    for code in ts_tables.CODES:
+        table(code)
+    table("de", skip=("Saved %d",))
+    table("fr", extra=[("Localizable", "Gone")])
+    table("ja", unfinished=("It\u2019s here",))
+    table("ko", empty=("Saved %d",))
+    code_dir = os.path.join(tmp, "src")
+    os.mkdir(code_dir)
+    with open(os.path.join(code_dir, "view.cpp"), "w", encoding="utf-8") as f:
+        f.write('auto a = words("Saved "\n                 "%d");\n'
+                'auto b = QStringLiteral("It\\u2019s here");\n'
+                '// words("Only in a comment")\n'
+                'auto c = u"Lock https://a.example//b"; char q = \'"\';\n')
+    full = run(LINT, "--complete", "--sources", code_dir, tables)
+    expected = [
+        "de.ts: Localizable: 'Saved %d': key missing",
+        "fr.ts: Localizable: 'Gone': stale key (not in the English table)",
+        "ja.ts: Localizable: 'It\u2019s here': unfinished translation",
+        "ko.ts: Localizable: 'Saved %d': empty translation",
+        "en.ts: Shell: 'Only in a comment': stale key (no code uses it)",
+    ]
+    for line in expected:
+        check(line in full.stdout, f"--complete reports {line!r}:\n{full.stdout}")
+    check(full.returncode == 1 and len(full.stdout.splitlines()) == len(expected),
+          f"--complete reports only the planted faults:\n{full.stdout}")
+
 for f in failures:
     print("FAILED:", f)
 sys.exit(1 if failures else 0)

@@ -7,6 +7,7 @@
 #include "support/print_fixture.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -132,11 +133,23 @@ TEST_F(Lookup, BuiltInTablesGiveLinuxWording) {
     const QString keyring = QStringLiteral("The Keychain refused the request (error %d). Nothing was changed.");
     EXPECT_EQ(MacStrings::localized(keyring, QLocale("en"), {qint64{-25300}}),
               "The keyring refused the request (error -25300). Nothing was changed.");
-    EXPECT_EQ(MacStrings::localized(keyring, QLocale("de"), {qint64{-25300}}),
-              "The keyring refused the request (error -25300). Nothing was changed.");
-    QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("settings.json"));
-    defaults.setValue(PasswordLanguage::preferenceKey, "fr");
-    EXPECT_EQ(MacCopy(defaults)("This Mac has no Touch ID or login password to verify you with, so the vault stays locked."),
-              "This computer has no fingerprint or login password to verify you with, so the vault stays locked.");
+    // Every other language has its own text, formatted, and names no Mac-only thing either.
+    const QRegularExpression macWords(QStringLiteral("Touch ID|Keychain|iCloud|\\bMac\\b|Finder"));
+    const QString noDevice =
+        QStringLiteral("This Mac has no Touch ID or login password to verify you with, so the vault stays locked.");
+    for (const QString& code : PasswordLanguage::codes()) {
+        if (code == QLatin1String("en")) continue;
+        const QString refused = MacStrings::localized(keyring, QLocale(code), {qint64{-25300}});
+        EXPECT_NE(refused, "The keyring refused the request (error -25300). Nothing was changed.") << code.toStdString();
+        // The number in the language's own digits and minus sign, ungrouped as in every format.
+        QLocale numbers(code);
+        numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+        EXPECT_TRUE(refused.contains(numbers.toString(qlonglong{-25300}))) << code.toStdString() << ": " << refused.toStdString();
+        QTemporaryDir dir;
+        UserDefaults defaults(dir.filePath("settings.json"));
+        defaults.setValue(PasswordLanguage::preferenceKey, code);
+        const QString locked = MacCopy(defaults)(noDevice);
+        EXPECT_NE(locked, noDevice) << code.toStdString();
+        EXPECT_FALSE(locked.contains(macWords)) << code.toStdString() << ": " << locked.toStdString();
+    }
 }

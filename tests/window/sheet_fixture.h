@@ -59,6 +59,8 @@ public:
 // The application shell's import commands, with the direct import held until the test answers.
 class FakeShell : public ImportCommands {
 public:
+    // The window's import buttons are not under test here.
+    void importLogins() override {}
     bool chooseImportFile() override {
         ++fileChoosers;
         if (duringChooser) duringChooser();

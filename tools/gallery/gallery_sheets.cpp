@@ -206,7 +206,7 @@ QList<Component> components() {
                       }});
     };
     // Rest shows the placeholder, the other states typed text.
-    const auto field = [](bool loginList) {
+    const auto fieldSpec = [](bool loginList) {
         return Live{[loginList](const Look& look, State state) {
                         auto* made = new VaultField;
                         made->setFixedWidth(192);
@@ -224,8 +224,8 @@ QList<Component> components() {
                     {},
                     {}};
     };
-    live("field", {240, 92}, field(false));
-    live("field-login-list", {240, 92}, field(true));
+    live("field", {240, 92}, fieldSpec(false));
+    live("field-login-list", {240, 92}, fieldSpec(true));
     live("panel", {220, 150}, {[](const Look&, State) {
                                    auto* panel = new VaultPanel;
                                    panel->setFixedSize(172, 102);

@@ -4,6 +4,9 @@
 #ifdef KV_GALLERY_SHEETS
 #include "sheet_gallery.h"
 #endif
+#ifdef KV_GALLERY_SHEETS
+#include "welcome_sheets.h"
+#endif
 
 #include "platform/desktop_settings.h"
 #include "design/motion.h"
@@ -80,8 +83,11 @@ int main(int argc, char** argv) {
     const int panels = kv::gallery::writeStatusPanelSheets(out, settings, theme);
     if (panels < 0) return 1;
     written += panels;
-    std::printf("%d sheets in %s\n", written, qPrintable(out));
-    kv::MotionTime::use(nullptr, nullptr);
+#ifdef KV_GALLERY_SHEETS
+    const int welcome = kv::gallery::writeWelcomeSheets(out, settings, theme);
+    if (welcome < 0) return 1;
+    written += welcome;
+#endif
     if (!onlySheets) std::printf("%d sheets in %s\n", written, qPrintable(out));
 #ifdef KV_GALLERY_SHEETS
     settings.setIncreasedContrast(false);
@@ -91,6 +97,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
+    kv::MotionTime::use(nullptr, nullptr);
     kv::Theme::setCurrent(nullptr);
     return 0;
 }

@@ -152,10 +152,19 @@ int writeStatusPanelSheets(const QString& out, DesktopSettings& settings, Theme&
         {QStringLiteral("unlocked-4-highlighted"), true, 6, QStringLiteral("example"), QStringLiteral("en"), true},
         {QStringLiteral("unlocked-4-rtl"), true, 6, {}, QStringLiteral("ar"), true},
         {QStringLiteral("locked-rtl"), false, 0, {}, QStringLiteral("ar"), false},
+        // Long words, right to left, no spaces between words, combining marks.
+        {QStringLiteral("unlocked-4-de"), true, 6, {}, QStringLiteral("de"), true},
+        {QStringLiteral("locked-de"), false, 0, {}, QStringLiteral("de"), false},
+        {QStringLiteral("unlocked-4-fa"), true, 6, {}, QStringLiteral("fa"), true},
+        {QStringLiteral("unlocked-4-ja"), true, 6, {}, QStringLiteral("ja"), true},
+        {QStringLiteral("unlocked-4-th"), true, 6, {}, QStringLiteral("th"), true},
+        {QStringLiteral("unlocked-4-hi"), true, 6, {}, QStringLiteral("hi"), true},
     };
     settings.setIncreasedContrast(false);
     settings.setReduceMotion(false);
     LandingTime time;
+    Clock* previousClock = MotionTime::installedClock();
+    Scheduler* previousScheduler = MotionTime::installedScheduler();
     MotionTime::use(&time, &time);
     int written = 0;
     for (const bool dark : {false, true}) {
@@ -165,13 +174,13 @@ int writeStatusPanelSheets(const QString& out, DesktopSettings& settings, Theme&
             const QString name = QStringLiteral("%1/status-panel_%2_%3@2x.png").arg(out, sheet.name, dark ? "dark" : "light");
             if (!image.save(name)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-                MotionTime::use(nullptr, nullptr);
+                MotionTime::use(previousClock, previousScheduler);
                 return -1;
             }
             ++written;
         }
     }
-    MotionTime::use(nullptr, nullptr);
+    MotionTime::use(previousClock, previousScheduler);
     return written;
 }
 

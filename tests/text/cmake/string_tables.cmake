@@ -13,7 +13,8 @@ endforeach()
 
 # The table lint over the program's tables, and a check that it catches planted faults.
 add_test(NAME text.i18n_lint
-         COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/i18n/lint.py --complete ${PROJECT_SOURCE_DIR}/resources/i18n)
+         COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/i18n/lint.py --complete --sources ${PROJECT_SOURCE_DIR}/src
+                 ${PROJECT_SOURCE_DIR}/resources/i18n)
 add_test(NAME text.i18n_tools
          COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/text/i18n_tools_check.py $<TARGET_FILE:Qt6::lrelease>)
 set_tests_properties(text.i18n_lint text.i18n_tools PROPERTIES LABELS unit TIMEOUT 120)

@@ -1,0 +1,131 @@
+// Painting the vault window's login list over 10,000 logins: one visible page at 900 × 640, at
+// rest and while scrolling page by page (rows never painted before, their tiles made afresh).
+#include "vault_bench_data.h"
+
+#include "design/theme.h"
+#include "platform/clipboard.h"
+#include "platform/desktop_settings.h"
+#include "platform/keychain.h"
+#include "platform/user_defaults.h"
+#include "vault/mac_vault_keychain.h"
+#include "window/login_list_model.h"
+#include "window/login_list_view.h"
+#include "window/vault_model.h"
+#include "window/vault_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace kv;
+
+namespace {
+
+// No keyring: nothing here syncs.
+class NoKeychain : public Keychain {
+public:
+    qint32 contains(const KeychainQuery&) override { return KeychainStatus::itemNotFound; }
+    KeychainCopy copy(const KeychainQuery&) override { return {KeychainStatus::itemNotFound, {}, {}}; }
+    qint32 add(const KeychainQuery&, const KeychainNewItem&) override { return KeychainStatus::itemNotFound; }
+    qint32 update(const KeychainQuery&, const std::optional<QByteArray>&, const std::optional<QByteArray>&) override {
+        return KeychainStatus::itemNotFound;
+    }
+    qint32 remove(const KeychainQuery&) override { return KeychainStatus::itemNotFound; }
+};
+
+// The list as the open window shows it: formed, over an unlocked vault of 10,000 logins, with
+// lettered tiles (no icon fetching) and motion reduced so rows stand in place.
+struct OpenList {
+    OpenList()
+        : desktop(DesktopSettings::Values{DesktopSettings::ColorScheme::Light, true, false}), theme(desktop),
+          defaults(home.filePath(QStringLiteral("settings.json"))), clipboard(QGuiApplication::clipboard(), Scheduler::system()),
+          model(sample.vault, [] { return std::optional<MacNotice>(); },
+                VaultModelServices{.clipboard = clipboard,
+                                   .scheduler = Scheduler::system(),
+                                   .defaults = defaults,
+                                   .play = {},
+                                   .breachTransport = {},
+                                   .announcer = nullptr,
+                                   .attachIconCache = {}}),
+          keychain(std::make_shared<NoKeychain>(), nullptr, {}),
+          services{.defaults = defaults, .theme = theme, .scheduler = Scheduler::system(), .play = {},
+                   .announcer = nullptr, .icons = nullptr, .strings = MacStrings::defaultBundle()},
+          view(model, sample.vault, keychain, services) {
+        Theme::setCurrent(&theme);
+        bench::unlockNow(sample.vault);
+        view.setStage(VaultView::Stage{.arrived = true, .opening = true, .diving = true, .ajar = true,
+                                       .closing = false, .leaving = false, .run = 1, .inside = true, .formed = true});
+        rows = std::make_unique<LoginListModel>(sample.vault, model);
+        list = std::make_unique<LoginListView>(view, *rows);
+        list->resize(900, 640);
+        list->setAttribute(Qt::WA_DontShowOnScreen);
+        list->show();
+        model.setSelection(sample.vault.summaries().at(2).id);
+        image = QImage(list->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    }
+    ~OpenList() {
+        list.reset();
+        rows.reset();
+        Theme::setCurrent(nullptr);
+    }
+
+    void paint() {
+        image.fill(Qt::transparent);
+        list->viewport()->render(&image);
+    }
+
+    bench::SampleVault sample;
+    QTemporaryDir home;
+    DesktopSettings desktop;
+    Theme theme;
+    UserDefaults defaults;
+    Clipboard clipboard;
+    VaultModel model;
+    MacVaultKeychain keychain;
+    VaultViewServices services;
+    VaultView view;
+    std::unique_ptr<LoginListModel> rows;
+    std::unique_ptr<LoginListView> list;
+    QImage image;
+};
+
+} // namespace
+
+// A page of rows repainted (the pointer moving over them, a selection changing).
+static void BM_LoginListPageRepaint(benchmark::State& state) {
+    OpenList open;
+    open.paint();
+    for (auto _ : state) open.paint();
+    state.counters["rows"] = double(open.list->height() / open.list->delegate().rowHeight());
+}
+BENCHMARK(BM_LoginListPageRepaint)->Unit(benchmark::kMillisecond);
+
+// A page further down each time: rows (and their tiles) never painted before.
+static void BM_LoginListScrollPage(benchmark::State& state) {
+    OpenList open;
+    open.paint();
+    QScrollBar* bar = open.list->verticalScrollBar();
+    for (auto _ : state) {
+        const int next = bar->value() + open.list->viewport()->height();
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        open.paint();
+    }
+}
+BENCHMARK(BM_LoginListScrollPage)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

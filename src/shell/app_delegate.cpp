@@ -1,0 +1,530 @@
+#include "shell/app_delegate.h"
+
+#include "design/mac_preferences.h"
+#include "design/password_icon_tile.h"
+#include "design/theme.h"
+#include "design/vault_appearance.h"
+#include "design/mac_language_environment.h"
+#include "import/browser_import.h"
+#include "import/desktop_applications.h"
+#include "platform/user_defaults.h"
+#include "platform/work_pool.h"
+#include "shell/app_defaults.h"
+#include "shell/import_file.h"
+#include "shell/status_menu_controller.h"
+#include "shell/status_panel.h"
+#include "shell/tray_host.h"
+#include "sound/vault_feedback.h"
+#include "text/mac_copy.h"
+#include "vault/auto_lock.h"
+#include "vault/mac_vault_keychain.h"
+#include "vault/strength_estimator.h"
+#include "vault/vault.h"
+#include "window/door_sounds.h"
+#include "window/import_guide.h"
+#include "window/import_logos.h"
+#include "window/mac_vault_root.h"
+#include "window/password_language_picker.h"
+#include "window/relay_url.h"
+#include "window/sync_panel_sheet.h"
+#include "window/vault_body.h"
+#include "window/vault_model.h"
+#include "window/vault_unlocked_layout.h"
+#include "window/vault_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFuture>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPromise>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+// The vault window: closing and minimising go to the delegate; the window object is kept and
+// shown again later.
+class VaultMainWindow : public QMainWindow {
+public:
+    explicit VaultMainWindow(AppDelegate& app) : m_app(app) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        m_app.windowClosing();
+        QMainWindow::closeEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) m_app.windowMinimized(isMinimized());
+        QMainWindow::changeEvent(event);
+    }
+
+private:
+    AppDelegate& m_app;
+};
+
+} // namespace
+
+AppDelegate::AppDelegate(AppServices services, AppParts parts, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_parts(std::move(parts)),
+      m_quit([this] { if (m_vault) m_vault->lock(); },
+             [this] { return m_services.feedback.remaining(); }, m_services.scheduler,
+             [this] {
+                 if (m_parts.quitApplication) m_parts.quitApplication();
+                 else QCoreApplication::quit();
+             }) {
+    if (!m_parts.chooseFile) {
+        m_parts.chooseFile = [this](QWidget* owner) -> std::optional<QString> {
+            QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+            QFileDialog dialog(owner);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setNameFilters({QStringLiteral("*.csv *.tsv *.json *.txt")});
+            QString prompt = text("Import Logins…");
+            prompt.remove(QChar(0x2026));
+            dialog.setLabelText(QFileDialog::Accept, prompt);
+            if (!start.isEmpty()) dialog.setDirectory(start);
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+            return dialog.selectedFiles().constFirst();
+        };
+    }
+    if (!m_parts.openUrl) {
+        m_parts.openUrl = [this](const QUrl& url, std::function<void(bool)> done) {
+            auto* process = new QProcess(this);
+            auto reported = std::make_shared<bool>(false);
+            auto finish = [process, done, reported](bool ok) {
+                if (*reported) return;
+                *reported = true;
+                done(ok);
+                process->deleteLater();
+            };
+            connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError) { finish(false); });
+            connect(process, &QProcess::finished, process, [finish](int code, QProcess::ExitStatus status) {
+                finish(status == QProcess::NormalExit && code == 0);
+            });
+            // The address is one argument of its own; no shell sees it.
+            process->start(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+        };
+    }
+    if (!m_parts.isKeyWindow) {
+        m_parts.isKeyWindow = [](QWidget* window) { return QApplication::activeWindow() == window; };
+    }
+}
+
+AppDelegate::~AppDelegate() {
+    // Hidden while whole: the window's press buttons cannot follow a hide from inside their
+    // own destruction.
+    if (m_window) m_window->hide();
+    // The window's content and the model read the vault: they go before it.
+    delete m_window.data();
+    delete m_statusMenu;
+    delete m_autoLock;
+    delete m_model;
+    m_model = nullptr;
+}
+
+MacVaultKeychain& AppDelegate::keychain() {
+    if (!m_keychain) {
+        m_keychain = m_parts.makeKeychain(
+            vaultWindowFunction<AppDelegate>(this, [](AppDelegate& app) -> QObject* { return app.vaultWindow(); }));
+    }
+    return *m_keychain;
+}
+
+Vault& AppDelegate::vault() {
+    if (!m_vault) {
+        auto& wrapper = keychain();
+        m_vault = std::make_unique<Vault>(wrapper.vault.store(), *wrapper.owner);
+    }
+    return *m_vault;
+}
+
+VaultModel& AppDelegate::model() {
+    if (!m_model) {
+        VaultModelServices services{m_services.clipboard, m_services.scheduler, m_services.defaults,
+                                    [feedback = &m_services.feedback](VaultCue cue) { feedback->play(cue); },
+                                    m_services.breachTransport, m_services.announcer, m_services.attachIconCache};
+        auto& wrapper = keychain();
+        m_model = new VaultModel(vault(), [&wrapper] { return wrapper.completeUpgrade(); }, std::move(services), this);
+    }
+    return *m_model;
+}
+
+bool AppDelegate::hasTray() const { return m_trayShown; }
+
+void AppDelegate::launch() {
+    AppDefaults::applyAtLaunch(m_services.defaults);
+    m_services.theme.setAppearance(VaultAppearances::stored(m_services.defaults));
+
+    m_trayShown = m_parts.showTray ? m_parts.showTray() : (m_parts.tray && m_parts.tray->show());
+    if (m_trayShown && m_parts.tray) {
+        StatusMenuController::Services panel{vault(), m_services.feedback, m_services.theme, m_services.defaults,
+                                             m_services.session, m_services.clock, m_services.scheduler};
+        QPointer<AppDelegate> weak(this);
+        m_statusMenu = new StatusMenuController(
+            panel, [tray = m_parts.tray] { return tray->iconGeometry(); },
+            [weak](QUuid id) -> QCoro::Task<std::optional<MacNotice>> {
+                if (weak) weak->model().copyPassword(id);
+                co_return std::nullopt;
+            },
+            [weak](StatusMenuAction action) {
+                if (weak) weak->perform(action);
+            },
+            [weak](const MacNotice& problem) {
+                if (weak && weak->m_parts.tray)
+                    weak->m_parts.tray->showMessage(weak->text("Kestravond® Password"), weak->m_services.copy(problem));
+            },
+            this);
+        connect(m_parts.tray, &TrayHost::activated, m_statusMenu, [this] { m_statusMenu->toggle(); });
+    }
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // The session is ending: lock before the desktop takes the program away.
+        connect(app, &QGuiApplication::commitDataRequest, this, [this] { if (m_vault) m_vault->lock(); });
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) updateAudio(std::nullopt);
+            else updateAudio(false);
+        });
+    }
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        updateAudio(false);
+        if (m_vault) m_vault->lock();
+    });
+
+    refreshLanguage();
+    QPointer<AppDelegate> weak(this);
+    AutoLock::Dependencies idle{&m_services.clock, &m_services.scheduler, m_services.session,
+                                QCoreApplication::instance()};
+    m_autoLock = new AutoLock([weak] { if (weak && weak->m_vault) weak->m_vault->lock(); }, idle, this);
+    openVault();
+}
+
+void AppDelegate::buildWindow() {
+    auto* window = new VaultMainWindow(*this);
+    window->setObjectName(MacPreferences::vaultWindowID);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setWindowTitle(text("Kestravond® Password"));
+    window->setWindowIcon(PasswordIconTile::icon());
+    QWidget* content = m_parts.makeContent ? m_parts.makeContent(*this) : makeRoot();
+    window->setCentralWidget(content);
+    m_window = window;
+    buildMenu();
+    // 900 × 640 of content; a menu bar drawn in the window comes on top of that.
+    QMenuBar* bar = window->menuBar();
+    window->resize(900, 640 + (bar->isNativeMenuBar() ? 0 : bar->sizeHint().height()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+void AppDelegate::openVault() {
+    if (!m_window) buildWindow();
+    if (m_autoLock) m_autoLock->touch(m_services.clock.now());
+    if (m_window->isMinimized()) m_window->showNormal();
+    else m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    updateAudio(std::nullopt);
+}
+
+void AppDelegate::perform(StatusMenuAction action) {
+    switch (action) {
+    case StatusMenuAction::openVault: openVault(); break;
+    case StatusMenuAction::lockVault: model().lock(); break;
+    case StatusMenuAction::openInbox: openInbox(); break;
+    case StatusMenuAction::quit: requestQuit(); break;
+    }
+}
+
+QString AppDelegate::relay() const {
+    try {
+        return RelayURL::normalize(m_services.defaults.stringValue(QStringLiteral("relayOrigin")));
+    } catch (const RelayURL::Invalid&) {
+        return RelayURL::hosted(); // unset, empty or invalid: the hosted relay, silently
+    }
+}
+
+void AppDelegate::openInbox() {
+    const auto url = RelayURL::inbox(relay());
+    if (!url) {
+        showInboxFailure();
+        return;
+    }
+    QPointer<AppDelegate> weak(this);
+    m_parts.openUrl(*url, [weak](bool ok) {
+        if (weak && !ok) weak->showInboxFailure();
+    });
+}
+
+void AppDelegate::showInboxFailure() {
+    QMessageBox alert(QMessageBox::Warning, text("Kestravond® Password"), text("The approval inbox could not be opened"),
+                      QMessageBox::Ok, m_window && m_window->isVisible() ? m_window.data() : nullptr);
+    alert.setInformativeText(text("No browser accepted %@. Check the relay URL and your default browser.", {relay()}));
+    alert.activateWindow();
+    alert.exec();
+}
+
+void AppDelegate::refreshLanguage() {
+    if (m_parts.tray) m_parts.tray->setToolTip(text("Kestravond® Password"));
+    if (!m_window) return;
+    buildMenu();
+    m_window->setWindowTitle(text("Kestravond® Password"));
+}
+
+QMenuBar* AppDelegate::menuBar() const { return m_window ? m_window->menuBar() : nullptr; }
+
+void AppDelegate::buildMenu() {
+    if (!m_window) return;
+    auto* bar = new QMenuBar(m_window);
+    const auto menuText = [this](const QString& key) { return m_services.copy(key); };
+    auto item = [&menuText](QMenu* menu, const QString& key, const QKeySequence& keys, auto slot, QObject* target) {
+        QAction* action = menu->addAction(menuText(key));
+        if (!keys.isEmpty()) action->setShortcut(keys);
+        QObject::connect(action, &QAction::triggered, target, slot);
+        return action;
+    };
+
+    // The program's own menu: its title is the program's name, as the desktop shows it.
+    QMenu* app = bar->addMenu(menuText(QStringLiteral("Kestravond® Password")));
+    item(app, QStringLiteral("Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { showSettings(); }, this)
+        ->setText(menuText(QStringLiteral("Settings")) + QChar(0x2026));
+    app->addSeparator();
+    item(app, QStringLiteral("Lock Vault"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { lockVault(); }, this);
+    app->addSeparator();
+    item(app, QStringLiteral("Quit Kestravond Password"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { requestQuit(); }, this);
+
+    QMenu* file = bar->addMenu(menuText(QStringLiteral("File")));
+    item(file, QStringLiteral("Add Login"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { addLogin(); }, this);
+    item(file, QStringLiteral("Import Logins…"), QKeySequence(), [this] { importLogins(); }, this);
+
+    // The editing items act on whichever text field has the focus.
+    QMenu* edit = bar->addMenu(menuText(QStringLiteral("Edit")));
+    auto editing = [](const char* method) {
+        return [method] {
+            if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, method);
+        };
+    };
+    item(edit, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), editing("undo"), this);
+    item(edit, QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), editing("redo"), this);
+    item(edit, QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), editing("cut"), this);
+    item(edit, QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), editing("copy"), this);
+    item(edit, QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), editing("paste"), this);
+    item(edit, QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A), editing("selectAll"), this);
+    edit->addSeparator();
+    item(edit, QStringLiteral("Search logins"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { findLogins(); }, this);
+
+    QMenu* windowMenu = bar->addMenu(menuText(QStringLiteral("Window")));
+    item(windowMenu, QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W),
+         [this] { if (m_window) m_window->close(); }, this);
+
+    // The text fields' own shortcuts win while one has the focus; the menu's do elsewhere.
+    for (QAction* action : bar->findChildren<QAction*>()) action->setShortcutContext(Qt::WindowShortcut);
+    QMenuBar* previous = m_window->menuBar();
+    m_window->setMenuBar(bar);
+    if (previous && previous != bar) previous->deleteLater();
+}
+
+bool AppDelegate::vaultIsReady() const {
+    if (!m_vault || !m_vault->isUnlocked() || !m_window || !m_model) return false;
+    if (!m_parts.isKeyWindow(m_window)) return false;
+    if (m_model->draft() || m_model->showingImportGuide()) return false;
+    for (const QWidget* child : m_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible() && child->windowModality() != Qt::NonModal) return false;
+    }
+    return true;
+}
+
+void AppDelegate::findLogins() {
+    if (vaultIsReady()) m_model->requestSearch();
+}
+
+void AppDelegate::addLogin() {
+    if (!vaultIsReady()) return;
+    m_services.feedback.play(VaultCue::add);
+    m_model->startAdding();
+}
+
+void AppDelegate::lockVault() {
+    if (!m_vault || !m_vault->isUnlocked()) return;
+    m_services.feedback.play(VaultCue::lock);
+    model().lock();
+}
+
+void AppDelegate::showSettings() {
+    openVault();
+    m_services.preferences.postOpenSettings();
+}
+
+void AppDelegate::importLogins() {
+    if (vaultIsReady()) m_model->setShowingImportGuide(true);
+}
+
+bool AppDelegate::chooseImportFile() {
+    if (!m_vault || !m_vault->isUnlocked()) return false;
+    const auto path = m_parts.chooseFile(m_window);
+    if (!path || path->isEmpty()) return false;
+    if (!m_vault->isUnlocked()) return true;
+    importFile(*path);
+    return true;
+}
+
+void AppDelegate::importFile(const QString& path) {
+    const int run = ++m_importRun;
+    QPointer<AppDelegate> weak(this);
+    [](QPointer<AppDelegate> self, QString file, int started) -> QCoro::Task<void> {
+        WorkPool& pool = self->m_services.pool;
+        ImportFile::Outcome outcome;
+        try {
+            // Named, not a temporary of the co_await: the compiler would destroy it twice.
+            std::function<ImportFile::Outcome()> read = [file] { return ImportFile::read(file); };
+            outcome = co_await pool.run<ImportFile::Outcome>(std::move(read));
+        } catch (const Cancelled&) {
+            co_return; // the program is quitting
+        }
+        if (!self) co_return;
+        // A lock while reading drops the rows; so does a newer import.
+        if (started == self->m_importRun && self->m_vault && self->m_vault->isUnlocked()) {
+            if (outcome.failure == ImportFile::Failure::unreadable) {
+                self->model().setNotice(MacNotice());
+                self->model().setProblem(MacNotice(QStringLiteral("That file could not be read.")));
+                self->m_services.feedback.play(VaultCue::error);
+            } else {
+                self->model().importRows(outcome.rows);
+            }
+        }
+        emit self->fileImportFinished();
+    }(weak, path, run);
+}
+
+void AppDelegate::requestQuit() { m_quit.request(); }
+
+void AppDelegate::windowClosing() {
+    updateAudio(false);
+    model().lock();
+    if (!hasTray()) requestQuit();
+}
+
+void AppDelegate::windowMinimized(bool minimized) {
+    if (minimized) {
+        if (m_keychain) m_keychain->owner->cancelPendingAuthentication();
+        updateAudio(false);
+    } else {
+        updateAudio(std::nullopt);
+    }
+}
+
+QString AppDelegate::text(const char* key, const QList<FormatArg>& arguments) const {
+    return m_services.copy(key, arguments);
+}
+
+void AppDelegate::updateAudio(std::optional<bool> windowVisible) { m_services.preferences.updateAudio(windowVisible); }
+
+QWidget* AppDelegate::makeRoot() {
+    if (!m_doorSounds) m_doorSounds = std::make_unique<FeedbackDoorSounds>(m_services.feedback);
+    if (!m_estimator) m_estimator = std::make_unique<StrengthEstimator>();
+    if (!m_applications) m_applications = std::make_unique<GioDesktopApplications>();
+    if (!m_logos) m_logos = std::make_unique<ImportLogos>();
+    VaultFeedback& feedback = m_services.feedback;
+    const auto play = [&feedback](VaultCue cue) { feedback.play(cue); };
+    const QString strings = m_services.strings.isEmpty() ? MacStrings::defaultBundle() : m_services.strings;
+    // The views keep a reference to their services: the delegate holds them for the run.
+    m_viewServices = std::make_unique<VaultViewServices>(VaultViewServices{
+        .defaults = m_services.defaults,
+        .theme = m_services.theme,
+        .scheduler = m_services.scheduler,
+        .play = play,
+        .announcer = m_services.announcer,
+        .icons = m_services.icons,
+        .strings = strings,
+    });
+
+    QPointer<AppDelegate> weak(this);
+    PasswordWelcomeGate::Content content = [weak](QWidget* parent) -> QWidget* {
+        if (!weak) return new QWidget(parent);
+        AppDelegate& app = *weak;
+        auto* view = new VaultView(app.model(), app.vault(), app.keychain(), *app.m_viewServices, parent);
+        const VaultViewServices& views = *app.m_viewServices;
+        VaultSheetMakers sheets = VaultSheetMakers::standard(
+            app.vault(), app.keychain(),
+            SyncPanelSheetServices{app.m_services.theme, app.m_services.defaults, app.m_services.clipboard,
+                                   app.m_services.pool, views.play, {}, {}, {}},
+            ImportGuide::Services{*app.m_applications, *app.m_logos, app.m_services.theme, app.m_services.defaults,
+                                  views.play},
+            &app);
+        new VaultBody(*view, VaultBodyServices{
+                                 .sounds = *app.m_doorSounds,
+                                 .center = app.m_services.preferences,
+                                 .icons = app.m_services.iconCaches,
+                                 .layout = VaultLayoutServices{.estimator = *app.m_estimator,
+                                                               .idleTimer = app.m_autoLock,
+                                                               .imports = &app,
+                                                               .sheets = std::move(sheets),
+                                                               .openLink = {}},
+                             });
+        return view;
+    };
+    WelcomeServices welcome{
+        .defaults = m_services.defaults,
+        .theme = m_services.theme,
+        .scheduler = m_services.scheduler,
+        .visit = m_visit,
+        .sound = WelcomeSound::of(feedback),
+        .languagePicker = [weak](QWidget* parent) -> QWidget* {
+            if (!weak) return nullptr;
+            return new PasswordLanguagePicker(*weak->m_viewServices, PasswordLanguagePicker::Kind::secondary, parent);
+        },
+        .strings = strings,
+    };
+    return new MacVaultRoot(
+        model(), std::move(content),
+        [weak] {
+            if (weak) weak->refreshLanguage();
+        },
+        MacVaultRootServices{welcome, [weak](const MacAudioPreferences& preferences) {
+                                 if (weak) weak->m_services.preferences.updateAudio(std::nullopt, preferences);
+                             }});
+}
+
+std::optional<BrowserImport::Browser> AppDelegate::readableBrowser(const QString& sourceID) {
+    const QString root = BrowserImport::configHome();
+    for (const BrowserImport::Browser& browser : BrowserImport::browsers()) {
+        if (browser.id != sourceID) continue;
+        if (BrowserImport::stores(browser, root).isEmpty()) return std::nullopt;
+        return browser;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<BrowserImportOutcome> AppDelegate::importDirectly(BrowserImport::Browser browser) {
+    if (!m_vault || !m_vault->isUnlocked()) co_return BrowserImportOutcome::unreadable;
+    const QPointer<AppDelegate> self(this);
+    WorkPool& pool = m_services.pool;
+    QList<LoginImport::Row> rows;
+    try {
+        // The keyring's answer and the databases are read off the main thread.
+        std::function<QList<LoginImport::Row>()> read = [browser] { return BrowserImport::rows(browser); };
+        rows = co_await pool.run<QList<LoginImport::Row>>(std::move(read));
+    } catch (const BrowserImport::Failure& failure) {
+        co_return failure.kind() == BrowserImport::Failure::Kind::refused ? BrowserImportOutcome::refused
+                                                                          : BrowserImportOutcome::unreadable;
+    } catch (...) {
+        co_return BrowserImportOutcome::unreadable;
+    }
+    // A lock while reading drops the rows.
+    if (!self || rows.isEmpty() || !m_vault || !m_vault->isUnlocked()) {
+        for (LoginImport::Row& row : rows) row.wipe();
+        co_return BrowserImportOutcome::empty;
+    }
+    model().importRows(std::move(rows));
+    co_return BrowserImportOutcome::imported;
+}
+
+} // namespace kv

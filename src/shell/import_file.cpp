@@ -1,0 +1,76 @@
+#include "shell/import_file.h"
+
+#include "import/login_import.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kv::ImportFile {
+
+namespace {
+
+// The whole file, or nothing when it is no regular file or cannot be read; `tooLarge` is set
+// when it holds more than maxBytes (whatever its size said when it was opened).
+std::optional<QByteArray> readBounded(const QString& path, bool& tooLarge) {
+    // Non-blocking, so that opening a FIFO or a device never waits for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (info.st_size > maxBytes) {
+        ::close(fd);
+        tooLarge = true;
+        return QByteArray();
+    }
+    QByteArray data;
+    data.resize(static_cast<qsizetype>(info.st_size) + 1);
+    qsizetype filled = 0;
+    // One byte past the limit tells a file that grew since it was measured.
+    const qsizetype limit = maxBytes + 1;
+    for (;;) {
+        if (filled == data.size()) {
+            if (data.size() >= limit) break;
+            data.resize(std::min<qsizetype>(limit, data.size() * 2 + 4096));
+        }
+        const auto got = ::read(fd, data.data() + filled, static_cast<size_t>(data.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        filled += got;
+    }
+    ::close(fd);
+    if (filled > maxBytes) {
+        tooLarge = true;
+        return QByteArray();
+    }
+    data.truncate(filled);
+    return data;
+}
+
+} // namespace
+
+Outcome read(const QString& path) {
+    bool tooLarge = false;
+    const auto bytes = readBounded(path, tooLarge);
+    if (!bytes) return {{}, Failure::unreadable};
+    if (tooLarge) return {{}, Failure::tooLarge};
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(*bytes);
+    if (decoder.hasError()) return {{}, Failure::notText};
+    return {LoginImport::rows(text), std::nullopt};
+}
+
+} // namespace kv::ImportFile

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QHBoxLayout;
+
+namespace kv {
+
+class Theme;
+class VaultOverflow;
+
+// The text-field look around any content (an entry with a prefix, a secret with its eye
+// button, a multi-line editor): the sunken well of corner radius 10, at least 44 high, with
+// 12/9 inner margins less a vertical inset, showing focus while anything inside has it.
+class FieldFrame : public QWidget {
+    Q_OBJECT
+public:
+    // verticalInset: taken off the 9-pt top and bottom margins (to fit taller content).
+    explicit FieldFrame(Theme& theme, double verticalInset = 0, QWidget* parent = nullptr);
+
+    QHBoxLayout* row() const { return m_row; }
+    // Adds a widget to the row and watches its focus.
+    void add(QWidget* widget, int stretch = 0);
+    bool showsFocus() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void paintLook(QPainter& painter);
+
+    Theme& m_theme;
+    QHBoxLayout* m_row;
+    VaultOverflow* m_overflow = nullptr;
+};
+
+} // namespace kv

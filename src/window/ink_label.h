@@ -1,0 +1,29 @@
+#pragma once
+
+#include "design/vault_palette.h"
+
+#include <QLabel>
+
+namespace kv {
+
+class Theme;
+
+// A label in one of the palette's colour roles; it recolours when the theme changes.
+class InkLabel : public QLabel {
+    Q_OBJECT
+public:
+    InkLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps = false, QWidget* parent = nullptr);
+
+    void setInk(AdaptiveColor ink);
+    AdaptiveColor ink() const { return m_ink; }
+    // The colour it draws in now.
+    QColor resolvedInk() const;
+
+private:
+    void recolour();
+
+    Theme& m_theme;
+    AdaptiveColor m_ink;
+};
+
+} // namespace kv

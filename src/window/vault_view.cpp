@@ -1,0 +1,72 @@
+#include "window/vault_view.h"
+
+#include "platform/user_defaults.h"
+#include "window/vault_model.h"
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+const QString websiteIconsKey = QStringLiteral("vaultWebsiteIcons");
+} // namespace
+
+VaultView::VaultView(VaultModel& model, Vault& vault, MacVaultKeychain& keychain, const VaultViewServices& services,
+                     QWidget* parent)
+    : QWidget(parent), m_model(model), m_vault(vault), m_keychain(keychain), m_services(services),
+      m_words(services.defaults, nullptr, services.strings) {
+    connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == websiteIconsKey) emit websiteIconsChanged();
+    });
+}
+
+VaultView::~VaultView() = default;
+
+void VaultView::setStage(const Stage& stage) {
+    Stage next = stage;
+    next.arrived = next.arrived || m_stage.arrived;
+    if (next == m_stage) return;
+    m_stage = next;
+    emit stageChanged();
+}
+
+void VaultView::setShowSync(bool showing) {
+    if (m_showSync == showing) return;
+    m_showSync = showing;
+    emit showSyncChanged();
+}
+
+void VaultView::setHoveredLogin(std::optional<QUuid> id) {
+    if (m_hoveredLogin == id) return;
+    m_hoveredLogin = id;
+    emit hoveredLoginChanged();
+}
+
+void VaultView::setGaze(QSizeF gaze) {
+    gaze = QSizeF(std::clamp(gaze.width(), -1.0, 1.0), std::clamp(gaze.height(), -1.0, 1.0));
+    if (m_gaze == gaze) return;
+    m_gaze = gaze;
+    emit gazeChanged();
+}
+
+void VaultView::setCompactShowsDetail(bool detail) {
+    if (m_compactShowsDetail == detail) return;
+    m_compactShowsDetail = detail;
+    emit compactShowsDetailChanged();
+}
+
+bool VaultView::websiteIcons() const { return m_services.defaults.boolValue(websiteIconsKey, true); }
+
+MacVaultButton* VaultView::lockButton(MacVaultButton::Kind kind, QWidget* parent) {
+    auto* button = new MacVaultButton(m_words("Lock"), kind, parent);
+    button->setSymbol(QStringLiteral("lock"));
+    button->setObjectName(QStringLiteral("vault-lock"));
+    connect(button, &QAbstractButton::clicked, this, [this] {
+        if (m_services.play) m_services.play(VaultCue::lock);
+        m_model.lock();
+    });
+    connect(&m_words, &MacCopy::selectionChanged, button, [this, button] { button->setText(m_words("Lock")); });
+    return button;
+}
+
+} // namespace kv

@@ -1,0 +1,364 @@
+// The application delegate over an in-memory keyring: closing the window with and without a
+// tray, the main menu's guards, and the file import entry.
+
+#include "design/mac_preferences.h"
+#include "design/theme.h"
+#include "platform/audio_out.h"
+#include "platform/clipboard.h"
+#include "platform/desktop_settings.h"
+#include "platform/user_defaults.h"
+#include "platform/work_pool.h"
+#include "text/mac_copy.h"
+#include "shell/app_delegate.h"
+#include "sound/vault_feedback.h"
+#include "support/fake_vault_window.h"
+#include "support/memory_keychain.h"
+#include "support/run_task.h"
+#include "support/virtual_time.h"
+#include "sync/mac_sync_connection.h"
+#include "vault/device_owner.h"
+#include "vault/mac_vault_keychain.h"
+#include "vault/vault.h"
+#include "window/vault_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace kv {
+namespace {
+
+class AppDelegateTest : public ::testing::Test {
+protected:
+    AppDelegateTest() {
+        out = std::make_unique<AudioOut>(AudioOut::Target::capture(dir.filePath(QStringLiteral("capture.wav"))),
+                                         VaultFeedback::kVoiceCount, clock, scheduler);
+        feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
+        preferences = std::make_unique<MacPreferences>(theme, *feedback, defaults);
+    }
+    ~AppDelegateTest() override {
+        app.reset();
+        pool.drain();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    AppDelegate& launch(bool tray) {
+        AppParts parts;
+        parts.makeKeychain = [this](VaultWindowFunction) {
+            // The owner check passes at once, over a stand-in window that is always in front.
+            auto owner = std::make_shared<DeviceOwner>(
+                true, fakeWindow.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
+                test::FakeVaultWindowSystem::make(), copy);
+            return std::make_unique<MacVaultKeychain>(memory, std::move(owner), &MacSyncConnection::checkStored);
+        };
+        parts.showTray = [tray] { return tray; };
+        parts.chooseFile = [this](QWidget*) {
+            ++choices;
+            return chosen;
+        };
+        parts.openUrl = [this](const QUrl& url, std::function<void(bool)> done) {
+            opened.append(url);
+            done(true);
+        };
+        parts.quitApplication = [this] { ++quits; };
+        parts.isKeyWindow = [this](QWidget*) { return key; };
+        app = std::make_unique<AppDelegate>(
+            AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock, scheduler,
+                        nullptr, nullptr, nullptr, {}, {}, {}, {}},
+            std::move(parts));
+        app->launch();
+        return *app;
+    }
+    void unlock() {
+        test::runTask(app->vault().unlock());
+        ASSERT_TRUE(app->vault().isUnlocked());
+    }
+    // Lets cues sound, as with the window in front of an active application.
+    void allowSound() { feedback->configure(true, true, false); }
+    int cuesStruck() const {
+        int struck = 0;
+        for (const auto end : feedback->voiceEnds())
+            if (end > std::chrono::nanoseconds(0)) ++struck;
+        return struck;
+    }
+    QAction* menuAction(const QKeySequence& keys) {
+        for (QAction* action : app->menuBar()->findChildren<QAction*>())
+            if (action->shortcut() == keys) return action;
+        return nullptr;
+    }
+    QAction* importItem() {
+        for (QAction* action : app->menuBar()->findChildren<QAction*>())
+            if (action->text() == QStringLiteral("Import Logins…")) return action;
+        return nullptr;
+    }
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return path;
+    }
+    QString csvOfSize(const QString& name, qint64 size) {
+        QByteArray bytes = "name,url,username,password\nAlpha,https://alpha.example,ann,alpha-Fake-1\n";
+        bytes.append(QByteArray(size - bytes.size(), '\n'));
+        return write(name, bytes);
+    }
+
+    QTemporaryDir dir;
+    test::VirtualClock clock;
+    test::VirtualScheduler scheduler{clock};
+    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
+    Clipboard board{QGuiApplication::clipboard(), scheduler};
+    DesktopSettings desktop{DesktopSettings::Values{}};
+    Theme theme{desktop};
+    MacCopy copy{defaults};
+    WorkPool pool{1};
+    std::unique_ptr<AudioOut> out;
+    std::unique_ptr<VaultFeedback> feedback;
+    std::unique_ptr<MacPreferences> preferences;
+    std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
+    test::FakeVaultWindow fakeWindow;
+    std::unique_ptr<AppDelegate> app;
+    std::optional<QString> chosen;
+    int choices = 0;
+    QList<QUrl> opened;
+    int quits = 0;
+    bool key = true;
+};
+
+TEST_F(AppDelegateTest, LaunchOpensTheNamedWindowWithItsMenus) {
+    auto& delegate = launch(true);
+    QMainWindow* window = delegate.vaultWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), QStringLiteral("passwordVault"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kestravond® Password"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->centralWidget()->size(), QSize(900, 640));
+    QStringList menus;
+    for (QAction* action : delegate.menuBar()->actions()) menus.append(action->text());
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("Kestravond® Password"), QStringLiteral("File"), QStringLiteral("Edit"),
+                                  QStringLiteral("Window")}));
+    EXPECT_TRUE(defaults.boolValue(QStringLiteral("vaultMusic")));
+}
+
+struct CloseCase {
+    const char* name;
+    bool tray;
+    int quits;
+};
+
+class CloseTest : public AppDelegateTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTest, ClosingLocksThenHidesWithATrayOrQuitsWithout) {
+    auto& delegate = launch(GetParam().tray);
+    unlock();
+    delegate.vaultWindow()->close();
+    EXPECT_FALSE(delegate.vault().isUnlocked());
+    EXPECT_FALSE(delegate.vaultWindow()->isVisible());
+    scheduler.advance(std::chrono::milliseconds(2000));
+    EXPECT_EQ(quits, GetParam().quits);
+    // The same window comes back.
+    QMainWindow* window = delegate.vaultWindow();
+    delegate.openVault();
+    EXPECT_EQ(delegate.vaultWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Trays, CloseTest,
+                         ::testing::Values(CloseCase{"WithTray", true, 0}, CloseCase{"WithoutTray", false, 1}),
+                         [](const ::testing::TestParamInfo<CloseCase>& param) { return std::string(param.param.name); });
+
+TEST_F(AppDelegateTest, TheQuitItemLocksAndWaitsForThePlayingCue) {
+    auto& delegate = launch(true);
+    unlock();
+    allowSound();
+    feedback->play(VaultCue::lock);
+    const double remaining = feedback->remaining();
+    ASSERT_GT(remaining, 0.0);
+    ASSERT_LT(remaining, 2.0);
+    menuAction(QKeySequence(Qt::CTRL | Qt::Key_Q))->trigger();
+    EXPECT_FALSE(delegate.vault().isUnlocked());
+    EXPECT_EQ(quits, 0);
+    scheduler.advance(std::chrono::milliseconds(static_cast<qint64>(std::ceil(remaining * 1000))));
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(AppDelegateTest, MenuCommandsDoNothingWhileLocked) {
+    auto& delegate = launch(true);
+    allowSound();
+    for (QAction* action : {menuAction(QKeySequence(Qt::CTRL | Qt::Key_F)), menuAction(QKeySequence(Qt::CTRL | Qt::Key_N)),
+                            importItem(), menuAction(QKeySequence(Qt::CTRL | Qt::Key_L))}) {
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+    }
+    EXPECT_EQ(delegate.model().searchRequest(), 0);
+    EXPECT_FALSE(delegate.model().draft().has_value());
+    EXPECT_FALSE(delegate.model().showingImportGuide());
+    EXPECT_EQ(cuesStruck(), 0);
+    EXPECT_FALSE(delegate.chooseImportFile());
+    EXPECT_EQ(choices, 0) << "no file dialog while locked";
+}
+
+TEST_F(AppDelegateTest, MenuCommandsFollowTheKeyWindowAndSheets) {
+    auto& delegate = launch(true);
+    unlock();
+    allowSound();
+    QAction* find = menuAction(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* add = menuAction(QKeySequence(Qt::CTRL | Qt::Key_N));
+
+    key = false; // another window is in front
+    find->trigger();
+    add->trigger();
+    importItem()->trigger();
+    EXPECT_EQ(delegate.model().searchRequest(), 0);
+    EXPECT_FALSE(delegate.model().draft().has_value());
+    EXPECT_FALSE(delegate.model().showingImportGuide());
+    EXPECT_EQ(cuesStruck(), 0);
+
+    key = true;
+    find->trigger();
+    find->trigger();
+    EXPECT_EQ(delegate.model().searchRequest(), 2) << "each press asks again";
+    add->trigger();
+    EXPECT_TRUE(delegate.model().draft().has_value());
+    EXPECT_EQ(cuesStruck(), 1);
+    // The add sheet covers the window now.
+    find->trigger();
+    importItem()->trigger();
+    EXPECT_EQ(delegate.model().searchRequest(), 2);
+    EXPECT_FALSE(delegate.model().showingImportGuide());
+
+    delegate.model().setDraft(std::nullopt);
+    importItem()->trigger();
+    EXPECT_TRUE(delegate.model().showingImportGuide());
+
+    key = false; // locking needs only an unlocked vault
+    menuAction(QKeySequence(Qt::CTRL | Qt::Key_L))->trigger();
+    EXPECT_FALSE(delegate.vault().isUnlocked());
+    EXPECT_EQ(cuesStruck(), 2);
+}
+
+TEST_F(AppDelegateTest, ALanguageChangeBuildsANewMenuWithTheSameKeys) {
+    auto& delegate = launch(true);
+    QMenuBar* before = delegate.menuBar();
+    delegate.refreshLanguage();
+    EXPECT_NE(delegate.menuBar(), before) << "a new menu bar is built";
+    EXPECT_NE(menuAction(QKeySequence(Qt::CTRL | Qt::Key_F)), nullptr) << "the keys stay the same";
+}
+
+TEST_F(AppDelegateTest, TheInboxOpensTheRelayOriginWithASlash) {
+    auto& delegate = launch(true);
+    // The hosted relay is the configured default of the build (a reserved .example host).
+    const QString hosted = QStringLiteral("https://relay.kestravond.example/");
+    const struct {
+        std::optional<QString> stored;
+        QString opens;
+    } rows[] = {
+        {std::nullopt, hosted},
+        {QString(), hosted},
+        {QStringLiteral("ftp://relay.example.org"), hosted},
+        {QStringLiteral("https://user:pw@relay.example.org"), hosted},
+        {QStringLiteral("https://Relay.Example.org:8443"), QStringLiteral("https://relay.example.org:8443/")},
+    };
+    for (const auto& row : rows) {
+        opened.clear();
+        if (row.stored) defaults.setValue(QStringLiteral("relayOrigin"), *row.stored);
+        else defaults.remove(QStringLiteral("relayOrigin"));
+        delegate.perform(StatusMenuAction::openInbox);
+        ASSERT_EQ(opened.size(), 1) << row.opens.toStdString();
+        EXPECT_EQ(opened.front().toString(), row.opens) << (row.stored ? row.stored->toStdString() : "unset");
+    }
+}
+
+// --- The file import entry -------------------------------------------------------------------
+
+struct ImportCase {
+    const char* name;
+    int file; // see path()
+    MacNotice problem;
+    std::optional<qint32> imported; // the count in the "Logins imported" notice
+};
+
+class ImportEntryTest : public AppDelegateTest, public ::testing::WithParamInterface<ImportCase> {
+protected:
+    QString path(int which) {
+        switch (which) {
+        case 0: return csvOfSize(QStringLiteral("limit.csv"), 20'000'000);
+        case 1: return csvOfSize(QStringLiteral("over.csv"), 20'000'001);
+        case 2: return write(QStringLiteral("latin1.csv"), "name,url,username,password\nCaf\xE9,https://cafe.example,ann,Fake-2\n");
+        case 3: {
+            const QString fifo = dir.filePath(QStringLiteral("pipe.csv"));
+            EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            return fifo;
+        }
+        default: return write(QStringLiteral("empty.csv"), "name,url,username,password\n");
+        }
+    }
+};
+
+TEST_P(ImportEntryTest, TheChosenFileIsReportedByTheWindow) {
+    auto& delegate = launch(true);
+    unlock();
+    chosen = path(GetParam().file);
+    QSignalSpy finished(&delegate, &AppDelegate::fileImportFinished);
+    QSignalSpy notices(&delegate.model(), &VaultModel::noticeChanged);
+    EXPECT_TRUE(delegate.chooseImportFile());
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(30'000));
+    EXPECT_EQ(delegate.model().problem(), GetParam().problem);
+    if (GetParam().imported) {
+        while (delegate.model().notice().isEmpty()) ASSERT_TRUE(notices.wait(30'000));
+        EXPECT_EQ(delegate.model().notice(), MacNotice(QStringLiteral("Logins imported: %d"), GetParam().imported));
+    }
+}
+
+const MacNotice noLogins(QStringLiteral("No logins were found in that file."));
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ImportEntryTest,
+    ::testing::Values(ImportCase{"ExactlyTheLimit", 0, {}, 1}, ImportCase{"OneByteOver", 1, noLogins, {}},
+                      ImportCase{"NotUtf8", 2, noLogins, {}},
+                      ImportCase{"Fifo", 3, MacNotice(QStringLiteral("That file could not be read.")), {}},
+                      ImportCase{"NoRows", 4, noLogins, {}}),
+    [](const ::testing::TestParamInfo<ImportCase>& param) { return std::string(param.param.name); });
+
+TEST_F(AppDelegateTest, CancellingTheChooserImportsNothing) {
+    auto& delegate = launch(true);
+    unlock();
+    chosen.reset();
+    EXPECT_FALSE(delegate.chooseImportFile());
+    EXPECT_EQ(choices, 1);
+    EXPECT_TRUE(delegate.model().problem().isEmpty());
+}
+
+TEST_F(AppDelegateTest, LockingWhileTheFileIsReadImportsNothing) {
+    auto& delegate = launch(true);
+    unlock();
+    // The pool's one thread is held, so the read waits until the vault has been locked.
+    QSemaphore hold;
+    auto held = pool.run<int>([&hold] {
+        hold.acquire();
+        return 0;
+    });
+    chosen = csvOfSize(QStringLiteral("login.csv"), 200);
+    QSignalSpy finished(&delegate, &AppDelegate::fileImportFinished);
+    EXPECT_TRUE(delegate.chooseImportFile());
+    delegate.vault().lock();
+    hold.release();
+    ASSERT_TRUE(finished.wait(30'000));
+    EXPECT_TRUE(delegate.model().problem().isEmpty());
+    EXPECT_TRUE(delegate.model().notice().isEmpty());
+    unlock();
+    EXPECT_TRUE(delegate.vault().summaries().isEmpty()) << "nothing was stored";
+}
+
+} // namespace
+} // namespace kv

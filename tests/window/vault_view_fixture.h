@@ -1,0 +1,98 @@
+#pragma once
+
+#include "design/motion.h"
+#include "design/theme.h"
+#include "platform/desktop_settings.h"
+#include "support/design_scopes.h"
+#include "text/mac_copy.h"
+#include "support/fake_vault_window.h"
+#include "support/memory_keychain.h"
+#include "sync/mac_sync_connection.h"
+#include "vault/mac_vault_keychain.h"
+#include "vault_model_fixture.h"
+#include "window/door_sounds.h"
+#include "window/vault_view.h"
+#include "window/vault_view_services.h"
+#include "window/view_accessibility.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace kv::test {
+
+// What the door asked to sound, with the virtual time it asked at ("name@ms" since the mark).
+class RecordingDoorSounds : public DoorSounds {
+public:
+    explicit RecordingDoorSounds(VirtualClock& clock) : m_clock(clock) {}
+    void play(VaultCue cue) override { note(QStringLiteral("play:%1").arg(cue.index())); }
+    void playMenuCue(VaultCue cue) override { note(QStringLiteral("menu:%1").arg(cue.index())); }
+    void openDoor() override { note(QStringLiteral("openDoor")); }
+    void enterVault() override { note(QStringLiteral("enterVault")); }
+    void leaveVault() override { note(QStringLiteral("leaveVault")); }
+    void swingShut() override { note(QStringLiteral("swingShut")); }
+    void closeDoor() override { note(QStringLiteral("closeDoor")); }
+
+    void mark() {
+        m_mark = m_clock.steady();
+        heard.clear();
+    }
+    static QString cue(const char* kind, VaultCue c, int ms) {
+        return QStringLiteral("%1:%2@%3").arg(QString::fromLatin1(kind)).arg(c.index()).arg(ms);
+    }
+
+    QStringList heard;
+
+private:
+    void note(const QString& what) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(m_clock.steady() - m_mark).count();
+        heard.append(QStringLiteral("%1@%2").arg(what).arg(ms));
+    }
+    VirtualClock& m_clock;
+    std::chrono::nanoseconds m_mark{0};
+};
+
+// The vault window's views over the model fixture: a light theme of their own, animations and
+// waits on the virtual scheduler, cues recorded, the keyring in memory, and one VaultView.
+class VaultViewFixture : public VaultModelFixture {
+protected:
+    VaultViewFixture() {
+        installViewAccessibility();
+        sounds.mark();
+    }
+
+    VaultViewServices viewServices() {
+        return VaultViewServices{
+            .defaults = defaults,
+            .theme = theme,
+            .scheduler = scheduler,
+            .play = [this](VaultCue cue) { cues.push_back(cue.value()); },
+            .announcer = &announcer,
+            .icons = nullptr,
+        };
+    }
+
+    MacVaultKeychain makeKeychain() {
+        auto owner = std::make_shared<DeviceOwner>(
+            false, window.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
+            FakeVaultWindowSystem::make(), copy);
+        return MacVaultKeychain(std::make_shared<MemoryKeychain>(), std::move(owner), &MacSyncConnection::checkStored);
+    }
+
+    // Lets animations land.
+    void settle() { scheduler.advance(std::chrono::seconds(3)); }
+
+    DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
+    Theme theme{desktop};
+    ThemeScope themeScope{theme};
+    MotionTimeScope motionScope{clock, scheduler};
+    MacCopy copy{defaults};
+    FakeVaultWindow window;
+    MacVaultKeychain keychain = makeKeychain();
+    RecordingDoorSounds sounds{clock};
+    VaultViewServices viewKit = viewServices();
+    VaultView view{model, vault, keychain, viewKit};
+};
+
+} // namespace kv::test

@@ -1,0 +1,149 @@
+// The welcome door's geometry and painting: square in any frame, the hinge on the right, the
+// badge per page, and the gold mark revealed when the tile opens.
+#include "design/theme.h"
+#include "design/vault_palette.h"
+#include "platform/desktop_settings.h"
+#include "window/welcome_door.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kv {
+namespace {
+
+TEST(WelcomeDoorArt, TheDoorStaysSquareAndCentredInAnyFrame) {
+    struct Case {
+        QRectF frame;
+        QRectF square;
+    };
+    const std::vector<Case> cases = {
+        {QRectF(0, 0, 300, 100), QRectF(100, 0, 100, 100)},  // wide and short: as tall as the frame
+        {QRectF(10, 20, 80, 200), QRectF(10, 80, 80, 80)},   // tall and narrow
+        {QRectF(0, 0, 156, 156), QRectF(0, 0, 156, 156)},
+    };
+    for (const Case& c : cases) {
+        const auto g = WelcomeDoorArt::geometry(c.frame);
+        EXPECT_EQ(g.square, c.square);
+        EXPECT_DOUBLE_EQ(g.radius, 0.225 * c.square.width());
+        EXPECT_EQ(g.recess, c.square.adjusted(2, 2, -2, -2));
+        EXPECT_NEAR(g.key.width(), 0.38 * c.square.width(), 1e-9);
+        EXPECT_EQ(g.key.center(), c.square.center());
+        EXPECT_NEAR(g.badge.width(), 0.32 * c.square.width(), 1e-9);
+        EXPECT_EQ(g.badge.bottomRight(), c.square.bottomRight());
+    }
+}
+
+TEST(WelcomeDoorArt, TheTileTurnsOnlyWhenMotionIsAllowed) {
+    struct Case {
+        bool open, hovered, reduced;
+        double angle, opacity;
+    };
+    const std::vector<Case> cases = {
+        {false, false, false, 0, 1}, {false, true, false, 9, 1}, {true, false, false, 79, 1},
+        {true, true, false, 79, 1},  {false, true, true, 0, 1},  {true, false, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WelcomeDoorArt::panelAngle(c.open, c.hovered, c.reduced), c.angle);
+        EXPECT_EQ(WelcomeDoorArt::panelOpacity(c.open, c.reduced), c.opacity);
+    }
+}
+
+TEST(WelcomeDoorArt, OnlyTheSecondAndThirdPagesCarryABadge) {
+    EXPECT_TRUE(WelcomeDoorArt::badgeSymbol(0).isEmpty());
+    EXPECT_EQ(WelcomeDoorArt::badgeSymbol(1), QStringLiteral("checkmark.shield.fill"));
+    EXPECT_EQ(WelcomeDoorArt::badgeSymbol(2), QStringLiteral("person.text.rectangle.fill"));
+    EXPECT_TRUE(WelcomeDoorArt::badgeSymbol(3).isEmpty());
+    EXPECT_TRUE(WelcomeDoorArt::badgeSymbol(-1).isEmpty());
+}
+
+TEST(WelcomeDoorArt, TheHingeStaysOnTheRightAndTheFreeEdgeComesForward) {
+    const QRectF square(0, 0, 100, 100);
+    for (const double degrees : {9.0, 79.0}) {
+        const QTransform t = WelcomeDoorArt::hingeTurn(square, degrees);
+        // Points on the hinge line do not move.
+        for (const QPointF p : {QPointF(100, 0), QPointF(100, 50), QPointF(100, 100)}) {
+            const QPointF q = t.map(p);
+            EXPECT_NEAR(q.x(), p.x(), 1e-9);
+            EXPECT_NEAR(q.y(), p.y(), 1e-9);
+        }
+        // The free (left) edge, nearer the viewer, looks taller than the hinge edge.
+        const QPointF top = t.map(QPointF(0, 0));
+        const QPointF bottom = t.map(QPointF(0, 100));
+        EXPECT_GT(bottom.y() - top.y(), 100);
+        EXPECT_LT(top.x(), 100);
+    }
+    // Swung wide, the tile is seen nearly edge on: its free edge lies close to the hinge.
+    {
+        const QPointF top = WelcomeDoorArt::hingeTurn(square, 79).map(QPointF(0, 0));
+        EXPECT_GT(top.x(), 50);
+    }
+    // Unturned, nothing moves.
+    EXPECT_TRUE(WelcomeDoorArt::hingeTurn(square, 0).map(QPointF(0, 0)) == QPointF(0, 0));
+    // The sweep runs from 0.9 of the side before the tile's centre to 0.9 after it.
+    EXPECT_DOUBLE_EQ(WelcomeDoorArt::sweepOffset(0, 100), -90);
+    EXPECT_DOUBLE_EQ(WelcomeDoorArt::sweepOffset(1, 100), 90);
+}
+
+QImage paintDoor(const WelcomeDoorArt::State& state, bool dark) {
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    DesignEnv env;
+    env.dark = dark;
+    WelcomeDoorArt::paint(painter, QRectF(0, 0, 200, 200), state, env);
+    painter.end();
+    return image;
+}
+
+double distance(QColor a, QColor b) {
+    return std::hypot(a.redF() - b.redF(), a.greenF() - b.greenF(), a.blueF() - b.blueF());
+}
+
+TEST(WelcomeDoorArt, AnOpenedTileRevealsTheGoldMark) {
+    WelcomeDoorArt::State closed;
+    WelcomeDoorArt::State vanished;  // opened under reduce motion
+    vanished.panelOpacity = 0;
+    WelcomeDoorArt::State swung;
+    swung.angle = 79;
+    for (const bool dark : {false, true}) {
+        const QImage shut = paintDoor(closed, dark);
+        const QImage gone = paintDoor(vanished, dark);
+        const QImage open = paintDoor(swung, dark);
+        // A corner of the recess, outside the mark: the well colour once the tile is gone.
+        const QColor well = VaultPalette::well().resolve(dark);
+        EXPECT_LT(distance(gone.pixelColor(30, 100), well), 0.05);
+        EXPECT_GT(distance(shut.pixelColor(30, 100), well), 0.05);
+        // The swung tile uncovers the left part of the recess.
+        EXPECT_LT(distance(open.pixelColor(30, 100), well), 0.08);
+        // Somewhere on the mark the opened door shows gold-tinted pixels the closed one covers.
+        int differing = 0;
+        for (int y = 70; y < 130; ++y)
+            for (int x = 70; x < 130; ++x) differing += shut.pixelColor(x, y) != gone.pixelColor(x, y);
+        EXPECT_GT(differing, 500);
+    }
+}
+
+TEST(WelcomeDoor, StaysLeftToRightAndTurnsWithHoverAndOpening) {
+    DesktopSettings desktop{DesktopSettings::Values{}};
+    Theme theme(desktop);
+    QWidget parent;
+    parent.setLayoutDirection(Qt::RightToLeft);
+    auto* door = new WelcomeDoor(theme, &parent);
+    EXPECT_EQ(door->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(door->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(door->heightForWidth(120), 120);
+    door->setPage(1);
+    EXPECT_EQ(door->artState().badgePage, 1);
+    desktop.setReduceMotion(true);
+    door->setOpen(true);
+    EXPECT_DOUBLE_EQ(door->artState().angle, 0.0);
+    EXPECT_DOUBLE_EQ(door->artState().panelOpacity, 0.0);
+    EXPECT_DOUBLE_EQ(door->pressScale(), 1.0);
+}
+
+} // namespace
+} // namespace kv

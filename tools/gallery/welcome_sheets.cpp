@@ -1,0 +1,135 @@
+#include "welcome_sheets.h"
+
+#include "design/motion.h"
+#include "design/theme.h"
+#include "platform/desktop_settings.h"
+#include "platform/user_defaults.h"
+#include "design/mac_language_environment.h"
+#include "window/password_welcome_gate.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLayout>
+#include <QVBoxLayout>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace kv::gallery {
+
+namespace {
+
+// Waits and animations land at once: every scheduled step runs a second later, as often as asked.
+class LandingTime : public Clock, public Scheduler {
+public:
+    QDateTime now() const override { return QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC); }
+    std::chrono::nanoseconds steady() const override { return m_steady; }
+    ScheduledCall after(std::chrono::milliseconds, std::function<void()> fn) override {
+        auto cancelled = std::make_shared<bool>(false);
+        m_queue.push_back({std::move(fn), cancelled});
+        return ScheduledCall(cancelled);
+    }
+    void settle() {
+        for (int round = 0; round < 200 && !m_queue.empty(); ++round) {
+            m_steady += std::chrono::seconds(1);
+            auto queue = std::move(m_queue);
+            m_queue.clear();
+            for (auto& [fn, cancelled] : queue) {
+                if (!*cancelled) fn();
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+
+private:
+    std::chrono::nanoseconds m_steady{0};
+    std::vector<std::pair<std::function<void()>, std::shared_ptr<bool>>> m_queue;
+};
+
+struct Sheet {
+    QString name;
+    int pages;
+    int step;       // pages to move forward after the intro
+    bool returning; // the tour was finished elsewhere while this window showed it
+};
+
+QImage render(const Sheet& sheet, const QString& language, Theme& theme, LandingTime& time) {
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath(QStringLiteral("settings.json")));
+    defaults.setValue(QStringLiteral("vaultLanguage"), language);
+    WelcomeVisit visit;
+    WelcomeServices services{.defaults = defaults, .theme = theme, .scheduler = time, .visit = visit,
+                             .sound = {}, .languagePicker = {}, .strings = {}};
+    // As in the window's root: the chosen language and its direction over the whole tree.
+    QWidget frame;
+    frame.setAttribute(Qt::WA_DontShowOnScreen);
+    macLanguageEnvironment(&frame, defaults);
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* gate = new PasswordWelcomeGate(sheet.pages, {}, [](QWidget* parent) { return new QWidget(parent); },
+                                         services, &frame);
+    layout->addWidget(gate);
+    frame.resize(560, 620);
+    frame.show();
+    time.settle();
+    for (int i = 0; i < sheet.step; ++i) gate->advance();
+    if (sheet.returning) defaults.setValue(PasswordWelcomeGate::completedKey, true);
+    time.settle();
+    frame.layout()->activate();
+    time.settle();
+
+    constexpr double scale = 2.0;
+    QImage image((QSizeF(frame.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    frame.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    // Hidden before it goes: a shown tree torn down in its destructor trips the buttons' overflow
+    // layers.
+    frame.hide();
+    return image;
+}
+
+} // namespace
+
+int writeWelcomeSheets(const QString& out, DesktopSettings& settings, Theme& theme) {
+    const QList<Sheet> sheets{
+        {QStringLiteral("window-tour"), 1, 0, false},
+        {QStringLiteral("page-1"), 3, 0, false},
+        {QStringLiteral("page-2"), 3, 1, false},
+        {QStringLiteral("page-3"), 3, 2, false},
+        {QStringLiteral("welcome-back"), 1, 0, true},
+    };
+    settings.setIncreasedContrast(false);
+    settings.setReduceMotion(false);
+    LandingTime time;
+    Clock* previousClock = MotionTime::installedClock();
+    Scheduler* previousScheduler = MotionTime::installedScheduler();
+    MotionTime::use(&time, &time);
+    int written = 0;
+    for (const bool dark : {false, true}) {
+        settings.setColorScheme(dark ? DesktopSettings::ColorScheme::Dark : DesktopSettings::ColorScheme::Light);
+        for (const char* code : {"en", "ar", "de", "fa", "ja", "th", "hi"}) {
+            const QString language = QString::fromLatin1(code);
+            for (const Sheet& sheet : sheets) {
+                const QImage image = render(sheet, language, theme, time);
+                const QString name = QStringLiteral("%1/welcome_%2_%3_%4@2x.png")
+                                         .arg(out, sheet.name, language, dark ? "dark" : "light");
+                if (!image.save(name)) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                    MotionTime::use(previousClock, previousScheduler);
+                    return -1;
+                }
+                ++written;
+            }
+        }
+    }
+    MotionTime::use(previousClock, previousScheduler);
+    return written;
+}
+
+} // namespace kv::gallery

@@ -1,0 +1,324 @@
+// The vault window on screen, posed on virtual time and photographed.
+#include "design/motion.h"
+#include "design/mac_language_environment.h"
+#include "design/mac_preferences.h"
+#include "design/owner_prompt_dialog.h"
+#include "design/theme.h"
+#include "platform/clipboard.h"
+#include "platform/desktop_settings.h"
+#include "platform/user_defaults.h"
+#include "platform/keychain.h"
+#include "vault/mac_vault_keychain.h"
+#include "vault/strength_estimator.h"
+#include "vault/vault.h"
+#include "vault/vault_record.h"
+#include "window/door_sounds.h"
+#include "window/password_language_picker.h"
+#include "window/vault_body.h"
+#include "window/vault_model.h"
+#include "window/vault_view.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ManualClock : public kv::Clock {
+public:
+    QDateTime now() const override { return QDateTime::fromSecsSinceEpoch(1'800'000'000).addMSecs(m_ms); }
+    std::chrono::nanoseconds steady() const override { return std::chrono::milliseconds(1'000'000 + m_ms); }
+    qint64 m_ms = 0;
+};
+
+// Calls run when the shot moves time on.
+class ManualScheduler : public kv::Scheduler {
+public:
+    explicit ManualScheduler(ManualClock& clock) : m_clock(clock) {}
+    kv::ScheduledCall after(std::chrono::milliseconds delay, std::function<void()> fn) override {
+        auto cancelled = std::make_shared<bool>(false);
+        m_queue.emplace(std::make_pair(m_clock.m_ms + std::max<qint64>(0, delay.count()), m_sequence++),
+                        Entry{std::move(fn), cancelled});
+        return kv::ScheduledCall(cancelled);
+    }
+    void advance(std::chrono::milliseconds d) {
+        const qint64 target = m_clock.m_ms + d.count();
+        while (!m_queue.empty() && m_queue.begin()->first.first <= target) {
+            auto node = m_queue.extract(m_queue.begin());
+            m_clock.m_ms = std::max(m_clock.m_ms, node.key().first);
+            if (!*node.mapped().cancelled) {
+                *node.mapped().cancelled = true;
+                node.mapped().fn();
+            }
+        }
+        m_clock.m_ms = target;
+        QCoreApplication::processEvents();
+    }
+
+private:
+    struct Entry {
+        std::function<void()> fn;
+        std::shared_ptr<bool> cancelled;
+    };
+    ManualClock& m_clock;
+    std::multimap<std::pair<qint64, quint64>, Entry> m_queue;
+    quint64 m_sequence = 0;
+};
+
+class MemoryStore : public kv::ErasableSecretStore {
+public:
+    std::optional<QByteArray> read() override { return data; }
+    void write(const QByteArray& bytes) override { data = bytes; }
+    void erase() override { data.reset(); }
+    std::optional<QByteArray> data;
+};
+
+// The owner is always there for the pictures.
+class PresentOwner : public kv::OwnerAuthenticator {
+public:
+    QCoro::Task<void> authenticate(QString) override { co_return; }
+    void invalidate() override {}
+};
+
+// No keyring: the pictures never sync.
+class NoKeychain : public kv::Keychain {
+public:
+    qint32 contains(const kv::KeychainQuery&) override { return kv::KeychainStatus::itemNotFound; }
+    kv::KeychainCopy copy(const kv::KeychainQuery&) override { return {kv::KeychainStatus::itemNotFound, {}, {}}; }
+    qint32 add(const kv::KeychainQuery&, const kv::KeychainNewItem&) override { return kv::KeychainStatus::itemNotFound; }
+    qint32 update(const kv::KeychainQuery&, const std::optional<QByteArray>&, const std::optional<QByteArray>&) override {
+        return kv::KeychainStatus::itemNotFound;
+    }
+    qint32 remove(const kv::KeychainQuery&) override { return kv::KeychainStatus::itemNotFound; }
+};
+
+class SilentSounds : public kv::DoorSounds {
+public:
+    void play(kv::VaultCue) override {}
+    void playMenuCue(kv::VaultCue) override {}
+    void openDoor() override {}
+    void enterVault() override {}
+    void leaveVault() override {}
+    void swingShut() override {}
+    void closeDoor() override {}
+};
+
+kv::Login login(const char* website, const char* user, const char* name = nullptr, bool notes = false) {
+    kv::Login l;
+    l.id = QUuid::createUuidV5(QUuid(), QString::fromUtf8(website));
+    l.website = QString::fromUtf8(website);
+    l.username = QString::fromUtf8(user);
+    l.password = QStringLiteral("fake-Password-1");
+    if (name) l.name = QString::fromUtf8(name);
+    if (notes) l.notes = QStringLiteral("fake notes");
+    return l;
+}
+
+struct SilentSink : kv::AudioFeedbackSink {
+    void configure(bool, bool, bool) override {}
+    void greet() override {}
+};
+
+struct Shot {
+    QString name;
+    QSize size;
+    bool dark;
+    QString language;
+    QString state; // locked, opening, diving, unlocked, empty, problem
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KV_SHOTS_OUT);
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QDir().mkpath(out);
+    const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+
+    QList<Shot> shots;
+    for (const QString& state : {QStringLiteral("locked"), QStringLiteral("opening"), QStringLiteral("diving"),
+                                 QStringLiteral("unlocked")}) {
+        for (bool dark : {false, true}) {
+            shots.append({QStringLiteral("%1_wide_%2").arg(state, dark ? "dark" : "light"), QSize(960, 640), dark, "en", state});
+            shots.append({QStringLiteral("%1_compact_%2").arg(state, dark ? "dark" : "light"), QSize(420, 700), dark, "en", state});
+        }
+        shots.append({QStringLiteral("%1_wide_arabic").arg(state), QSize(960, 640), false, "ar", state});
+        shots.append({QStringLiteral("%1_compact_arabic").arg(state), QSize(420, 700), true, "ar", state});
+    }
+    shots.append({"empty_wide_light", QSize(960, 640), false, "en", "empty"});
+    shots.append({"problem_wide_dark", QSize(960, 640), true, "en", "problem"});
+    shots.append({"compactdetail_compact_light", QSize(420, 700), false, "en", "compactdetail"});
+    shots.append({"toast_wide_light", QSize(960, 640), false, "en", "toast"});
+    for (const char* state : {"adding", "settings", "picker"}) {
+        shots.append({QStringLiteral("%1_wide_light").arg(state), QSize(960, 640), false, "en", state});
+        shots.append({QStringLiteral("%1_wide_dark").arg(state), QSize(960, 640), true, "en", state});
+        shots.append({QStringLiteral("%1_wide_arabic").arg(state), QSize(960, 640), false, "ar", state});
+    }
+    shots.append({"smallest_light", QSize(320, 460), false, "en", "locked"});
+    shots.append({"prompt_light", QSize(960, 640), false, "en", "prompt"});
+    shots.append({"prompt_dark", QSize(960, 640), true, "en", "prompt"});
+    shots.append({"prompt_arabic", QSize(960, 640), false, "ar", "prompt"});
+    // Long words, right to left, no spaces between words, combining marks.
+    for (const char* language : {"de", "fa", "ja", "th", "hi"}) {
+        for (const char* state : {"locked", "unlocked", "adding", "settings"})
+            shots.append({QStringLiteral("%1_wide_%2").arg(state, language), QSize(960, 640), false, language, state});
+        shots.append({QStringLiteral("unlocked_compact_%1").arg(language), QSize(420, 700), false, language, "unlocked"});
+    }
+
+    int written = 0;
+    for (const Shot& shot : shots) {
+        if (!only.isEmpty() && !shot.name.contains(only)) continue;
+        QTemporaryDir home;
+        ManualClock clock;
+        ManualScheduler scheduler(clock);
+        kv::MotionTime::use(&clock, &scheduler);
+        kv::DesktopSettings desktop(kv::DesktopSettings::Values{
+            shot.dark ? kv::DesktopSettings::ColorScheme::Dark : kv::DesktopSettings::ColorScheme::Light, false, false});
+        kv::Theme theme(desktop);
+        kv::Theme::setCurrent(&theme);
+        theme.applyToApplication();
+        kv::UserDefaults defaults(home.filePath(QStringLiteral("settings.json")));
+        defaults.setValue(QStringLiteral("vaultLanguage"), shot.language);
+        QGuiApplication::setLayoutDirection(QLocale(shot.language).textDirection());
+
+        MemoryStore store;
+        kv::VaultRecord::File file;
+        if (shot.state != u"empty") {
+            file.logins = {login("github.com", "ann.fake", nullptr, true), login("mail.example.org", "ann@example.org", "Work mail"),
+                           login("bank.example", "", "My Bank"), login("shop.example.net", "ann"),
+                           login("news.example.com", "reader"), login("cloud.example", "ann.cloud")};
+            file.logins[0].email = QStringLiteral("ann@example.org");
+            file.logins[1].oneTimeCode = QStringLiteral("FAKESECRET");
+        }
+        store.data = kv::VaultRecord::encode(file);
+        PresentOwner owner;
+        kv::Vault vault(store, owner, std::chrono::seconds(120), clock);
+        kv::Clipboard clipboard(QGuiApplication::clipboard(), scheduler);
+        kv::VaultModel model(vault, [] { return std::optional<kv::MacNotice>(); },
+                             kv::VaultModelServices{.clipboard = clipboard,
+                                                    .scheduler = scheduler,
+                                                    .defaults = defaults,
+                                                    .play = {},
+                                                    .breachTransport = {},
+                                                    .announcer = nullptr,
+                                                    .attachIconCache = {}});
+        kv::MacVaultKeychain keychain(std::make_shared<NoKeychain>(), nullptr, {});
+        kv::VaultViewServices services{.defaults = defaults, .theme = theme, .scheduler = scheduler, .play = {}, .announcer = nullptr, .icons = nullptr, .strings = kv::MacStrings::defaultBundle()};
+        kv::StrengthEstimator estimator;
+        SilentSounds sounds;
+        SilentSink sink;
+        kv::MacPreferences center(theme, sink, defaults);
+        QWidget window;
+        window.setObjectName(kv::MacPreferences::vaultWindowID);
+        auto* view = new kv::VaultView(model, vault, keychain, services, &window);
+        kv::macLanguageEnvironment(&window, defaults);
+        auto* body = new kv::VaultBody(*view, kv::VaultBodyServices{
+                                                 .sounds = sounds,
+                                                 .center = center,
+                                                 .icons = {},
+                                                 .layout = kv::VaultLayoutServices{.estimator = estimator, .idleTimer = nullptr, .imports = nullptr, .sheets = {}, .openLink = {}},
+                                             });
+        auto* fill = new QVBoxLayout(&window);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(view);
+        window.resize(shot.size);
+        window.show();
+        if (onScreen) (void)QTest::qWaitForWindowExposed(&window);
+        QCoreApplication::processEvents();
+        scheduler.advance(3s);
+
+        if (shot.state == u"problem") {
+            model.setProblem(kv::MacNotice("You were not verified, so nothing was opened."));
+            scheduler.advance(1s);
+        }
+        std::unique_ptr<kv::OwnerPromptDialog> prompt;
+        if (shot.state == u"prompt") {
+            prompt = std::make_unique<kv::OwnerPromptDialog>(&window);
+            prompt->open(QStringLiteral("unlock your password vault"));
+            prompt->showMessage(QStringLiteral("Place your finger on the reader, or type your password."), false);
+            prompt->ask(QStringLiteral("Password: "), false);
+            scheduler.advance(1s);
+            if (onScreen) (void)QTest::qWaitForWindowExposed(prompt->dialog());
+            QCoreApplication::processEvents();
+            const QPixmap picture = onScreen ? prompt->dialog()->screen()->grabWindow(prompt->dialog()->winId())
+                                             : prompt->dialog()->grab();
+            const QString path = QStringLiteral("%1/%2.png").arg(out, shot.name);
+            if (!picture.save(path)) return 1;
+            ++written;
+            prompt.reset();
+            window.hide();
+            delete view;
+            kv::Theme::setCurrent(nullptr);
+            kv::MotionTime::use(nullptr, nullptr);
+            continue;
+        }
+        if (shot.state != u"locked" && shot.state != u"problem") {
+            model.unlock();
+            if (shot.state == u"opening") {
+                scheduler.advance(420ms);
+            } else if (shot.state == u"diving") {
+                scheduler.advance(760ms);
+            } else {
+                scheduler.advance(3s);
+                if (!vault.summaries().isEmpty() && shot.state != u"empty") {
+                    model.setSelection(vault.summaries().front().id);
+                    scheduler.advance(1s);
+                }
+                if (shot.state == u"compactdetail") {
+                    view->setCompactShowsDetail(true);
+                    scheduler.advance(1s);
+                }
+                if (shot.state == u"toast") {
+                    model.setNotice(kv::MacNotice("Username copied."));
+                    scheduler.advance(1s);
+                }
+                if (shot.state == u"adding") {
+                    model.startAdding();
+                    scheduler.advance(2s);
+                }
+                if (shot.state == u"settings" || shot.state == u"picker") {
+                    center.postOpenSettings();
+                    scheduler.advance(2s);
+                }
+                if (shot.state == u"picker") {
+                    if (auto* picker = window.findChild<kv::PasswordLanguagePicker*>()) picker->click();
+                    scheduler.advance(2s);
+                }
+            }
+        }
+        QCoreApplication::processEvents();
+        // A sheet is a window of its own: the picture is of the sheet in front.
+        QWidget* front = &window;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window && top->isVisible() && qobject_cast<QDialog*>(top)) front = top;
+        if (onScreen && front != &window) (void)QTest::qWaitForWindowExposed(front);
+        QCoreApplication::processEvents();
+        const QPixmap picture = onScreen ? front->screen()->grabWindow(front->winId()) : front->grab();
+        const QString path = QStringLiteral("%1/%2.png").arg(out, shot.name);
+        if (!picture.save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        ++written;
+        Q_UNUSED(body);
+        window.hide();
+        delete view;
+        kv::Theme::setCurrent(nullptr);
+        kv::MotionTime::use(nullptr, nullptr);
+    }
+    std::printf("%d pictures in %s\n", written, qPrintable(out));
+    return 0;
+}
