@@ -8,11 +8,23 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace kv {
 
 namespace {
 constexpr qint64 kMaxFileSize = 1 << 20;
+
+// Like `mkdir -p`, with mode 0700 for every folder it creates: settings are the owner's alone.
+// Folders that exist keep their mode.
+void createFolders(const QByteArray& folder) {
+    struct stat info {};
+    if (folder.isEmpty() || ::stat(folder.constData(), &info) == 0) return;
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (slash > 0) createFolders(folder.left(slash));
+    ::mkdir(folder.constData(), 0700); // a failure shows when the file is written
 }
+} // namespace
 
 UserDefaults::UserDefaults(QString filePath, QObject* parent)
     : QObject(parent), m_path(std::move(filePath)) {
@@ -55,7 +67,7 @@ void UserDefaults::load() {
 }
 
 bool UserDefaults::save() const {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    createFolders(QFile::encodeName(QFileInfo(m_path).absolutePath()));
     QJsonObject object;
     for (auto it = m_stored.begin(); it != m_stored.end(); ++it) {
         object.insert(it.key(), QJsonValue::fromVariant(it.value()));
