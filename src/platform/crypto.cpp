@@ -38,6 +38,12 @@ void wipe(QByteArray& data) {
     data = QByteArray();
 }
 
+void wipe(QString& text) {
+    if (text.isDetached() && !text.isEmpty())
+        OPENSSL_cleanse(text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
+    text = QString();
+}
+
 QByteArray randomBytes(qsizetype count) {
     QByteArray out(count, Qt::Uninitialized);
     if (count > 0 && RAND_bytes(u(out), static_cast<int>(count)) != 1) {

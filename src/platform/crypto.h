@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <optional>
 #include <stdexcept>
@@ -30,6 +31,9 @@ private:
 
 // Overwrites a byte array's contents in place (when it owns them) and empties it.
 void wipe(QByteArray& data);
+// The same for a text: a text shared with another holder is only let go, and that holder
+// overwrites it when it lets go last.
+void wipe(QString& text);
 
 class CryptoError : public std::runtime_error {
 public:

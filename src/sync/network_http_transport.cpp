@@ -43,6 +43,7 @@ QCoro::Task<HttpResponse> NetworkHttpTransport::send(HttpRequest request, Cancel
 
     QNetworkReply* reply = m_manager->sendCustomRequest(r, request.method, request.body);
     crypto::wipe(request.body);
+    for (auto& header : request.headers) crypto::wipe(header.second); // the device token among them
     request.headers.clear();
     const QPointer<QNetworkReply> guard(reply);
     auto timedOut = std::make_shared<bool>(false);
