@@ -15,6 +15,7 @@ packages=(
   libpam-wrapper libpamtest0 libpam-modules
   fonts-manrope fonts-noto-color-emoji publicsuffix
   xvfb xauth sox pulseaudio pulseaudio-utils
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing=()
