@@ -2,6 +2,8 @@
 
 #include "platform/device_locale.h"
 #include "vault/vault.h"
+#include "vault/vault_record.h"
+#include "vault/vault_order.h"
 
 #include <QRandomGenerator>
 
@@ -49,7 +51,7 @@ inline void useEnglishLocale() {
 struct SampleVault {
     static QByteArray record() {
         useEnglishLocale();
-        return Vault::encode(Vault::File{1, Vault::ordered(sampleLogins()), std::nullopt});
+        return VaultRecord::encode(VaultRecord::File{1, VaultOrder::ordered(sampleLogins()), std::nullopt});
     }
     MemoryStore store{record()};
     AgreeingOwner owner;

@@ -1,5 +1,7 @@
 // Encoding 10,000 logins, as every change of the vault does.
 #include "vault_bench_data.h"
+#include "vault/vault_record.h"
+#include "vault/vault_order.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,9 +9,9 @@ using namespace kv;
 
 static void BM_EncodeTenThousand(benchmark::State& state) {
     bench::useEnglishLocale();
-    const QList<Login> logins = Vault::ordered(bench::sampleLogins());
-    const Vault::File file{1, logins, QByteArray(32, '\x5a')};
-    for (auto _ : state) benchmark::DoNotOptimize(Vault::encode(file).size());
+    const QList<Login> logins = VaultOrder::ordered(bench::sampleLogins());
+    const VaultRecord::File file{1, logins, QByteArray(32, '\x5a')};
+    for (auto _ : state) benchmark::DoNotOptimize(VaultRecord::encode(file).size());
 }
 BENCHMARK(BM_EncodeTenThousand)->Unit(benchmark::kMillisecond);
 
@@ -18,8 +20,8 @@ static void BM_OrderAndEncodeTenThousand(benchmark::State& state) {
     bench::useEnglishLocale();
     const QList<Login> logins = bench::sampleLogins();
     for (auto _ : state) {
-        const Vault::File file{1, Vault::ordered(logins), std::nullopt};
-        benchmark::DoNotOptimize(Vault::encode(file).size());
+        const VaultRecord::File file{1, VaultOrder::ordered(logins), std::nullopt};
+        benchmark::DoNotOptimize(VaultRecord::encode(file).size());
     }
 }
 BENCHMARK(BM_OrderAndEncodeTenThousand)->Unit(benchmark::kMillisecond);

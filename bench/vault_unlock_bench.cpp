@@ -1,5 +1,7 @@
 // Unlock work for 10,000 logins: decode the record, order it, publish the summaries.
 #include "vault_bench_data.h"
+#include "vault/vault_record.h"
+#include "vault/vault_order.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,15 +23,15 @@ BENCHMARK(BM_UnlockTenThousand)->Unit(benchmark::kMillisecond);
 
 // The two largest parts of that work on their own.
 static void BM_DecodeTenThousand(benchmark::State& state) {
-    const QByteArray record = Vault::encode(Vault::File{1, bench::sampleLogins(), std::nullopt});
-    for (auto _ : state) benchmark::DoNotOptimize(Vault::decode(record).logins.size());
+    const QByteArray record = VaultRecord::encode(VaultRecord::File{1, bench::sampleLogins(), std::nullopt});
+    for (auto _ : state) benchmark::DoNotOptimize(VaultRecord::decode(record).logins.size());
 }
 BENCHMARK(BM_DecodeTenThousand)->Unit(benchmark::kMillisecond);
 
 static void BM_OrderTenThousand(benchmark::State& state) {
     bench::useEnglishLocale();
     const QList<Login> logins = bench::sampleLogins();
-    for (auto _ : state) benchmark::DoNotOptimize(Vault::ordered(logins).size());
+    for (auto _ : state) benchmark::DoNotOptimize(VaultOrder::ordered(logins).size());
 }
 BENCHMARK(BM_OrderTenThousand)->Unit(benchmark::kMillisecond);
 

@@ -24,9 +24,19 @@ function(kv_area name)
   list(FILTER sources EXCLUDE REGEX "/programs/")
   add_library(kv_${name} STATIC ${sources} ${ARG_RESOURCES})
   kv_rescan_moc_on_new_files(kv_${name} "${sources}")
-  target_include_directories(kv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  # Each library exposes only its own folder ("<name>/..."); a target sees the folders of the
+  # libraries it links and no others, so an include against the layering fails to build.
+  set(root ${PROJECT_BINARY_DIR}/include_roots/${name})
+  if(NOT EXISTS ${root}/${name})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${name} SYMBOLIC)
+  endif()
+  target_include_directories(kv_${name} PUBLIC ${root})
   target_link_libraries(kv_${name} PUBLIC ${ARG_DEPS})
 endfunction()
+
+# The libraries that may use Widgets; the others' tests run without them.
+set(KV_WIDGET_AREAS design window shell)
 
 # kv_area_tests(AREA)
 # tests/<AREA>/*_test.cpp             -> kv_<AREA>_unit_tests        (label unit)
@@ -51,10 +61,17 @@ function(kv_area_tests area)
       set(target kv_${area}_${kind}_tests)
       add_executable(${target} ${${kind}} ${helpers})
       kv_rescan_moc_on_new_files(${target} "${${kind}};${helpers}")
-      target_link_libraries(${target} PRIVATE kv_${area} kv_test_support_${kind} ${ARG_DEPS})
-      add_test(NAME ${area}.${kind} COMMAND ${target})
-      set_tests_properties(${area}.${kind} PROPERTIES LABELS ${kind} TIMEOUT 900
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_BUILD_DIR=${PROJECT_BINARY_DIR};KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      set(support kv_test_support_${kind})
+      if(NOT kind STREQUAL "unit" AND area IN_LIST KV_WIDGET_AREAS)
+        set(support kv_test_support_widgets_${kind})
+      endif()
+      target_link_libraries(${target} PRIVATE kv_${area} ${support} ${ARG_DEPS})
+      # Every case is a test of its own, so one crash leaves every other result standing.
+      gtest_discover_tests(${target}
+        TEST_PREFIX "${area}.${kind}."
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        PROPERTIES LABELS ${kind} TIMEOUT 600 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     endif()
   endforeach()
 endfunction()

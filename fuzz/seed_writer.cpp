@@ -8,7 +8,7 @@
 #include "sync/mac_sync_connection.h"
 #include "sync/sync_json.h"
 #include "sync/vault_sync.h"
-#include "vault/vault.h"
+#include "vault/vault_record.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,10 +124,10 @@ int main(int argc, char** argv) {
     write("browser_value", "\1v11\x1f""android://hash@com.example/"_b);
 
     // The vault record, sync documents and envelopes, as the program writes them.
-    Vault::File file;
+    VaultRecord::File file;
     file.logins = sampleLogins();
     file.iconKey = QByteArray(32, '\x07');
-    write("vault_record", Vault::encode(file));
+    write("vault_record", VaultRecord::encode(file));
     write("vault_record", R"({"version":1,"logins":[],"extra":{"a":[1,null]}})"_b);
     const SyncSnapshot snapshot{4, QUuid::fromString(QLatin1StringView("11111111-2222-4333-8444-555555555555")), sampleRecords()};
     const QByteArray plain = SyncJson::encodeSnapshot(snapshot);

@@ -4,7 +4,7 @@
 
 #include "sync/mac_sync_records.h"
 #include "sync/vault_sync.h"
-#include "vault/vault.h"
+#include "vault/vault_validation.h"
 #include "vault/vault_error.h"
 
 using namespace kv;
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     login.oneTimeCode = optionalText(input);
     Login stored;
     try {
-        stored = Vault::validated(login);
+        stored = VaultValidation::validated(login);
     } catch (const VaultError&) {
         return 0;
     }
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QList<Login> back = split.importing(merge.result.records);
     if (back.size() != 1) fuzz::broken("sync changed the number of logins");
     try {
-        (void)Vault::validated(back.front());
+        (void)VaultValidation::validated(back.front());
     } catch (const VaultError&) {
         fuzz::broken("the vault refuses what sync gives back");
     }

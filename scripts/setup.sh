@@ -7,14 +7,14 @@ packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libqt6svg6 qt6-qpa-plugins libqt6sql6-sqlite
-  qcoro-qt6-dev
-  libssl-dev openssl libsqlite3-dev sqlite3 libicu-dev libsecret-1-dev libpam0g-dev
+  qcoro-qt6-dev qt6-image-formats-plugins
+  libssl-dev openssl libsqlite3-dev sqlite3 libicu-dev libsecret-1-dev libpam0g-dev libglib2.0-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  dbus dbus-x11 gnome-keyring libsecret-tools
+  dbus dbus-x11 gnome-keyring libsecret-tools at-spi2-core
   python3 python3-dbusmock python3-dbus python3-gi
   libpam-wrapper libpamtest0 libpam-modules
   fonts-manrope fonts-noto-color-emoji publicsuffix
-  xvfb xauth sox pulseaudio pulseaudio-utils
+  xvfb xauth xdotool x11-utils libxcb1-dev sox pulseaudio pulseaudio-utils
   clang libclang-rt-14-dev llvm-14
 )
 
@@ -29,7 +29,13 @@ done
 
 if ((${#missing[@]})); then
   sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "setup: as root, run: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo="sudo"
+  fi
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -q
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,4 +1,7 @@
 #include "import/browser_import.h"
+
+#include "platform/app_paths.h"
+#include "platform/crypto.h"
 #include "platform/text.h"
 
 #include "vault/login.h"
@@ -103,7 +106,7 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
     bool valid = false;
     QString text = kv::text::fromUtf8Exact(bytes, &valid);
     if (!valid) {
-        wipeString(text);
+        crypto::wipe(text);
         return std::nullopt;
     }
     return text;
@@ -128,11 +131,7 @@ const QList<Browser>& browsers() {
     return table;
 }
 
-QString configHome() {
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!configured.isEmpty() && QDir::isAbsolutePath(configured)) return configured;
-    return QDir::homePath() + QStringLiteral("/.config");
-}
+QString configHome() { return AppPaths::configHome(); }
 
 QList<QString> stores(const Browser& browser, const QString& root) {
     const QString folder = root + QLatin1Char('/') + browser.folder;
@@ -272,7 +271,7 @@ QList<LoginImport::Row> rows(const QString& store, Keys& keys) {
             if (!password || password->isEmpty()) continue;
             result.append(LoginImport::Row(std::nullopt, LoginImport::tidy(columnText(statement.get(), 0)),
                                            columnText(statement.get(), 1), *password));
-            wipeString(*password);
+            crypto::wipe(*password);
         }
     } catch (...) {
         for (auto& row : result) row.wipe();

@@ -1,6 +1,6 @@
 #pragma once
 
-// Row and sameText, which the vault takes too, live in the vault layer.
+// Row, which the vault takes too, lives in the vault layer.
 #include "vault/import_row.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #include "import/login_import.h"
 #include "import/login_import_rules.h"
+#include "platform/crypto.h"
+#include "platform/text.h"
 #include "vault/login.h"
 
 #include <unicode/uchar.h>
@@ -14,14 +16,8 @@ namespace kv::LoginImport {
 namespace {
 
 // Header cells lose the Unicode space separators and tab only; line ends stay.
-QString trimHeaderCell(const QString& s) {
-    const auto isBlank = [](char16_t c) { return c == u'\t' || u_charType(c) == U_SPACE_SEPARATOR; };
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && isBlank(s[begin].unicode())) ++begin;
-    while (end > begin && isBlank(s[end - 1].unicode())) --end;
-    return s.sliced(begin, end - begin);
-}
+bool isHeaderBlank(char32_t c) { return c == u'\t' || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR; }
+QString trimHeaderCell(const QString& s) { return kv::text::trimmed(s, isHeaderBlank); }
 
 // Cells without a recognisable header line are read in this fixed layout.
 const QStringList& fixedHeader() {
@@ -36,7 +32,7 @@ void appendToCell(QString& cell, QStringView part) {
         QString larger;
         larger.reserve(std::max<qsizetype>(2 * cell.capacity(), cell.size() + part.size()));
         larger.append(cell);
-        wipeString(cell);
+        crypto::wipe(cell);
         cell = std::move(larger);
     }
     cell.append(part);
@@ -44,7 +40,7 @@ void appendToCell(QString& cell, QStringView part) {
 
 void wipeCells(QList<QStringList>& table) {
     for (QStringList& row : table)
-        for (QString& cell : row) wipeString(cell);
+        for (QString& cell : row) crypto::wipe(cell);
     table.clear();
 }
 
@@ -151,8 +147,8 @@ QList<QStringList> parse(const QString& text, char32_t separatorScalar) {
     if (inQuotes) {
         // A quote left open would swallow every later line into one cell, carrying other
         // logins' passwords into this one's field: the unfinished row is dropped instead.
-        wipeString(cell);
-        for (QString& c : row) wipeString(c);
+        crypto::wipe(cell);
+        for (QString& c : row) crypto::wipe(c);
     } else if (!cell.isEmpty() || !row.isEmpty()) {
         endRow();
     }
@@ -184,7 +180,7 @@ QList<Row> rowsFromCsv(const QString& csv) {
     const auto column = [&](QStringView key) -> qsizetype {
         for (const QString& alias : aliases(key))
             for (qsizetype at = 0; at < names.size(); ++at)
-                if (sameText(alias, names[at])) return at;
+                if (kv::text::canonicallyEqual(alias, names[at])) return at;
         return -1;
     };
     const qsizetype password = column(u"password");
@@ -202,8 +198,8 @@ QList<Row> rowsFromCsv(const QString& csv) {
     for (qsizetype r = dataStart; r < table.size(); ++r) {
         const QStringList& cells = table[r];
         const auto cellAt = [&](qsizetype at) { return at >= 0 && at < cells.size() ? cells[at] : QString(); };
-        QString user = detail::trimmed(cellAt(username));
-        if (user.isEmpty()) user = detail::trimmed(cellAt(email));
+        QString user = kv::text::trimmed(cellAt(username));
+        if (user.isEmpty()) user = kv::text::trimmed(cellAt(email));
         if (auto row = detail::finishRow(cellAt(name), cellAt(website), user, cellAt(password), cellAt(notes),
                                          cellAt(code)))
             rows.append(std::move(*row));

@@ -54,9 +54,8 @@ std::optional<Row> readItem(const Value& item) {
         const Value* firstUri = nullptr;
         if (uris && isArrayOfObjects(*uris) && !uris->elements().empty()) firstUri = member(uris->elements().front(), "uri");
         website = isText(firstUri) ? textOf(*firstUri) : aliasText(u"website", item);
-        // A login object owns the user name: null or missing means none, never a member of the item.
         const Value* user = member(*login, "username");
-        username = isText(user) ? textOf(*user) : QString();
+        username = isText(user) ? textOf(*user) : aliasText(u"username", item);
         const Value* totp = member(*login, "totp");
         code = isText(totp) ? textOf(*totp) : aliasText(u"code", item);
     } else {
@@ -72,7 +71,7 @@ std::optional<Row> readItem(const Value& item) {
     const QString notes = isText(notesMember) ? textOf(*notesMember) : aliasText(u"notes", item);
 
     auto row = detail::finishRow(name, website, username, password, notes, code);
-    wipeString(password);
+    crypto::wipe(password);
     return row;
 }
 

@@ -10,9 +10,6 @@ bool isAliasOf(QStringView key, const QString& lowered);
 // Matches any alias of any key.
 bool isAnyAlias(const QString& lowered);
 
-// Trimmed of white space and line ends (every member of that class is one UTF-16 unit).
-QString trimmed(const QString& s);
-
 // The common row rules applied to raw values; the caller has already chosen between the user
 // name and the e-mail address. Absent when the record does not make a row.
 std::optional<Row> finishRow(const QString& name, const QString& website, const QString& username,

@@ -22,7 +22,7 @@ constexpr auto kCaptureTick = std::chrono::milliseconds(20);
 class AudioOut::MixerDevice : public QIODevice {
 public:
     MixerDevice(AudioOut* owner, std::shared_ptr<AudioMixer> mixer, QAudioFormat format)
-        : QIODevice(owner), m_owner(owner), m_mixer(std::move(mixer)), m_format(format) {}
+        : m_owner(owner), m_mixer(std::move(mixer)), m_format(format) {}
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override {
@@ -64,7 +64,12 @@ AudioOut::AudioOut(Target target, int voiceCount, Clock& clock, Scheduler& sched
     }
 }
 
-AudioOut::~AudioOut() { stop(); }
+AudioOut::~AudioOut() {
+    // Members are all still here while the sinks go: whatever their teardown runs finds a
+    // stopped output.
+    stop();
+    deleteRetired();
+}
 
 bool AudioOut::startEngine() {
     if (!startOutput()) return false;
@@ -117,7 +122,7 @@ bool AudioOut::startDevice() {
     m_format = *format;
     m_device = new MixerDevice(this, m_mixer, m_format);
     m_device->open(QIODevice::ReadOnly);
-    m_sink = new QAudioSink(device, m_format, this);
+    m_sink = new QAudioSink(device, m_format);
     // Short buffers keep cues close to the click that asked for them.
     m_sink->setBufferSize(m_format.bytesForDuration(80'000));
     connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
@@ -136,19 +141,31 @@ bool AudioOut::startDevice() {
 }
 
 void AudioOut::teardownSink() {
-    if (m_sink) {
-        m_sink->disconnect(this);
-        m_sink->stop();
-        m_sink->deleteLater();
+    QAudioSink* sink = std::exchange(m_sink, nullptr);
+    MixerDevice* device = std::exchange(m_device, nullptr);
+    if (sink) {
+        sink->disconnect(this);
+        sink->stop();
     }
-    if (m_device) m_device->deleteLater();
-    m_sink = nullptr;
-    m_device = nullptr;
+    if (sink || device) {
+        m_retired.emplace_back(sink, device);
+        // Often called inside the sink's own signal: deleted once that has returned.
+        QMetaObject::invokeMethod(this, &AudioOut::deleteRetired, Qt::QueuedConnection);
+    }
     m_outputRunning = false;
     m_engineRunning = false;
     m_mixer->setVoicesRunning(false);
     m_mixer->clearVoices();
     m_mixer->stopAllClips();
+}
+
+void AudioOut::deleteRetired() {
+    // Taken out first: a sink's destructor runs events, which may bring us back here.
+    const auto retired = std::exchange(m_retired, {});
+    for (const auto& [sink, device] : retired) {
+        delete sink;
+        delete device;
+    }
 }
 
 bool AudioOut::startCapture() {

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAudioSink;
 
@@ -81,6 +83,8 @@ private:
     bool renderDue();
     void suspendIfIdle();
     void teardownSink();
+    // Deletes the sinks (and their sources) that were torn down.
+    void deleteRetired();
     void armTick();
 
     Target m_target;
@@ -91,8 +95,15 @@ private:
     std::atomic<bool> m_engineRunning{false};
     bool m_outputRunning = false;
 
-    QPointer<QAudioSink> m_sink;
-    QPointer<MixerDevice> m_device;
+    // Owned here and deleted only by us, sink first: never a child left to QObject's teardown
+    // nor to deleteLater. A sink's destructor runs events of its own, and an event that deleted
+    // the sink being destroyed (its own deferred deletion) or reached this half-destroyed output
+    // would act on freed memory.
+    QAudioSink* m_sink = nullptr;
+    MixerDevice* m_device = nullptr;
+    // Torn down inside a sink's own signal, where it cannot be deleted yet; deleted from the
+    // event loop by deleteRetired(), or by the destructor.
+    std::vector<std::pair<QAudioSink*, MixerDevice*>> m_retired;
 
     std::unique_ptr<WavFile::Writer> m_writer;
     std::chrono::nanoseconds m_captureBase{0};

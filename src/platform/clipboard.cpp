@@ -13,18 +13,6 @@ Clipboard::Clipboard(QClipboard* backing, Scheduler& scheduler, QObject* parent)
 
 Clipboard::~Clipboard() { clearOwnSecret(); }
 
-Clipboard& Clipboard::shared() {
-    static QPointer<Clipboard> instance;
-    if (!instance) {
-        instance = new Clipboard(QGuiApplication::clipboard(), Scheduler::system(), QCoreApplication::instance());
-        // Before the toolkit tears the clipboard down (and may hand its content to a
-        // clipboard manager for keeping).
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, instance.data(),
-                         &Clipboard::clearOwnSecret);
-    }
-    return *instance;
-}
-
 void Clipboard::onBackingChanged(QClipboard::Mode mode) {
     if (mode == QClipboard::Selection) {
         emit selectionChanged();
@@ -71,6 +59,21 @@ bool Clipboard::writeConcealed(const QString& text, std::chrono::milliseconds li
     });
     emit changed();
     return true;
+}
+
+bool Clipboard::writePlain(const QString& text) {
+    if (text.isEmpty() || !m_backing) return false;
+    auto* data = new QMimeData;
+    data->setText(text);
+    const qint64 before = m_count;
+    m_backing->setMimeData(data, QClipboard::Clipboard); // takes ownership; counted by its notice
+    const bool written = m_backing->mimeData(QClipboard::Clipboard) == data;
+    // A toolkit that gives no notice of its own write still changed the content.
+    if (m_count == before) {
+        ++m_count;
+        emit changed();
+    }
+    return written;
 }
 
 void Clipboard::clearIfUnchanged(qint64 count) {

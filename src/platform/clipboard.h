@@ -16,7 +16,8 @@ namespace kv {
 
 // The system clipboard as the program sees it: plain text, concealed writes that clipboard
 // managers skip, and a change counter of our own (the toolkit offers a change signal, not a
-// count). Main thread only.
+// count). Main thread only. The program's one is made by its start-up (PlatformServices), which
+// also clears our secret when the program quits, and handed to what copies.
 class Clipboard : public QObject {
     Q_OBJECT
 public:
@@ -30,9 +31,6 @@ public:
     // Clears our own secret if it is still there.
     ~Clipboard() override;
 
-    // The application's clipboard, made on first use; it clears our secret when the program quits.
-    static Clipboard& shared();
-
     // Moves on every change of the clipboard's content, ours included.
     qint64 changeCount() const { return m_count; }
 
@@ -43,6 +41,10 @@ public:
     // Replaces the content with text marked as concealed and clears it after lifetime unless the
     // clipboard changed meanwhile. An empty text writes nothing and answers false.
     bool writeConcealed(const QString& text, std::chrono::milliseconds lifetime);
+
+    // Replaces the content with plain text (the clipboard only, never the X11 PRIMARY
+    // selection). An empty text writes nothing and answers false.
+    bool writePlain(const QString& text);
 
     // Clears the clipboard when its content is still the one it had at count.
     void clearIfUnchanged(qint64 count);

@@ -44,6 +44,15 @@ void wipe(QString& text) {
     text = QString();
 }
 
+void wipe(std::string& text) {
+    // The whole capacity: a shrink leaves earlier bytes past the size.
+    if (text.capacity() > 0) {
+        text.resize(text.capacity());
+        OPENSSL_cleanse(text.data(), text.size());
+    }
+    text.clear();
+}
+
 QByteArray randomBytes(qsizetype count) {
     QByteArray out(count, Qt::Uninitialized);
     if (count > 0 && RAND_bytes(u(out), static_cast<int>(count)) != 1) {

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace kv::crypto {
 
@@ -29,15 +31,32 @@ private:
     QByteArray m_data;
 };
 
-// Overwrites a byte array's contents in place (when it owns them) and empties it.
+// The program's one way to wipe a secret: overwrites the contents in place (when the holder
+// owns them; a shared copy is only let go) and empties the holder.
 void wipe(QByteArray& data);
-// The same for a text: a text shared with another holder is only let go, and that holder
-// overwrites it when it lets go last.
 void wipe(QString& text);
+void wipe(std::string& text);
+
+// Wipes every text of a parsed JSON document (nlohmann's types), without recursion so that deep
+// nesting cannot exhaust the stack. The document keeps its shape with empty texts.
+template <typename Json>
+void wipeJson(Json& document) {
+    std::vector<Json*> pending{&document};
+    while (!pending.empty()) {
+        Json* value = pending.back();
+        pending.pop_back();
+        if (value->is_string()) {
+            wipe(value->template get_ref<std::string&>());
+        } else if (value->is_structured()) {
+            for (auto& child : *value) pending.push_back(&child);
+        }
+    }
+}
 
 class CryptoError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // step: what was being done, e.g. "hkdf".
+    explicit CryptoError(const std::string& step) : std::runtime_error("cryptography failed: " + step) {}
 };
 
 // Bytes from the operating system's cryptographic generator; throws CryptoError on failure

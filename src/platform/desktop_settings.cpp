@@ -39,6 +39,9 @@ QVariant unwrapped(QVariant value) {
 DesktopSettings::DesktopSettings(const QDBusConnection& bus, QObject* parent)
     : QObject(parent), m_bus(bus) {
     if (!m_bus.isConnected()) return;
+    // The slot is found by its signature's type names, so its argument type must be known by
+    // name before connecting; otherwise the bus connection silently never delivers.
+    qRegisterMetaType<QDBusVariant>();
     // Naming the service makes the bus deliver only signals from the portal's current owner.
     m_bus.connect(portalService, portalPath, portalInterface, "SettingChanged", this,
                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));
@@ -49,11 +52,6 @@ DesktopSettings::DesktopSettings(const QDBusConnection& bus, QObject* parent)
 
 DesktopSettings::DesktopSettings(Values values, QObject* parent)
     : QObject(parent), m_bus(QString()), m_values(values) {}
-
-DesktopSettings& DesktopSettings::session() {
-    static auto* instance = new DesktopSettings(QDBusConnection::sessionBus());
-    return *instance;
-}
 
 void DesktopSettings::readSetting(const QString& nameSpace, const QString& key) {
     auto call = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, "Read");

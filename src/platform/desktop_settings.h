@@ -37,9 +37,6 @@ public:
     // Fixed values and no bus; the values change only through the setters below.
     explicit DesktopSettings(Values values, QObject* parent = nullptr);
 
-    // The process-wide instance over the session bus.
-    static DesktopSettings& session();
-
     ColorScheme colorScheme() const { return m_values.colorScheme; }
     // Only an explicit dark preference is dark; no preference means light.
     bool prefersDark() const { return m_values.colorScheme == ColorScheme::Dark; }

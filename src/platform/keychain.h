@@ -15,7 +15,8 @@ inline constexpr qint32 diskFull = -34;
 inline constexpr qint32 ioError = -36;
 inline constexpr qint32 param = -50;
 inline constexpr qint32 memoryFull = -108;
-// Reserved for "the vault is busy" (the lock file is held); the keyring itself never gives it.
+// No keyring available now: the vault's lock file is held ("the vault is busy"), or the keyring
+// service did not answer in time.
 inline constexpr qint32 notAvailable = -25291;
 inline constexpr qint32 duplicateItem = -25299;
 inline constexpr qint32 itemNotFound = -25300;
@@ -61,8 +62,9 @@ struct KeychainNewItem {
     std::optional<QByteArray> generic;
 };
 
-// Generic-password items of the desktop keyring. Every operation is synchronous, never unlocks a
-// collection and never shows a prompt; a locked item answers interactionNotAllowed.
+// Generic-password items of the desktop keyring. Every operation is synchronous and bounded in
+// time, never unlocks a collection and never shows a prompt; a locked item answers
+// interactionNotAllowed.
 class Keychain {
 public:
     virtual ~Keychain() = default;

@@ -12,7 +12,8 @@ public:
         held,
         // Another holder (this or another process) has it.
         busy,
-        // The file could not be opened (for instance a symbolic link or a folder in its place).
+        // The file could not be opened or locked (for instance a symbolic link or a folder in its
+        // place); error() tells why.
         unavailable,
     };
 
@@ -29,16 +30,15 @@ public:
 
     State state() const { return m_state; }
     bool isHeld() const { return m_state == State::held; }
-
-    // "keychain-migration.lock" in "Kestravond Password" under $XDG_DATA_HOME
-    // (~/.local/share when unset or relative).
-    static QString keychainMigrationPath();
+    // The errno of an unavailable lock; 0 otherwise.
+    int error() const { return m_error; }
 
 private:
-    LockFile(int fd, State state) : m_fd(fd), m_state(state) {}
+    LockFile(int fd, State state, int error = 0) : m_fd(fd), m_state(state), m_error(error) {}
     void release();
     int m_fd = -1;
     State m_state = State::unavailable;
+    int m_error = 0;
 };
 
 } // namespace kv

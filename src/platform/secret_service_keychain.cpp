@@ -3,7 +3,15 @@
 
 #include "platform/secret_service_keychain.h"
 
+#include "platform/crypto.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace kv {
@@ -124,16 +132,16 @@ qint32 statusOf(const GError* error) {
 }
 
 // A fresh proxy per operation: a keyring daemon that restarted between calls is found again.
-qint32 openService(Ref<SecretService>& out) {
+qint32 openService(Ref<SecretService>& out, GCancellable* cancel) {
     GError* raw = nullptr;
     // Without a session bus there is no keyring service to ask.
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw);
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, cancel, &raw);
     if (!bus) {
         g_clear_error(&raw);
         return S::noDefaultKeychain;
     }
     g_object_unref(bus);
-    SecretService* service = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_NONE, nullptr, &raw);
+    SecretService* service = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_NONE, cancel, &raw);
     Error error(raw);
     if (!service) return statusOf(error.get());
     out.reset(service);
@@ -152,12 +160,12 @@ struct Items {
 };
 
 // Locked and unlocked matches alike; nothing is unlocked and no secret is loaded.
-Items search(SecretService* service, const KeychainQuery& query, bool withGeneric) {
+Items search(SecretService* service, const KeychainQuery& query, bool withGeneric, GCancellable* cancel) {
     Items items;
     Table attributes = attributesOf(query, withGeneric);
     GError* raw = nullptr;
     GList* found = secret_service_search_sync(service, schemaOf(query.kind), attributes.get(), SECRET_SEARCH_ALL,
-                                              nullptr, &raw);
+                                              cancel, &raw);
     Error error(raw);
     if (error) {
         items.status = statusOf(error.get());
@@ -168,26 +176,20 @@ Items search(SecretService* service, const KeychainQuery& query, bool withGeneri
     return items;
 }
 
-} // namespace
-
-const char* SecretServiceKeychain::schemaName(KeychainItemKind kind) {
-    return kind == KeychainItemKind::legacy ? kLegacySchema : kProtectedSchema;
-}
-
-qint32 SecretServiceKeychain::contains(const KeychainQuery& query) {
+qint32 containsNow(const KeychainQuery& query, GCancellable* cancel) {
     Ref<SecretService> service;
-    if (const qint32 status = openService(service); status != S::success) return status;
-    const Items items = search(service.get(), query, true);
+    if (const qint32 status = openService(service, cancel); status != S::success) return status;
+    const Items items = search(service.get(), query, true, cancel);
     if (items.status != S::success) return items.status;
     // A locked item exists too: its presence is known without unlocking anything.
     return items.list.empty() ? S::itemNotFound : S::success;
 }
 
-KeychainCopy SecretServiceKeychain::copy(const KeychainQuery& query) {
+KeychainCopy copyNow(const KeychainQuery& query, GCancellable* cancel) {
     KeychainCopy result;
     Ref<SecretService> service;
-    if (result.status = openService(service); result.status != S::success) return result;
-    const Items items = search(service.get(), query, true);
+    if (result.status = openService(service, cancel); result.status != S::success) return result;
+    const Items items = search(service.get(), query, true, cancel);
     if (items.status != S::success) {
         result.status = items.status;
         return result;
@@ -202,7 +204,7 @@ KeychainCopy SecretServiceKeychain::copy(const KeychainQuery& query) {
         return result;
     }
     GError* raw = nullptr;
-    const bool loaded = secret_item_load_secret_sync(item, nullptr, &raw);
+    const bool loaded = secret_item_load_secret_sync(item, cancel, &raw);
     Error error(raw);
     if (!loaded) {
         result.status = statusOf(error.get());
@@ -224,17 +226,17 @@ KeychainCopy SecretServiceKeychain::copy(const KeychainQuery& query) {
     return result;
 }
 
-qint32 SecretServiceKeychain::add(const KeychainQuery& identity, const KeychainNewItem& item) {
+qint32 addNow(const KeychainQuery& identity, const KeychainNewItem& item, GCancellable* cancel) {
     if (item.generic && identity.kind != KeychainItemKind::protectedItem) return S::param;
     Ref<SecretService> service;
-    if (const qint32 status = openService(service); status != S::success) return status;
-    const Items existing = search(service.get(), identity, false);
+    if (const qint32 status = openService(service, cancel); status != S::success) return status;
+    const Items existing = search(service.get(), identity, false, cancel);
     if (existing.status != S::success) return existing.status;
     if (!existing.list.empty()) return S::duplicateItem;
 
     GError* raw = nullptr;
     Ref<SecretCollection> collection(
-        secret_collection_for_alias_sync(service.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &raw));
+        secret_collection_for_alias_sync(service.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, cancel, &raw));
     Error error(raw);
     if (error) return statusOf(error.get());
     if (!collection) return S::noDefaultKeychain;
@@ -248,18 +250,18 @@ qint32 SecretServiceKeychain::add(const KeychainQuery& identity, const KeychainN
     raw = nullptr;
     Ref<SecretItem> created(secret_item_create_sync(collection.get(), schemaOf(identity.kind), attributes.get(),
                                                     item.label.toUtf8().constData(), value.get(),
-                                                    SECRET_ITEM_CREATE_NONE, nullptr, &raw));
+                                                    SECRET_ITEM_CREATE_NONE, cancel, &raw));
     error.reset(raw);
     if (!created) return statusOf(error.get());
     return S::success;
 }
 
-qint32 SecretServiceKeychain::update(const KeychainQuery& match, const std::optional<QByteArray>& data,
-                                     const std::optional<QByteArray>& generic) {
+qint32 updateNow(const KeychainQuery& match, const std::optional<QByteArray>& data,
+                 const std::optional<QByteArray>& generic, GCancellable* cancel) {
     if (generic && match.kind != KeychainItemKind::protectedItem) return S::param;
     Ref<SecretService> service;
-    if (const qint32 status = openService(service); status != S::success) return status;
-    const Items items = search(service.get(), match, true);
+    if (const qint32 status = openService(service, cancel); status != S::success) return status;
+    const Items items = search(service.get(), match, true, cancel);
     if (items.status != S::success) return items.status;
     if (items.list.empty()) return S::itemNotFound;
     if (items.anyLocked()) return S::interactionNotAllowed;
@@ -271,7 +273,7 @@ qint32 SecretServiceKeychain::update(const KeychainQuery& match, const std::opti
         // The secret goes first: an interruption before the attribute change leaves the new
         // bytes still flagged as before, which the next read finishes; the other order could
         // leave the old bytes flagged as final.
-        if (value && !secret_item_set_secret_sync(item.get(), value.get(), nullptr, &raw)) {
+        if (value && !secret_item_set_secret_sync(item.get(), value.get(), cancel, &raw)) {
             Error error(raw);
             return statusOf(error.get());
         }
@@ -279,7 +281,7 @@ qint32 SecretServiceKeychain::update(const KeychainQuery& match, const std::opti
             KeychainQuery changed = match;
             changed.generic = generic;
             Table attributes = attributesOf(changed, true);
-            if (!secret_item_set_attributes_sync(item.get(), schemaOf(match.kind), attributes.get(), nullptr, &raw)) {
+            if (!secret_item_set_attributes_sync(item.get(), schemaOf(match.kind), attributes.get(), cancel, &raw)) {
                 Error error(raw);
                 return statusOf(error.get());
             }
@@ -288,22 +290,156 @@ qint32 SecretServiceKeychain::update(const KeychainQuery& match, const std::opti
     return S::success;
 }
 
-qint32 SecretServiceKeychain::remove(const KeychainQuery& query) {
+qint32 removeNow(const KeychainQuery& query, GCancellable* cancel) {
     Ref<SecretService> service;
-    if (const qint32 status = openService(service); status != S::success) return status;
-    const Items items = search(service.get(), query, true);
+    if (const qint32 status = openService(service, cancel); status != S::success) return status;
+    const Items items = search(service.get(), query, true, cancel);
     if (items.status != S::success) return items.status;
     if (items.list.empty()) return S::itemNotFound;
     // Deleting from a locked collection could bring up the service's own prompt.
     if (items.anyLocked()) return S::interactionNotAllowed;
     for (const auto& item : items.list) {
         GError* raw = nullptr;
-        if (!secret_item_delete_sync(item.get(), nullptr, &raw)) {
+        if (!secret_item_delete_sync(item.get(), cancel, &raw)) {
             Error error(raw);
             return statusOf(error.get());
         }
     }
     return S::success;
+}
+
+} // namespace
+
+// One thread that runs the keyring's blocking calls, one at a time, each with a cancellable the
+// caller fires when it stops waiting.
+class SecretServiceKeychain::Worker {
+public:
+    Worker() : m_thread([this] { loop(); }) {}
+    ~Worker() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            for (const auto& job : m_queue) g_cancellable_cancel(job->cancel);
+            if (m_running) g_cancellable_cancel(m_running->cancel);
+        }
+        m_moved.notify_all();
+        m_thread.join();
+    }
+
+    // The call's answer when it ends within `limit`; otherwise it is cancelled, its late answer
+    // goes to `discard`, and there is none.
+    template <typename T>
+    std::optional<T> run(std::function<T(GCancellable*)> call, std::function<void(T&)> discard,
+                         std::chrono::milliseconds limit) {
+        auto job = std::make_shared<Job>();
+        auto slot = std::make_shared<std::optional<T>>();
+        job->body = [job = job.get(), call = std::move(call), discard = std::move(discard), slot](GCancellable* cancel) {
+            T value = call(cancel);
+            std::lock_guard lock(job->mutex);
+            if (job->abandoned) {
+                if (discard) discard(value);
+                return;
+            }
+            *slot = std::move(value);
+            job->done = true;
+        };
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(job);
+        }
+        m_moved.notify_all();
+        std::unique_lock lock(job->mutex);
+        if (job->finished.wait_for(lock, limit, [&] { return job->done; })) return std::move(*slot);
+        job->abandoned = true;
+        lock.unlock();
+        g_cancellable_cancel(job->cancel);
+        return std::nullopt;
+    }
+
+private:
+    struct Job {
+        Job() : cancel(g_cancellable_new()) {}
+        ~Job() { g_object_unref(cancel); }
+        Job(const Job&) = delete;
+        Job& operator=(const Job&) = delete;
+        std::function<void(GCancellable*)> body;
+        GCancellable* cancel;
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        bool abandoned = false;
+    };
+
+    void loop() {
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_moved.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+                if (m_queue.empty()) return;
+                job = m_queue.front();
+                m_queue.pop_front();
+                m_running = job;
+            }
+            job->body(job->cancel);
+            job->finished.notify_all();
+            std::lock_guard lock(m_mutex);
+            m_running.reset();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_moved;
+    std::deque<std::shared_ptr<Job>> m_queue;
+    std::shared_ptr<Job> m_running;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+SecretServiceKeychain::SecretServiceKeychain(std::chrono::milliseconds limit)
+    : m_limit(limit), m_worker(std::make_unique<Worker>()) {}
+
+SecretServiceKeychain::~SecretServiceKeychain() = default;
+
+const char* SecretServiceKeychain::schemaName(KeychainItemKind kind) {
+    return kind == KeychainItemKind::legacy ? kLegacySchema : kProtectedSchema;
+}
+
+// Each call takes its arguments by value: a call that runs late must not read the caller's.
+qint32 SecretServiceKeychain::contains(const KeychainQuery& query) {
+    return m_worker->run<qint32>([query](GCancellable* cancel) { return containsNow(query, cancel); }, {}, m_limit)
+        .value_or(S::notAvailable);
+}
+
+KeychainCopy SecretServiceKeychain::copy(const KeychainQuery& query) {
+    const auto wipeLate = [](KeychainCopy& late) {
+        if (late.data) crypto::wipe(*late.data);
+    };
+    std::optional<KeychainCopy> copied =
+        m_worker->run<KeychainCopy>([query](GCancellable* cancel) { return copyNow(query, cancel); }, wipeLate, m_limit);
+    if (copied) return std::move(*copied);
+    KeychainCopy busy;
+    busy.status = S::notAvailable;
+    return busy;
+}
+
+qint32 SecretServiceKeychain::add(const KeychainQuery& identity, const KeychainNewItem& item) {
+    return m_worker
+        ->run<qint32>([identity, item](GCancellable* cancel) { return addNow(identity, item, cancel); }, {}, m_limit)
+        .value_or(S::notAvailable);
+}
+
+qint32 SecretServiceKeychain::update(const KeychainQuery& match, const std::optional<QByteArray>& data,
+                                     const std::optional<QByteArray>& generic) {
+    return m_worker
+        ->run<qint32>([match, data, generic](GCancellable* cancel) { return updateNow(match, data, generic, cancel); },
+                      {}, m_limit)
+        .value_or(S::notAvailable);
+}
+
+qint32 SecretServiceKeychain::remove(const KeychainQuery& query) {
+    return m_worker->run<qint32>([query](GCancellable* cancel) { return removeNow(query, cancel); }, {}, m_limit)
+        .value_or(S::notAvailable);
 }
 
 } // namespace kv

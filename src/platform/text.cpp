@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include "platform/crypto.h"
+
 #include <QStringDecoder>
 
 #include <unicode/brkiter.h>
@@ -17,14 +19,43 @@ bool isTrimSpace(char32_t c) {
            category == U_PARAGRAPH_SEPARATOR;
 }
 
-QString trimmed(const QString& s) {
-    const auto ucs4 = s.toUcs4();
+QString trimmed(const QString& s, bool (*strip)(char32_t c)) {
+    // A surrogate unit is never stripped: the sets used here are within the first plane.
+    const auto stripped = [strip](QChar c) { return !c.isSurrogate() && strip(c.unicode()); };
     qsizetype begin = 0;
-    qsizetype end = ucs4.size();
-    while (begin < end && isTrimSpace(ucs4[begin])) ++begin;
-    while (end > begin && isTrimSpace(ucs4[end - 1])) --end;
-    if (begin == 0 && end == ucs4.size()) return s;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()) + begin, end - begin);
+    qsizetype end = s.size();
+    while (begin < end && stripped(s[begin])) ++begin;
+    while (end > begin && stripped(s[end - 1])) --end;
+    if (begin == 0 && end == s.size()) return s;
+    return s.sliced(begin, end - begin);
+}
+
+QString trimmed(const QString& s) { return trimmed(s, isTrimSpace); }
+
+bool byteEqual(QStringView a, QStringView b) { return a.size() == b.size() && a.compare(b, Qt::CaseSensitive) == 0; }
+
+bool byteEqual(const std::optional<QString>& a, const std::optional<QString>& b) {
+    return byteEqual(a ? QStringView(*a) : QStringView(), b ? QStringView(*b) : QStringView());
+}
+
+namespace {
+bool isAscii(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+} // namespace
+
+bool canonicallyEqual(QStringView a, QStringView b) {
+    if (byteEqual(a, b)) return true;
+    // ASCII is its own normal form.
+    if (isAscii(a) && isAscii(b)) return false;
+    QString left = a.toString().normalized(QString::NormalizationForm_C);
+    QString right = b.toString().normalized(QString::NormalizationForm_C);
+    const bool same = left == right;
+    crypto::wipe(left);
+    crypto::wipe(right);
+    return same;
 }
 
 qsizetype graphemeCount(const QString& s) {

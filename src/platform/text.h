@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 namespace kv::text {
 
@@ -10,8 +13,21 @@ namespace kv::text {
 // and U+0085. Unlike QString::trimmed this keeps U+FEFF and other format characters.
 bool isTrimSpace(char32_t c);
 
-// Removes leading and trailing characters of the set above.
+// Removes leading and trailing characters of the set above. The one trim of the program: every
+// member of the set is a single UTF-16 unit, so no other copy of the text is made.
 QString trimmed(const QString& s);
+// The same walk for another set of single-unit characters.
+QString trimmed(const QString& s, bool (*strip)(char32_t c));
+
+// Same text, byte for byte: equal UTF-16 units, which is equal UTF-8 bytes. What stored records
+// compare with ("café" composed and decomposed differ).
+bool byteEqual(QStringView a, QStringView b);
+inline bool byteEqual(const QString& a, const QString& b) { return byteEqual(QStringView(a), QStringView(b)); }
+// The same, with an absent text counting as the empty one.
+bool byteEqual(const std::optional<QString>& a, const std::optional<QString>& b);
+// Same text under Unicode canonical equivalence (NFC of both): what people typed, where a
+// composed and a decomposed "é" are one letter. Copies made to compare are wiped.
+bool canonicallyEqual(QStringView a, QStringView b);
 
 // Number of user-perceived characters (extended grapheme clusters).
 qsizetype graphemeCount(const QString& s);

@@ -1,52 +1,43 @@
 #include "platform/user_defaults.h"
 
+#include "platform/app_paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QStandardPaths>
 
-#include <sys/stat.h>
+#include <system_error>
 
 namespace kv {
 
 namespace {
 constexpr qint64 kMaxFileSize = 1 << 20;
-
-// Like `mkdir -p`, with mode 0700 for every folder it creates: settings are the owner's alone.
-// Folders that exist keep their mode.
-void createFolders(const QByteArray& folder) {
-    struct stat info {};
-    if (folder.isEmpty() || ::stat(folder.constData(), &info) == 0) return;
-    const qsizetype slash = folder.lastIndexOf('/');
-    if (slash > 0) createFolders(folder.left(slash));
-    ::mkdir(folder.constData(), 0700); // a failure shows when the file is written
 }
-} // namespace
 
 UserDefaults::UserDefaults(QString filePath, QObject* parent)
     : QObject(parent), m_path(std::move(filePath)) {
-    load();
+    load(m_path);
 }
 
-QString UserDefaults::standardPath() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.config";
-    return base + "/Kestravond/settings.json";
+UserDefaults::UserDefaults(QString filePath, QString previousFilePath, QObject* parent)
+    : QObject(parent), m_path(std::move(filePath)) {
+    if (QFileInfo::exists(m_path) || previousFilePath.isEmpty() || !QFileInfo::exists(previousFilePath)) {
+        load(m_path);
+        return;
+    }
+    load(previousFilePath);
+    // A failed copy is tried again by the next write; memory holds the values meanwhile.
+    if (!m_stored.isEmpty()) save();
 }
 
-UserDefaults& UserDefaults::standard() {
-    static UserDefaults* instance = new UserDefaults(standardPath());
-    return *instance;
-}
-
-void UserDefaults::load() {
+void UserDefaults::load(const QString& path) {
     m_stored.clear();
-    const QFileInfo info(m_path);
+    const QFileInfo info(path);
     if (!info.exists() || !info.isFile() || info.size() > kMaxFileSize) return;
-    QFile file(m_path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return;
     const auto doc = QJsonDocument::fromJson(file.read(kMaxFileSize));
     if (!doc.isObject()) return;
@@ -67,7 +58,11 @@ void UserDefaults::load() {
 }
 
 bool UserDefaults::save() const {
-    createFolders(QFile::encodeName(QFileInfo(m_path).absolutePath()));
+    try {
+        AppPaths::makeFolders(QFileInfo(m_path).absolutePath());
+    } catch (const std::system_error&) {
+        return false;
+    }
     QJsonObject object;
     for (auto it = m_stored.begin(); it != m_stored.end(); ++it) {
         object.insert(it.key(), QJsonValue::fromVariant(it.value()));

@@ -7,17 +7,18 @@
 
 namespace kv {
 
-// Typed settings kept as one JSON file under $XDG_CONFIG_HOME/Kestravond/. Registered
+// Typed settings kept as one JSON file (the program's is AppPaths::settingsFile()). Registered
 // defaults answer reads but are never written; stored values survive a restart with their
-// types (bool, integer, double, text). Writes are atomic. Main thread only.
+// types (bool, integer, double, text). Writes are atomic; missing folders are made private
+// (0700) and the file is the owner's alone. Main thread only. The program makes one at start-up
+// and hands it to what reads settings.
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
     explicit UserDefaults(QString filePath, QObject* parent = nullptr);
-
-    // The process-wide store at the standard location.
-    static UserDefaults& standard();
-    static QString standardPath();
+    // While filePath does not exist, the settings stored at previousFilePath (an older place)
+    // are read and copied to filePath, so nothing stored there is lost; the old file is left.
+    UserDefaults(QString filePath, QString previousFilePath, QObject* parent = nullptr);
 
     void registerDefaults(const QVariantMap& defaults);
 
@@ -40,7 +41,7 @@ signals:
     void changed(const QString& key);
 
 private:
-    void load();
+    void load(const QString& path);
     bool save() const;
 
     QString m_path;

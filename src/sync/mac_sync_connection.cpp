@@ -171,8 +171,8 @@ SyncDestination MacSyncConnection::destination(MacSyncProvider provider) const {
 }
 
 void MacSyncConnection::wipe() {
-    wipeString(recoveryKey);
-    if (token) wipeString(*token);
+    crypto::wipe(recoveryKey);
+    if (token) crypto::wipe(*token);
 }
 
 } // namespace kv

@@ -1,49 +1,47 @@
 #include "sync/mac_sync_notice.h"
 
-#include "presentation/mac_strings.h"
-
 namespace kv {
 
 namespace {
 
-QString syncedText(qint64 n, qint64 k) {
-    if (n == 1 && k == 0) return MacStrings::text(QStringLiteral("Synced 1 login."));
+QString syncedText(const MacCopy& copy, qint64 n, qint64 k) {
+    if (n == 1 && k == 0) return copy(QStringLiteral("Synced 1 login."));
     if (n == 1) {
-        return MacStrings::text(
+        return copy(
             QStringLiteral("Synced 1 login. Kept %lld on this Mac only (app name or no account details)."), {k});
     }
-    if (k == 0) return MacStrings::text(QStringLiteral("Synced %lld logins."), {n});
-    return MacStrings::text(
+    if (k == 0) return copy(QStringLiteral("Synced %lld logins."), {n});
+    return copy(
         QStringLiteral("Synced %1$lld logins. Kept %2$lld on this Mac only (app name or no account details)."), {n, k});
 }
 
-QString plainText(MacSyncNotice::Plain plain) {
+QString plainText(const MacCopy& copy, MacSyncNotice::Plain plain) {
     switch (plain) {
     case MacSyncNotice::Plain::none:
         return {};
     case MacSyncNotice::Plain::disconnected:
-        return MacStrings::text(QStringLiteral("Disconnected. Your local logins and encrypted copy are still available."));
+        return copy(QStringLiteral("Disconnected. Your local logins and encrypted copy are still available."));
     case MacSyncNotice::Plain::keyCopied:
-        return MacStrings::text(QStringLiteral("Recovery key copied for 45 seconds."));
+        return copy(QStringLiteral("Recovery key copied for 45 seconds."));
     case MacSyncNotice::Plain::folderUnavailable:
-        return MacStrings::text(
+        return copy(
             QStringLiteral("This folder is unavailable. Reconnect it in Finder or choose Change folder."));
     case MacSyncNotice::Plain::unfinished:
-        return MacStrings::text(QStringLiteral("Sync couldn’t finish. Check your connection or folder and try again."));
+        return copy(QStringLiteral("Sync couldn’t finish. Check your connection or folder and try again."));
     }
     return {};
 }
 
 } // namespace
 
-std::optional<QString> MacSyncNotice::text() const {
+std::optional<QString> MacSyncNotice::text(const MacCopy& copy) const {
     if (const auto* plain = std::get_if<Plain>(&m_value)) {
         if (*plain == Plain::none) return std::nullopt;
-        return plainText(*plain);
+        return plainText(copy, *plain);
     }
-    if (const auto* synced = std::get_if<Synced>(&m_value)) return syncedText(synced->count, synced->localOnly);
-    if (const auto* error = std::get_if<VaultError>(&m_value)) return error->message();
-    return MacStrings::text(std::get<SyncFailure>(m_value).description());
+    if (const auto* synced = std::get_if<Synced>(&m_value)) return syncedText(copy, synced->count, synced->localOnly);
+    if (const auto* error = std::get_if<VaultError>(&m_value)) return copy(error->notice());
+    return copy(std::get<SyncFailure>(m_value).description());
 }
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sync/sync_failure.h"
+#include "text/mac_copy.h"
 #include "vault/vault_error.h"
 
 #include <QString>
@@ -30,8 +31,8 @@ public:
 
     MacSyncNotice() : m_value(Plain::none) {}
 
-    // The status line in the interface language chosen now; `none` has none.
-    std::optional<QString> text() const;
+    // The status line in the language `copy` follows; `none` has none.
+    std::optional<QString> text(const MacCopy& copy) const;
 
     const std::variant<Plain, Synced, VaultError, SyncFailure>& value() const { return m_value; }
 

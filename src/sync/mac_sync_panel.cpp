@@ -1,8 +1,7 @@
 #include "sync/mac_sync_panel.h"
 
 #include "platform/clipboard.h"
-#include "presentation/mac_strings.h"
-#include "presentation/sound/vault_feedback.h"
+#include "platform/crypto.h"
 #include "sync/mac_sync_records.h"
 #include "vault/login.h"
 #include "vault/recovery_key_clipboard.h"
@@ -87,8 +86,8 @@ MacSyncPanel::~MacSyncPanel() {
     m_loadCancel.cancel();
     m_lifetime.cancel();
     if (m_connection) m_connection->wipe();
-    wipeString(m_token);
-    wipeString(m_key);
+    crypto::wipe(m_token);
+    crypto::wipe(m_key);
 }
 
 QString MacSyncPanel::label(MacSyncProvider provider) {
@@ -100,11 +99,7 @@ ErasableSecretStore& MacSyncPanel::storeOf(MacSyncProvider provider) {
 }
 
 void MacSyncPanel::play(VaultCue cue) {
-    if (m_services.play) {
-        m_services.play(cue);
-    } else {
-        VaultFeedback::shared().play(cue);
-    }
+    if (m_services.play) m_services.play(cue);
 }
 
 QString MacSyncPanel::secret() const { return m_connection ? m_connection->recoveryKey : m_key; }
@@ -118,10 +113,7 @@ void MacSyncPanel::setShowKey(bool show) {
     if (show == m_showKey) return;
     m_showKey = show;
     if (show) {
-        if (!m_clipboardGuard) {
-            m_clipboardGuard = m_services.clipboard ? std::make_unique<RecoveryKeyClipboardGuard>(*m_services.clipboard)
-                                                    : std::make_unique<RecoveryKeyClipboardGuard>();
-        }
+        if (!m_clipboardGuard) m_clipboardGuard = std::make_unique<RecoveryKeyClipboardGuard>(m_services.clipboard);
         const QPointer<MacSyncPanel> self(this);
         m_clipboardGuard->start([self] { return self ? self->secret() : QString(); },
                                 [self] {
@@ -162,14 +154,14 @@ void MacSyncPanel::setProvider(MacSyncProvider provider) {
 
 void MacSyncPanel::setToken(const QString& token) {
     if (token == m_token) return;
-    wipeString(m_token);
+    crypto::wipe(m_token);
     m_token = token;
     emit changed();
 }
 
 void MacSyncPanel::setKey(const QString& key) {
     if (key == m_key) return;
-    wipeString(m_key);
+    crypto::wipe(m_key);
     m_key = key;
     emit changed();
 }
@@ -187,8 +179,8 @@ void MacSyncPanel::clear() {
     if (m_connection) m_connection->wipe();
     m_connection.reset();
     m_folder.reset();
-    wipeString(m_token);
-    wipeString(m_key);
+    crypto::wipe(m_token);
+    crypto::wipe(m_key);
     setShowKey(false);
     m_notice = MacSyncNotice::none();
     emit changed();
@@ -288,6 +280,7 @@ QCoro::Task<void> MacSyncPanel::runSync(bool fresh, CancelToken cancel) {
     const MacSyncProvider p = m_provider;
     Vault& vault = m_vault;
     const SyncRun run = m_services.sync;
+    WorkPool& pool = m_services.pool;
     RunSecrets held;
     std::exception_ptr failure;
 
@@ -322,8 +315,8 @@ QCoro::Task<void> MacSyncPanel::runSync(bool fresh, CancelToken cancel) {
             // is never only in this sheet.
             held.working->save(storeOf(p));
             m_connection = held.working;
-            wipeString(m_key);
-            wipeString(m_token);
+            crypto::wipe(m_key);
+            crypto::wipe(m_token);
             setShowKey(false);
             emit changed();
         }
@@ -332,7 +325,7 @@ QCoro::Task<void> MacSyncPanel::runSync(bool fresh, CancelToken cancel) {
         const SyncDestination destination = w.destination(p);
         const SyncBaseline baseline = held.records.applicableBaseline(w.baseline);
         auto exchange = run ? run(held.records.eligible, baseline, w.recoveryKey, destination, w.vaultID, cancel)
-                            : VaultSync::sync(held.records.eligible, baseline, w.recoveryKey, destination,
+                            : VaultSync::sync(pool, held.records.eligible, baseline, w.recoveryKey, destination,
                                               w.vaultID, {}, cancel);
         SyncResult result = co_await std::move(exchange);
         struct WipeResult {
@@ -354,7 +347,7 @@ QCoro::Task<void> MacSyncPanel::runSync(bool fresh, CancelToken cancel) {
         if (m_connection) m_connection->wipe();
         m_connection = w;
         m_replacing = false;
-        wipeString(m_token);
+        crypto::wipe(m_token);
         m_notice = MacSyncNotice::synced(result.records.size(), held.records.localOnly.size());
     } catch (...) {
         failure = std::current_exception();
@@ -410,8 +403,7 @@ QCoro::Task<void> MacSyncPanel::runVerified(std::function<void()> action, Cancel
 // --- Key, folder and the other controls -----------------------------------------------------
 
 void MacSyncPanel::copyRecoveryKey() {
-    Clipboard& clipboard = m_services.clipboard ? *m_services.clipboard : Clipboard::shared();
-    if (RecoveryKeyClipboardGuard::writeConcealed(secret(), clipboard)) {
+    if (RecoveryKeyClipboardGuard::writeConcealed(secret(), m_services.clipboard)) {
         play(VaultCue::copyPassword);
         setNotice(MacSyncNotice::keyCopied());
     }
@@ -423,7 +415,7 @@ void MacSyncPanel::chooseFolder() {
     const QPointer<MacSyncPanel> self(this);
     // Our own copy: the panel, and the chooser it holds, may go while the dialog runs.
     const FolderChooser chooser = m_services.chooseFolder;
-    const FolderChoice choice = chooser(MacStrings::text(QStringLiteral("Use folder")));
+    const FolderChoice choice = chooser(m_services.copy(QStringLiteral("Use folder")));
     // The chooser is modal: the sheet may have gone, or the vault locked, while it was open.
     if (!self || !choice.accepted || !m_vault.isUnlocked()) return;
     m_folder = choice.folder;
@@ -460,7 +452,7 @@ void MacSyncPanel::copyKey() {
 void MacSyncPanel::changeDestination() {
     play(m_provider == MacSyncProvider::folder ? VaultCue::chooseFolder : VaultCue::syncProvider);
     m_replacing = true;
-    wipeString(m_token);
+    crypto::wipe(m_token);
     m_folder.reset();
     setShowKey(false);
     setNotice(MacSyncNotice::none());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/cancel_token.h"
-#include "presentation/sound/vault_cue.h"
+#include "platform/work_pool.h"
+#include "text/mac_copy.h"
+#include "sound/vault_cue.h"
 #include "sync/mac_sync_connection.h"
 #include "sync/mac_sync_notice.h"
 #include "sync/mac_sync_provider.h"
@@ -31,7 +33,8 @@ struct MacSyncFolderChoice {
     bool accepted = false;
     std::optional<QString> folder;
 };
-// What the panel reaches outside itself; anything left empty is the program's own.
+// What the panel reaches outside itself: the process's objects, handed down from the program's
+// start-up (they must outlive the panel), and the view's own pieces.
 struct MacSyncPanelServices {
     // A modal chooser of one directory (new folders allowed) with the given accept-button text.
     using FolderChooser = std::function<MacSyncFolderChoice(const QString& prompt)>;
@@ -40,12 +43,18 @@ struct MacSyncPanelServices {
                                                           QString recoveryKey, SyncDestination destination,
                                                           std::optional<QUuid> previousVaultID, CancelToken cancel)>;
 
-    std::function<void(VaultCue)> play; // VaultFeedback::shared().play
+    Clipboard& clipboard;
+    // The texts the panel hands to the folder chooser.
+    const MacCopy& copy;
+    // Where the sync engine's file and crypto work runs (drained at quit).
+    WorkPool& pool;
+    // The process's player (VaultFeedback::play); empty: the panel makes no sound.
+    std::function<void(VaultCue)> play = {};
     // The view's directory dialog (this layer has no widgets); without one the folder chooser
     // plays its cue and changes nothing.
-    FolderChooser chooseFolder;
-    SyncRun sync;                   // VaultSync::sync
-    Clipboard* clipboard = nullptr; // Clipboard::shared()
+    FolderChooser chooseFolder = {};
+    // Empty: VaultSync::sync on `pool`.
+    SyncRun sync = {};
 };
 
 // The sync sheet's state and actions, without widgets: which destination is shown, its saved
@@ -70,10 +79,10 @@ public:
     using Services = MacSyncPanelServices;
 
     // The program's form: the vault and the keyring wrapper's items `folder` and `account`.
-    MacSyncPanel(Vault& vault, MacVaultKeychain keychain, Services services = Services(), QObject* parent = nullptr);
+    MacSyncPanel(Vault& vault, MacVaultKeychain keychain, Services services, QObject* parent = nullptr);
     // Over two given connection stores; they must outlive the panel.
     MacSyncPanel(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
-                 Services services = Services(), QObject* parent = nullptr);
+                 Services services, QObject* parent = nullptr);
     ~MacSyncPanel() override;
 
     // The English chooser labels, which are also their lookup keys.

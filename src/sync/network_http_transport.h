@@ -1,20 +1,18 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/https_client.h"
 #include "sync/http_transport.h"
 
 #include <QSslConfiguration>
 
 #include <chrono>
-#include <memory>
-
-class QNetworkAccessManager;
 
 namespace kv {
 
-// HTTPS through QNetworkAccessManager: https only, redirects never followed, no cookies, no
-// cache, no stored credentials, no compression, peer verified against the configured CAs, a cap
-// on the body and a timeout of our own.
+// The account service's HTTPS: the program's one client (https only, redirects never followed,
+// no cookies, no cache, no stored credentials, no compression, the peer verified) with the
+// service's own limits, its failures told apart as the sync run needs them.
 class NetworkHttpTransport : public HttpTransport {
 public:
     struct Options {
@@ -26,13 +24,14 @@ public:
 
     NetworkHttpTransport();
     explicit NetworkHttpTransport(Options options);
-    ~NetworkHttpTransport() override;
 
+    // An answer larger than maxBody is HttpTransportError oversized, whatever its status.
     QCoro::Task<HttpResponse> send(HttpRequest request, CancelToken cancel) override;
 
+    static HttpsPolicy policy(const Options& options);
+
 private:
-    Options m_options;
-    std::unique_ptr<QNetworkAccessManager> m_manager;
+    HttpsClient m_client;
 };
 
 } // namespace kv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/mac_notice.h"
+#include "text/mac_notice.h"
 
 #include <QString>
 
@@ -33,7 +33,8 @@ public:
     QString description() const;
     MacNotice notice() const { return MacNotice(description()); }
 
-    const char* what() const noexcept override { return "SyncFailure"; }
+    // The same English description.
+    const char* what() const noexcept override;
     bool operator==(const SyncFailure& other) const { return m_kind == other.m_kind; }
 
 private:

@@ -1,50 +1,30 @@
 #include "sync/sync_folder_lock.h"
 
+#include "platform/app_paths.h"
 #include "platform/crypto.h"
 #include "sync/sync_io_error.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace kv {
 
 namespace {
 
-// A private directory for our lock files: $XDG_RUNTIME_DIR, else one of our own under the
-// temporary directory, refused unless it is ours, a real directory and closed to others.
+// The runtime folder and, when it is our own under the temporary directory, its parent too:
+// refused unless ours, a real directory and closed to others.
 QString lockDirectory() {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::tempPath() + QStringLiteral("/kestravond-%1").arg(getuid());
-    const QString dir = base + QStringLiteral("/Kestravond");
-    for (const QString& path : {base, dir}) {
-        const QByteArray native = QFile::encodeName(path);
-        if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) throw SyncIoError("create the lock folder", errno);
-        struct stat st {};
-        if (lstat(native.constData(), &st) != 0) throw SyncIoError("inspect the lock folder", errno);
-        if (!S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 0077) != 0)
-            throw SyncIoError("the lock folder is not private", EPERM);
+    try {
+        AppPaths::privateFolder(AppPaths::runtimeHome());
+        AppPaths::privateFolder(AppPaths::runtime());
+    } catch (const std::system_error& error) {
+        throw SyncIoError("the lock folder is not private", error.code().value());
     }
-    return dir;
-}
-
-int openLockFile(const QString& realFolderPath) {
-    const QByteArray path = QFile::encodeName(SyncFolderLock::lockFilePath(realFolderPath));
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) throw SyncIoError("open the lock file", errno);
-    return fd;
+    return AppPaths::runtime();
 }
 
 } // namespace
-
-SyncFolderLock::~SyncFolderLock() { ::close(m_fd); } // closing releases the flock
 
 QString SyncFolderLock::lockFilePath(const QString& realFolderPath) {
     const QByteArray digest = crypto::sha256(realFolderPath.toUtf8()).toHex().left(32);
@@ -52,12 +32,13 @@ QString SyncFolderLock::lockFilePath(const QString& realFolderPath) {
 }
 
 std::unique_ptr<SyncFolderLock> SyncFolderLock::tryAcquire(const QString& realFolderPath) {
-    const int fd = openLockFile(realFolderPath);
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<SyncFolderLock>(new SyncFolderLock(fd));
-    const int error = errno;
-    ::close(fd);
-    if (error == EWOULDBLOCK || error == EINTR) return nullptr;
-    throw SyncIoError("lock the sync folder", error);
+    LockFile lock = LockFile::tryLock(lockFilePath(realFolderPath));
+    switch (lock.state()) {
+    case LockFile::State::held: return std::unique_ptr<SyncFolderLock>(new SyncFolderLock(std::move(lock)));
+    case LockFile::State::busy: return nullptr;
+    case LockFile::State::unavailable: break;
+    }
+    throw SyncIoError("open the lock file", lock.error());
 }
 
 std::unique_ptr<SyncFolderLock> SyncFolderLock::acquire(const QString& realFolderPath, const CancelToken& cancel,

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 namespace kv {
 
@@ -10,7 +12,9 @@ namespace kv {
 // every error that is not a SyncFailure it passes out of the engine unchanged.
 class SyncIoError : public std::runtime_error {
 public:
-    SyncIoError(const char* operation, int code) : std::runtime_error(operation), m_code(code) {}
+    // what() is the operation and the system's reason: "open the sync file: No such file or directory".
+    SyncIoError(const char* operation, int code)
+        : std::runtime_error(std::string(operation) + ": " + std::generic_category().message(code)), m_code(code) {}
     int code() const { return m_code; }
 
 private:

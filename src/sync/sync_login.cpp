@@ -1,17 +1,15 @@
 #include "sync/sync_login.h"
 
+#include "platform/crypto.h"
 #include "platform/text.h"
 #include "vault/login.h"
 #include "vault/site.h"
-#include "vault/vault.h"
+#include "vault/vault_error.h"
+#include "vault/vault_validation.h"
 
 namespace kv {
 
 namespace {
-bool sameText(const std::optional<QString>& a, const std::optional<QString>& b) {
-    return a.value_or(QString()) == b.value_or(QString());
-}
-
 // Categories Cc and Cf: controls and format characters such as the zero-width joiner.
 bool hasControlOrFormat(const QString& s) {
     for (char32_t c : s.toUcs4()) {
@@ -41,16 +39,16 @@ bool withinLimits(const SyncLogin& r) {
 } // namespace
 
 bool SyncLogin::operator==(const SyncLogin& o) const {
-    // QString equality compares UTF-16 code units, which is byte equality of the UTF-8 forms.
-    return id == o.id && host == o.host && username == o.username && password == o.password &&
-           sameText(email, o.email) && sameText(name, o.name) && sameText(notes, o.notes) &&
-           sameText(oneTimeCode, o.oneTimeCode);
+    using text::byteEqual;
+    return id == o.id && byteEqual(host, o.host) && byteEqual(username, o.username) &&
+           byteEqual(password, o.password) && byteEqual(email, o.email) && byteEqual(name, o.name) &&
+           byteEqual(notes, o.notes) && byteEqual(oneTimeCode, o.oneTimeCode);
 }
 
 void SyncLogin::wipe() {
-    wipeString(password);
-    if (notes) wipeString(*notes);
-    if (oneTimeCode) wipeString(*oneTimeCode);
+    crypto::wipe(password);
+    if (notes) crypto::wipe(*notes);
+    if (oneTimeCode) crypto::wipe(*oneTimeCode);
 }
 
 Login loginOf(const SyncLogin& record) {
@@ -73,7 +71,7 @@ bool syncable(const SyncLogin& r) {
     Login login = loginOf(r);
     bool accepted = true;
     try {
-        Login checked = Vault::validated(login);
+        Login checked = VaultValidation::validated(login);
         checked.wipe();
     } catch (const VaultError&) {
         accepted = false;

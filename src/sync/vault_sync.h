@@ -2,6 +2,7 @@
 
 #include "platform/cancel_token.h"
 #include "platform/crypto.h"
+#include "platform/work_pool.h"
 #include "sync/http_transport.h"
 #include "sync/sync_destination.h"
 #include "sync/sync_failure.h"
@@ -107,11 +108,12 @@ public:
     static QCoro::Task<QByteArray> call(HttpTransport& transport, HttpRequest request, CancelToken cancel);
 
     // The one entry point: checks the key, then exchanges with the destination. Merge and folder
-    // work run off the calling thread; the token ends requests in flight and stops before any
-    // write.
-    static QCoro::Task<SyncResult> sync(QList<SyncLogin> local, SyncBaseline baseline, QString recoveryKey,
-                                        SyncDestination destination, std::optional<QUuid> previousVaultID,
-                                        SyncAccountService account = {}, CancelToken cancel = {});
+    // work run on the process's pool (`pool`, which drains at quit through the same token); the
+    // token ends requests in flight and stops before any write.
+    static QCoro::Task<SyncResult> sync(WorkPool& pool, QList<SyncLogin> local, SyncBaseline baseline,
+                                        QString recoveryKey, SyncDestination destination,
+                                        std::optional<QUuid> previousVaultID, SyncAccountService account = {},
+                                        CancelToken cancel = {});
 };
 
 } // namespace kv

@@ -45,6 +45,16 @@ bool conflictCopyBeside(const QString& folder) {
     });
 }
 
+// Nextcloud's and ownCloud's desktop clients keep a file that is not downloaded yet as a
+// placeholder named after it with their own suffix.
+bool placeholderBeside(const QString& folder) {
+    for (const QLatin1StringView suffix : {QLatin1StringView(".nextcloud"), QLatin1StringView(".owncloud")}) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(folder + u'/' + VaultSync::fileName() + suffix).constData(), &st) == 0) return true;
+    }
+    return false;
+}
+
 // Reads at most one byte past the limit, never blocks on a FIFO or device, and refuses anything
 // but a regular file, a symbolic link included (the replacement would not go where it points).
 std::optional<QByteArray> readBounded(const QByteArray& path, Seen& seen) {
@@ -128,6 +138,9 @@ SyncResult VaultSync::syncFolder(const QString& folder, const QList<SyncLogin>& 
     const QByteArray target = QFile::encodeName(real + u'/' + fileName());
     Seen seen;
     std::optional<QByteArray> remote = readBounded(target, seen);
+    // The vault exists but is not on this computer yet: neither start a fresh one beside it (which
+    // would fork the vault) nor call it missing. The client downloads it on request only.
+    if (!remote && placeholderBeside(real)) throw SyncFailure(SyncFailure::Kind::downloading);
     const Merge merge = reconcile(local, baseline, remote, key, previousVaultID, nonces);
     cancel.throwIfCancelled();
     if (merge.upload) replaceFile(real, target, seen, *merge.upload);

@@ -1,8 +1,8 @@
 #include "sync/vault_sync.h"
 
+#include "platform/crypto.h"
 #include "platform/encoding.h"
 #include "sync/network_http_transport.h"
-#include "sync/off_thread.h"
 #include "sync/sync_json.h"
 #include "vault/login.h"
 
@@ -27,11 +27,12 @@ std::optional<QByteArray> remoteEnvelope(const SyncJson::Remote& remote) {
 
 } // namespace
 
-QCoro::Task<SyncResult> VaultSync::sync(QList<SyncLogin> local, SyncBaseline baseline, QString recoveryKey,
-                                        SyncDestination destination, std::optional<QUuid> previousVaultID,
-                                        SyncAccountService account, CancelToken cancel) {
+QCoro::Task<SyncResult> VaultSync::sync(WorkPool& pool, QList<SyncLogin> local, SyncBaseline baseline,
+                                        QString recoveryKey, SyncDestination destination,
+                                        std::optional<QUuid> previousVaultID, SyncAccountService account,
+                                        CancelToken cancel) {
     const auto key = std::make_shared<const crypto::SecureBytes>(recoveryKeyBytes(recoveryKey));
-    wipeString(recoveryKey);
+    crypto::wipe(recoveryKey);
     cancel.throwIfCancelled();
 
     if (destination.kind == SyncDestination::Kind::folder) {
@@ -41,7 +42,7 @@ QCoro::Task<SyncResult> VaultSync::sync(QList<SyncLogin> local, SyncBaseline bas
         std::function<SyncResult()> work = [=] {
             return syncFolder(folder, local, baseline, key->bytes(), previousVaultID, cancel);
         };
-        QCoro::Task<SyncResult> exchanging = runOffThread<SyncResult>(std::move(work));
+        QCoro::Task<SyncResult> exchanging = pool.run<SyncResult>(std::move(work), cancel);
         co_return co_await std::move(exchanging);
     }
 
@@ -60,7 +61,7 @@ QCoro::Task<SyncResult> VaultSync::sync(QList<SyncLogin> local, SyncBaseline bas
     // The token stays for the second request; each request gets its own header, which the
     // transport takes and overwrites, so no copy outlives its request.
     const crypto::SecureBytes token(destination.token.toLatin1());
-    wipeString(destination.token);
+    crypto::wipe(destination.token);
     const auto request = [&](QByteArray method) {
         HttpRequest r;
         r.method = std::move(method);
@@ -79,7 +80,8 @@ QCoro::Task<SyncResult> VaultSync::sync(QList<SyncLogin> local, SyncBaseline bas
     const std::optional<QByteArray> envelope = remoteEnvelope(remote);
 
     std::function<Merge()> work = [=] { return reconcile(local, baseline, envelope, key->bytes(), previousVaultID); };
-    QCoro::Task<Merge> merging = runOffThread<Merge>(std::move(work));
+    // The pool is the process's and outlives every run; once drained (at quit) it refuses this.
+    QCoro::Task<Merge> merging = pool.run<Merge>(std::move(work), cancel);
     const Merge merge = co_await std::move(merging);
     if (!merge.upload) co_return merge.result;
     cancel.throwIfCancelled();

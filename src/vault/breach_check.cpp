@@ -1,36 +1,30 @@
 #include "vault/breach_check.h"
 
 #include "platform/crypto.h"
+#include "platform/https_client.h"
 #include "platform/text.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
-#include <QSslConfiguration>
-#include <qcoro/qcorosignal.h>
-
-#include <memory>
 
 namespace kv::BreachCheck {
 
-QString Failure::message() const {
-    switch (m_kind) {
-    case Kind::timeout:
-        return QStringLiteral("The check took too long and was stopped. Nothing was learned.");
-    case Kind::network:
-        return QStringLiteral("Have I Been Pwned could not be reached. Nothing was learned.");
-    case Kind::busy:
-        return QStringLiteral("Have I Been Pwned is busy right now. Nothing was learned. Try again in a minute.");
-    case Kind::http:
-        return QStringLiteral("Have I Been Pwned returned an error. Nothing was learned.");
-    case Kind::invalid:
-        break;
+namespace {
+
+const char* englishText(Failure::Kind kind) {
+    switch (kind) {
+    case Failure::Kind::timeout: return "The check took too long and was stopped. Nothing was learned.";
+    case Failure::Kind::network: return "Have I Been Pwned could not be reached. Nothing was learned.";
+    case Failure::Kind::busy: return "Have I Been Pwned is busy right now. Nothing was learned. Try again in a minute.";
+    case Failure::Kind::http: return "Have I Been Pwned returned an error. Nothing was learned.";
+    case Failure::Kind::invalid: break;
     }
-    return QStringLiteral("The answer could not be read, so there is no result.");
+    return "The answer could not be read, so there is no result.";
 }
+
+} // namespace
+
+QString Failure::message() const { return QString::fromUtf8(englishText(m_kind)); }
+
+const char* Failure::what() const noexcept { return englishText(m_kind); }
 
 QString sha1Hex(const QString& text) {
     QByteArray bytes = text.toUtf8();
@@ -102,17 +96,6 @@ namespace {
 constexpr std::chrono::seconds idleLimit{8};
 constexpr std::chrono::seconds totalLimit{12};
 
-// Neither keeps nor sends cookies.
-class NoCookies final : public QNetworkCookieJar {
-public:
-    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
-    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
-};
-
-struct DeleteLater {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
-
 QCoro::Task<Response> fetchRange(QString prefix, LiveSettings settings) {
     if (prefix.size() != 5 || !allOf(prefix, isAsciiHex)) throw Failure(Failure::Kind::invalid);
     QUrl url = settings.origin;
@@ -120,79 +103,29 @@ QCoro::Task<Response> fetchRange(QString prefix, LiveSettings settings) {
     if (!url.isValid() || url.scheme() != QStringLiteral("https") || url.host().isEmpty())
         throw Failure(Failure::Kind::invalid);
 
-    // One manager per lookup, so concurrent lookups share nothing (no connections, no cache).
-    std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
-    manager->setCookieJar(new NoCookies);
-    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    HttpsPolicy policy;
+    if (!settings.trustedRoots.isEmpty()) policy.tls.setCaCertificates(settings.trustedRoots);
+    policy.totalLimit = totalLimit;
+    policy.idleLimit = idleLimit;
+    policy.maxBody = maximumBodyBytes;
+    policy.userAgent = "Kestravond Password";
+    policy.scheduler = settings.scheduler;
+    HttpsRequest request;
+    request.url = url;
+    request.headers.append(std::pair<QByteArray, QByteArray>("Add-Padding", "true"));
 
-    QNetworkRequest request(url);
-    request.setRawHeader("Add-Padding", "true");
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kestravond Password"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    request.setTransferTimeout(0); // our own limits below
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!settings.trustedRoots.isEmpty()) tls.setCaCertificates(settings.trustedRoots);
-    request.setSslConfiguration(tls);
-
-    QNetworkReply* reply = manager->get(request);
-    QPointer<QNetworkReply> guard(reply);
-    // State shared with the handlers, which may outlive this frame until the reply is gone.
-    struct State {
-        QByteArray body;
-        bool timedOut = false;
-        ScheduledCall idle;
-        ScheduledCall total;
-    };
-    auto state = std::make_shared<State>();
-    Scheduler* scheduler = settings.scheduler;
-    // Aborting from the event loop keeps the reply's own signal handling out of our stack.
-    auto stop = [guard, state] {
-        state->timedOut = true;
-        if (guard) QMetaObject::invokeMethod(guard.data(), &QNetworkReply::abort, Qt::QueuedConnection);
-    };
-    auto armIdle = [state, scheduler, stop] {
-        state->idle.cancel();
-        state->idle = scheduler->after(idleLimit, stop);
-    };
-    armIdle();
-    state->total = scheduler->after(totalLimit, stop);
-    auto readSome = [guard, state] {
-        if (!guard || !guard->isOpen()) return;
-        const qsizetype room = maximumBodyBytes + 1 - state->body.size();
-        if (room > 0) state->body += guard->read(room);
-        // One byte past the limit is enough to know the answer is too large; read no more.
-        if (state->body.size() > maximumBodyBytes && guard->isRunning())
-            QMetaObject::invokeMethod(guard.data(), &QNetworkReply::abort, Qt::QueuedConnection);
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, armIdle);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [readSome, armIdle] {
-        armIdle();
-        readSome();
-    });
-
-    if (!reply->isFinished()) co_await qCoro(reply, &QNetworkReply::finished);
-    state->idle.cancel();
-    state->total.cancel();
-    QObject::disconnect(reply, nullptr, nullptr, nullptr);
-    readSome();
-
-    if (state->timedOut) throw TransportError(true);
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool tooLarge = state->body.size() > maximumBodyBytes;
-    const int code = static_cast<int>(reply->error());
-    // Errors below 200 are connection, TLS and proxy failures: there is no whole answer.
-    if (!tooLarge && reply->error() != QNetworkReply::NoError && code < 200) throw TransportError(false);
-    if (!status.isValid()) {
-        if (reply->error() != QNetworkReply::NoError && !tooLarge) throw TransportError(false);
-        throw Failure(Failure::Kind::invalid);
+    HttpsResponse response;
+    try {
+        // A client per lookup: concurrent lookups share nothing.
+        QCoro::Task<HttpsResponse> sending = HttpsClient(std::move(policy)).send(std::move(request));
+        response = co_await std::move(sending);
+    } catch (const HttpsError& error) {
+        throw TransportError(error.kind() == HttpsError::Kind::timeout);
     }
-    co_return Response{status.toInt(), QString::fromUtf8(state->body)};
+    // Something answered, but not in HTTP: there is no whole answer.
+    if (response.status == 0) throw TransportError(false);
+    // An oversized body keeps one byte past the limit, which parseRange refuses.
+    co_return Response{response.status, QString::fromUtf8(response.body)};
 }
 
 } // namespace

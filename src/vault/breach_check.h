@@ -24,7 +24,8 @@ public:
     Kind kind() const { return m_kind; }
     // The English text, also the key of the notice that shows it.
     QString message() const;
-    const char* what() const noexcept override { return "breach check failed"; }
+    // The same English text.
+    const char* what() const noexcept override;
     bool operator==(const Failure& other) const { return m_kind == other.m_kind; }
 
 private:
@@ -36,7 +37,9 @@ class TransportError : public std::exception {
 public:
     explicit TransportError(bool timedOut) : m_timedOut(timedOut) {}
     bool timedOut() const { return m_timedOut; }
-    const char* what() const noexcept override { return "breach transport failed"; }
+    const char* what() const noexcept override {
+        return m_timedOut ? "The breach check's request timed out." : "The breach check's request got no answer.";
+    }
 
 private:
     bool m_timedOut;

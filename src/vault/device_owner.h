@@ -3,12 +3,12 @@
 #include "platform/owner_context.h"
 #include "platform/owner_prompt.h"
 #include "platform/pam_evaluator.h"
+#include "text/mac_copy.h"
 #include "vault/secret_store.h"
 #include "vault/vault_window.h"
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
@@ -23,7 +23,7 @@ struct OwnerEvaluation {
     std::shared_ptr<OwnerContext> context;
     bool useProtectedKeychain = false;
     QString reason;
-    QPointer<QWidget> window;
+    QPointer<QObject> window;
     std::shared_ptr<PromptCancellation> cancellation;
 };
 
@@ -34,19 +34,22 @@ public:
     // True when the owner passed; throws a VaultError to report one, anything else counts as failed.
     using Evaluate = std::function<QCoro::Task<bool>(OwnerEvaluation)>;
     // Makes the prompt over the vault window.
-    using PromptFactory = std::function<OwnerPrompt*(QWidget* window)>;
+    using PromptFactory = std::function<OwnerPrompt*(QObject* window)>;
 
-    // Checks with systemEvaluation().
-    DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window);
-    DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate);
+    // windows answers for the window that `window` gives; both outlive nothing of this object.
+    // copy translates the reason shown in the prompt; it must outlive this object.
+    DeviceOwner(bool useProtectedKeychain, VaultWindowFunction window, Evaluate evaluate,
+                std::shared_ptr<const VaultWindowSystem> windows, const MacCopy& copy);
+    // Ends a prompt still on screen; its check then fails with VaultError::locked and touches
+    // nothing of this object.
+    ~DeviceOwner() override;
     // One owner per process: a copy would split the prompt guard and the kept context.
     DeviceOwner(const DeviceOwner&) = delete;
     DeviceOwner& operator=(const DeviceOwner&) = delete;
 
-    // The PAM check shown in the owner prompt dialog, with the helper next to the program.
-    static Evaluate systemEvaluation();
-    // The same with a given helper and prompt, for tests.
-    static Evaluate systemEvaluation(PamEvaluator evaluator, PromptFactory prompt = {});
+    // The PAM check of `evaluator` (the helper next to the program by default), shown in the
+    // prompt that `prompt` makes over the vault window.
+    static Evaluate systemEvaluation(PamEvaluator evaluator, PromptFactory prompt);
 
     QCoro::Task<void> authenticate(QString reason) override;
     void invalidate() override;
@@ -58,9 +61,13 @@ public:
     bool isPresenting() const { return m_presenting; }
 
 private:
-    bool isReady(const QPointer<QWidget>& window) const;
+    bool isReady(const QPointer<QObject>& window) const;
 
     VaultWindowFunction m_window;
+    std::shared_ptr<const VaultWindowSystem> m_windows;
+    const MacCopy& m_copy;
+    // Checked by a check that resumes after a prompt: expired once this object is gone.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     bool m_useProtectedKeychain;
     Evaluate m_evaluate;
     std::shared_ptr<OwnerContext> m_authenticatedContext;

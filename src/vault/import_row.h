@@ -8,7 +8,8 @@
 // The import row lives with the vault, which takes lists of it; the importers build it.
 namespace kv::LoginImport {
 
-// One imported login before validation. Text compares under canonical equivalence; the values
+// One imported login before validation. Texts compare under canonical equivalence
+// (text::canonicallyEqual); the values
 // themselves are kept exactly as found.
 struct Row {
     std::optional<QString> name;
@@ -27,8 +28,5 @@ struct Row {
     // Overwrites the secret texts in place.
     void wipe();
 };
-
-// True when a and b are the same Unicode text under canonical equivalence.
-bool sameText(QStringView a, QStringView b);
 
 } // namespace kv::LoginImport

@@ -1,35 +1,28 @@
 #include "vault/login.h"
 
+#include "platform/crypto.h"
+#include "platform/text.h"
+
 namespace kv {
 
-namespace {
-bool sameText(const std::optional<QString>& a, const std::optional<QString>& b) {
-    return a.value_or(QString()) == b.value_or(QString());
-}
-} // namespace
-
 bool Login::operator==(const Login& o) const {
-    // QString equality compares UTF-16 code units, which is byte equality of the UTF-8 forms.
-    return id == o.id && website == o.website && username == o.username && password == o.password &&
-           sameText(email, o.email) && sameText(name, o.name) && sameText(notes, o.notes) &&
-           sameText(oneTimeCode, o.oneTimeCode) && icon == o.icon;
-}
-
-void wipeString(QString& s) {
-    if (!s.isDetached()) {
-        s = QString();
-        return;
-    }
-    s.fill(QChar(0));
-    s.clear();
+    using text::byteEqual;
+    return id == o.id && byteEqual(website, o.website) && byteEqual(username, o.username) &&
+           byteEqual(password, o.password) && byteEqual(email, o.email) && byteEqual(name, o.name) &&
+           byteEqual(notes, o.notes) && byteEqual(oneTimeCode, o.oneTimeCode) && icon == o.icon;
 }
 
 void Login::wipe() {
-    wipeString(password);
-    if (notes) wipeString(*notes);
-    if (oneTimeCode) wipeString(*oneTimeCode);
+    crypto::wipe(password);
+    if (notes) crypto::wipe(*notes);
+    if (oneTimeCode) crypto::wipe(*oneTimeCode);
     notes.reset();
     oneTimeCode.reset();
+}
+
+void wipeLogins(QHash<QUuid, Login>& logins) {
+    for (Login& l : logins) l.wipe();
+    logins.clear();
 }
 
 LoginSummary LoginSummary::of(const Login& l) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QUuid>
 
@@ -30,6 +31,9 @@ struct Login {
     void wipe();
 };
 
+// Wipes every login of the table and empties it.
+void wipeLogins(QHash<QUuid, Login>& logins);
+
 // The secret-free view of a login that the interface lists and searches.
 struct LoginSummary {
     QUuid id;
@@ -46,8 +50,5 @@ struct LoginSummary {
 
     static LoginSummary of(const Login& login);
 };
-
-// Overwrites a string's characters in place (when it owns them) and empties it.
-void wipeString(QString& s);
 
 } // namespace kv

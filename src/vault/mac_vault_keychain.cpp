@@ -1,7 +1,7 @@
 #include "vault/mac_vault_keychain.h"
 
 #include "platform/secret_service_keychain.h"
-#include "vault/vault.h"
+#include "vault/vault_record.h"
 
 namespace kv {
 
@@ -22,14 +22,13 @@ MacVaultKeychain::Item makeItem(const std::shared_ptr<Keychain>& keychain, const
 
 } // namespace
 
-MacVaultKeychain::MacVaultKeychain(VaultWindowFunction window, Check syncConnectionCheck)
-    : MacVaultKeychain(std::make_shared<SecretServiceKeychain>(),
-                       std::make_shared<DeviceOwner>(true, std::move(window)), std::move(syncConnectionCheck)) {}
+MacVaultKeychain::MacVaultKeychain(std::shared_ptr<DeviceOwner> ownerVerifier, Check syncConnectionCheck)
+    : MacVaultKeychain(std::make_shared<SecretServiceKeychain>(), std::move(ownerVerifier), std::move(syncConnectionCheck)) {}
 
 MacVaultKeychain::MacVaultKeychain(std::shared_ptr<Keychain> keychain, std::shared_ptr<DeviceOwner> ownerVerifier,
                                    Check syncConnectionCheck)
     : owner(std::move(ownerVerifier)),
-      vault(makeItem(keychain, owner, KeychainStore::vaultService, QStringLiteral("vault"), &Vault::validateStoredFile)),
+      vault(makeItem(keychain, owner, KeychainStore::vaultService, QStringLiteral("vault"), &VaultRecord::validateStoredFile)),
       folder(makeItem(keychain, owner, syncService, QStringLiteral("folder"), syncConnectionCheck)),
       account(makeItem(keychain, owner, syncService, QStringLiteral("account"), syncConnectionCheck)) {}
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/keychain.h"
-#include "presentation/mac_notice.h"
+#include "text/mac_notice.h"
 #include "vault/device_owner.h"
 #include "vault/keychain_store.h"
 #include "vault/migrating_vault_store.h"
-#include "vault/vault_window.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,8 +38,8 @@ public:
         ErasableSecretStore& store() { return migration ? static_cast<ErasableSecretStore&>(*migration) : legacy; }
     };
 
-    // The program's form: the desktop keyring, the owner checked through PAM over the vault window.
-    MacVaultKeychain(VaultWindowFunction window, Check syncConnectionCheck);
+    // The program's form: the desktop keyring and the program's owner check.
+    MacVaultKeychain(std::shared_ptr<DeviceOwner> owner, Check syncConnectionCheck);
     // Over a given keyring and owner.
     MacVaultKeychain(std::shared_ptr<Keychain> keychain, std::shared_ptr<DeviceOwner> owner, Check syncConnectionCheck);
 

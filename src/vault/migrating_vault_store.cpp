@@ -1,5 +1,6 @@
 #include "vault/migrating_vault_store.h"
 
+#include "platform/app_paths.h"
 #include "platform/crypto.h"
 #include "platform/lock_file.h"
 #include "vault/vault_error.h"
@@ -35,7 +36,7 @@ MigratingVaultStore::MigratingVaultStore(KeychainStore legacy, ProtectedKeychain
                                          Validator validateLegacy)
     : m_legacy(std::make_shared<KeychainStore>(std::move(legacy))),
       m_protected(std::make_shared<ProtectedKeychainStore>(std::move(protectedItem))),
-      m_lockFile(LockFile::keychainMigrationPath()), m_validateLegacy(std::move(validateLegacy)) {}
+      m_lockFile(AppPaths::keychainMigrationLock()), m_validateLegacy(std::move(validateLegacy)) {}
 
 MigratingVaultStore::MigratingVaultStore(std::shared_ptr<LegacyVaultItem> legacy,
                                          std::shared_ptr<ProtectedVaultItem> protectedItem, Validator validateLegacy)

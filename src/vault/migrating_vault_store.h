@@ -17,7 +17,7 @@ public:
     using Validator = std::function<void(const QByteArray&)>;
     static void acceptAll(const QByteArray&) {}
 
-    // Over the two keyring stores, under the lock file LockFile::keychainMigrationPath().
+    // Over the two keyring stores, under the lock file AppPaths::keychainMigrationLock().
     MigratingVaultStore(KeychainStore legacy, ProtectedKeychainStore protectedItem, Validator validateLegacy = acceptAll);
     // Over any two items, without a lock file.
     MigratingVaultStore(std::shared_ptr<LegacyVaultItem> legacy, std::shared_ptr<ProtectedVaultItem> protectedItem,

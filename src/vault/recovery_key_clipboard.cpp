@@ -6,8 +6,6 @@
 
 namespace kv {
 
-RecoveryKeyClipboardGuard::RecoveryKeyClipboardGuard() : RecoveryKeyClipboardGuard(Clipboard::shared()) {}
-
 RecoveryKeyClipboardGuard::RecoveryKeyClipboardGuard(Clipboard& clipboard, QObject* parent)
     : QObject(parent), m_clipboard(clipboard) {}
 

@@ -17,16 +17,14 @@ class RecoveryKeyClipboardGuard : public QObject {
 public:
     static constexpr std::chrono::milliseconds lifetime{45'000};
 
-    RecoveryKeyClipboardGuard();
+    // clipboard: the program's, handed down from its start-up; it must outlive the guard.
     explicit RecoveryKeyClipboardGuard(Clipboard& clipboard, QObject* parent = nullptr);
     // Releasing the guard ends its watch; a scheduled clearing outlives it.
     ~RecoveryKeyClipboardGuard() override;
 
-    static bool writeConcealed(const QString& text, Clipboard& clipboard = Clipboard::shared(),
-                               std::chrono::milliseconds life = lifetime);
+    static bool writeConcealed(const QString& text, Clipboard& clipboard, std::chrono::milliseconds life = lifetime);
     // Rewrites the clipboard's text as concealed when it is (a part of) the secret.
-    static bool protect(const QString& secret, Clipboard& clipboard = Clipboard::shared(),
-                        std::chrono::milliseconds life = lifetime);
+    static bool protect(const QString& secret, Clipboard& clipboard, std::chrono::milliseconds life = lifetime);
     // Whether a copied text counts as part of the secret (white space around it ignored).
     static bool countsAsPartOf(const QString& text, const QString& secret);
 

@@ -1,5 +1,6 @@
 #include "vault/strength_estimator.h"
 
+#include "platform/crypto.h"
 #include "vault/login.h"
 
 #include <QFile>
@@ -56,7 +57,7 @@ public:
         // A call hands back whatever was thrown as if it were the result; the guard tells the two
         // apart, so that a throw is no result.
         const QJSValue answer = m_guardedCall.call({zxcvbn, QJSValue(password)});
-        wipeString(password);
+        crypto::wipe(password);
         if (answer.isError() || m_engine->hasError()) {
             m_engine->catchError();
             return std::nullopt;

@@ -4,26 +4,25 @@
 #include "platform/text.h"
 #include "vault/login_collation.h"
 #include "vault/strength_estimator.h"
+#include "vault/vault_order.h"
+#include "vault/vault_record.h"
+#include "vault/vault_validation.h"
+
+#include <QPointer>
 
 #include <qcoro/qcorofuture.h>
 
+#include <optional>
+
 namespace kv {
 
-namespace {
-
-void wipeAll(QHash<QUuid, Login>& logins) {
-    for (Login& l : logins) l.wipe();
-    logins.clear();
-}
-
-} // namespace
-
-Vault::Vault(SecretStore& store, OwnerAuthenticator& auth, double reauthenticateAfter, const Clock& now, QObject* parent)
+Vault::Vault(SecretStore& store, OwnerAuthenticator& auth, std::chrono::milliseconds reauthenticateAfter,
+             const Clock& now, QObject* parent)
     : QObject(parent), m_store(store), m_auth(auth), m_now(now), m_reauthenticateAfter(reauthenticateAfter),
       m_revision(QUuid::createUuid()) {}
 
 Vault::~Vault() {
-    wipeAll(m_logins);
+    wipeLogins(m_logins);
     if (m_iconKey) crypto::wipe(*m_iconKey);
 }
 
@@ -46,14 +45,20 @@ void Vault::setSummaries(QList<LoginSummary> value) {
 }
 
 QCoro::Task<void> Vault::verify(QString reason) {
+    const QPointer<Vault> self(this);
     const quint64 epoch = m_epoch;
+    std::optional<VaultError> failure;
     try {
-        co_await m_auth.authenticate(reason);
-    } catch (const VaultError&) {
-        throw;
+        QCoro::Task<void> checking = m_auth.authenticate(reason);
+        co_await std::move(checking);
+    } catch (const VaultError& error) {
+        failure = error;
     } catch (...) {
-        throw VaultError::authenticationFailed();
+        failure = VaultError::authenticationFailed();
     }
+    // Gone during the prompt: nothing of this vault may be touched.
+    if (!self) throw VaultError::locked();
+    if (failure) throw *failure;
     if (m_epoch != epoch) throw VaultError::locked();
     m_verifiedAt = m_now.now();
 }
@@ -61,26 +66,28 @@ QCoro::Task<void> Vault::verify(QString reason) {
 QCoro::Task<void> Vault::requireOwner(QString reason) {
     if (!m_isUnlocked) throw VaultError::locked();
     if (m_verifiedAt) {
-        const double elapsed = static_cast<double>(m_verifiedAt->msecsTo(m_now.now())) / 1000.0;
+        const std::chrono::milliseconds elapsed(m_verifiedAt->msecsTo(m_now.now()));
         // A clock set back gives a negative time and asks again.
-        if (elapsed >= 0 && elapsed < m_reauthenticateAfter) co_return;
+        if (elapsed >= std::chrono::milliseconds::zero() && elapsed < m_reauthenticateAfter) co_return;
     }
+    const QPointer<Vault> self(this);
     const quint64 epoch = m_epoch;
     co_await verify(std::move(reason));
-    if (m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
+    if (!self || m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
 }
 
 QCoro::Task<void> Vault::unlock() {
     if (m_isUnlocked) co_return;
+    const QPointer<Vault> self(this);
     const quint64 epoch = m_epoch;
     co_await verify(QStringLiteral("unlock your password vault"));
-    if (m_epoch != epoch) throw VaultError::locked();
+    if (!self || m_epoch != epoch) throw VaultError::locked();
 
-    File file;
+    VaultRecord::File file;
     try {
         std::optional<QByteArray> bytes = m_store.read();
         try {
-            file = decode(bytes);
+            file = VaultRecord::decode(bytes);
         } catch (...) {
             if (bytes) crypto::wipe(*bytes);
             throw;
@@ -94,7 +101,7 @@ QCoro::Task<void> Vault::unlock() {
         throw VaultError::unreadable();
     }
 
-    wipeAll(m_logins);
+    wipeLogins(m_logins);
     for (Login& login : file.logins) m_logins.insert(login.id, std::move(login));
     m_iconKey = std::move(file.iconKey);
     setIsUnlocked(true);
@@ -103,7 +110,7 @@ QCoro::Task<void> Vault::unlock() {
 
 void Vault::wipe() {
     m_auth.invalidate();
-    wipeAll(m_logins);
+    wipeLogins(m_logins);
     if (m_iconKey) crypto::wipe(*m_iconKey);
     m_iconKey.reset();
     m_verifiedAt.reset();
@@ -117,7 +124,7 @@ void Vault::lock() {
     wipe();
 }
 
-void Vault::publish() { publishOrdered(ordered(m_logins.values())); }
+void Vault::publish() { publishOrdered(VaultOrder::ordered(m_logins.values())); }
 
 void Vault::publishOrdered(const QList<Login>& orderedLogins) {
     QList<LoginSummary> list;
@@ -153,7 +160,9 @@ QList<LoginSummary> Vault::search(const QString& query) const {
 }
 
 QCoro::Task<Login> Vault::login(QUuid id, QString reason) {
+    const QPointer<Vault> self(this);
     co_await requireOwner(std::move(reason));
+    if (!self) throw VaultError::locked();
     const auto it = m_logins.constFind(id);
     if (it == m_logins.constEnd()) throw VaultError::notFound();
     co_return *it;
@@ -163,10 +172,12 @@ QCoro::Task<std::optional<int>> Vault::strength(QUuid id, StrengthEstimator& est
     if (!m_isUnlocked) co_return std::nullopt;
     const auto it = m_logins.constFind(id);
     if (it == m_logins.constEnd()) co_return std::nullopt;
+    const QPointer<Vault> self(this);
     const QUuid revision = m_revision;
-    const std::optional<int> score = co_await estimator.score(it->password);
-    // Locked or written meanwhile: the score may belong to a password that is gone.
-    if (!m_isUnlocked || m_revision != revision) co_return std::nullopt;
+    QFuture<std::optional<int>> scoring = estimator.score(it->password);
+    const std::optional<int> score = co_await scoring;
+    // Gone, locked or written meanwhile: the score may belong to a password that is gone.
+    if (!self || !m_isUnlocked || m_revision != revision) co_return std::nullopt;
     co_return score;
 }
 
@@ -183,7 +194,7 @@ Login Vault::add(const QString& website, const QString& username, const QString&
     login.name = name;
     login.icon = icon;
     login.notes = notes;
-    const Login stored = validated(login);
+    const Login stored = VaultValidation::validated(login);
     QHash<QUuid, Login> next = m_logins;
     next.insert(stored.id, stored);
     commit(std::move(next));
@@ -193,7 +204,9 @@ Login Vault::add(const QString& website, const QString& username, const QString&
 QCoro::Task<void> Vault::update(QUuid id, std::optional<QString> name, QString website, QString username,
                                 QString password, std::optional<QString> email, std::optional<QByteArray> icon,
                                 NotesEdit notes) {
+    const QPointer<Vault> self(this);
     co_await requireOwner(QStringLiteral("change a saved login"));
+    if (!self) throw VaultError::locked();
     const auto it = m_logins.constFind(id);
     if (it == m_logins.constEnd()) throw VaultError::notFound();
     Login changed = *it;
@@ -204,14 +217,16 @@ QCoro::Task<void> Vault::update(QUuid id, std::optional<QString> name, QString w
     changed.name = std::move(name);
     changed.icon = std::move(icon);
     if (notes.isGiven()) changed.notes = notes.value();
-    const Login stored = validated(changed);
+    const Login stored = VaultValidation::validated(changed);
     QHash<QUuid, Login> next = m_logins;
     next.insert(id, stored);
     commit(std::move(next));
 }
 
 QCoro::Task<void> Vault::remove(QUuid id) {
+    const QPointer<Vault> self(this);
     co_await requireOwner(QStringLiteral("delete a saved login"));
+    if (!self) throw VaultError::locked();
     if (!m_logins.contains(id)) throw VaultError::notFound();
     QHash<QUuid, Login> next = m_logins;
     next.remove(id);
@@ -219,20 +234,20 @@ QCoro::Task<void> Vault::remove(QUuid id) {
 }
 
 void Vault::commit(QHash<QUuid, Login> next) {
-    QList<Login> orderedLogins = ordered(next.values());
-    QByteArray bytes = encode(File{1, orderedLogins, m_iconKey});
+    QList<Login> orderedLogins = VaultOrder::ordered(next.values());
+    QByteArray bytes = VaultRecord::encode(VaultRecord::File{1, orderedLogins, m_iconKey});
     try {
         m_store.write(bytes);
     } catch (...) {
         crypto::wipe(bytes);
-        wipeAll(next);
+        wipeLogins(next);
         throw;
     }
     crypto::wipe(bytes);
     m_revision = QUuid::createUuid();
     // Logins that were replaced or removed are the only holders of their texts and get wiped.
     QHash<QUuid, Login> previous = std::exchange(m_logins, std::move(next));
-    wipeAll(previous);
+    wipeLogins(previous);
     // The same order the record was written in.
     publishOrdered(orderedLogins);
 }

@@ -6,6 +6,7 @@
 #include "vault/login_collation.h"
 #include "vault/secret_store.h"
 #include "vault/vault_error.h"
+#include "vault/vault_limits.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -15,6 +16,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 #include <optional>
@@ -33,12 +35,6 @@ class Vault : public QObject {
     Q_PROPERTY(QList<kv::LoginSummary> summaries READ summaries NOTIFY summariesChanged)
 
 public:
-    struct Limits {
-        static constexpr qsizetype website = 512;  // user-perceived characters
-        static constexpr qsizetype username = 512; // user-perceived characters
-        static constexpr qsizetype notes = 10000;  // UTF-8 bytes
-    };
-
     // The notes argument of update(): left as stored, removed, or replaced by a text.
     class NotesEdit {
     public:
@@ -54,13 +50,6 @@ public:
         std::optional<QString> m_value;
     };
 
-    // The stored record as a value.
-    struct File {
-        int version = 1;
-        QList<Login> logins; // display order when written
-        std::optional<QByteArray> iconKey;
-    };
-
     // What an import stored: logins, and how many of them carry a one-time-code secret.
     struct ImportCounts {
         qint64 logins = 0;
@@ -74,15 +63,13 @@ public:
         QList<Login> logins; // display order
     };
 
-    static constexpr double defaultReauthenticateAfter = 120.0;
-
-    // The store and the authenticator are not owned and must outlive the vault.
-    Vault(SecretStore& store, OwnerAuthenticator& auth, double reauthenticateAfter = defaultReauthenticateAfter,
+    // The store and the authenticator are not owned and must outlive the vault. An operation
+    // still waiting for the owner when the vault goes away ends with VaultError::locked and
+    // touches nothing of it.
+    Vault(SecretStore& store, OwnerAuthenticator& auth,
+          std::chrono::milliseconds reauthenticateAfter = VaultLimits::reauthenticateAfter,
           const Clock& now = Clock::system(), QObject* parent = nullptr);
     ~Vault() override;
-
-    // Normalises and validates a login entering the vault; throws VaultError::invalid.
-    static Login validated(const Login& login);
 
     bool isUnlocked() const { return m_isUnlocked; }
     const QList<LoginSummary>& summaries() const { return m_summaries; }
@@ -123,21 +110,12 @@ public:
     // The website-icon cache key, made and saved on first use; absent while locked or when it
     // cannot be made or saved.
     std::optional<QByteArray> iconCacheKey();
-    // Throws VaultError::unreadable for every record that unlock would refuse.
-    static void validateStoredFile(const QByteArray& bytes);
-
-    // Record codec (vault_record.cpp). decode: absent bytes are an empty vault; anything
-    // unreadable throws VaultError::unreadable. encode writes the logins in the order given.
-    static File decode(const std::optional<QByteArray>& bytes);
-    static QByteArray encode(const File& file);
-    // Display order in the current system locale (vault_order.cpp).
-    static QList<Login> ordered(QList<Login> logins);
 
 signals:
     void isUnlockedWillChange(bool newValue);
     void summariesChanged();
 
-protected:
+private:
     // Steps shared by every operation, also by the import and sync hand-over operations.
     QCoro::Task<void> verify(QString reason);
     QCoro::Task<void> requireOwner(QString reason);
@@ -154,7 +132,7 @@ protected:
     SecretStore& m_store;
     OwnerAuthenticator& m_auth;
     const Clock& m_now;
-    double m_reauthenticateAfter;
+    std::chrono::milliseconds m_reauthenticateAfter;
 
     bool m_isUnlocked = false;
     QList<LoginSummary> m_summaries;
@@ -164,7 +142,6 @@ protected:
     QUuid m_revision;
     quint64 m_epoch = 0;
 
-private:
     // Primary-weight masks of the searched fields of `m_summaries`, made by the first search
     // after the list or the locale changed.
     struct SearchMasks {

@@ -2,6 +2,14 @@
 
 namespace kv {
 
+VaultError::VaultError(Kind kind, qint32 status, QString message)
+    : m_kind(kind), m_status(status), m_message(std::move(message)) {
+    const MacNotice n = notice();
+    QString text = n.key;
+    if (n.number) text.replace(QStringLiteral("%d"), QString::number(*n.number));
+    m_what = text.toUtf8();
+}
+
 MacNotice VaultError::notice() const {
     switch (m_kind) {
     case Kind::storage:
@@ -18,8 +26,6 @@ MacNotice VaultError::notice() const {
     }
     return {};
 }
-
-QString VaultError::message() const { return notice().localized(MacStrings::currentLocale()); }
 
 bool VaultError::operator==(const VaultError& o) const {
     if (m_kind != o.m_kind) return false;

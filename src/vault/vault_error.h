@@ -1,7 +1,8 @@
 #pragma once
 
-#include "presentation/mac_notice.h"
+#include "text/mac_notice.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <exception>
@@ -28,18 +29,19 @@ public:
     qint32 status() const { return m_status; }
     const QString& invalidMessage() const { return m_message; }
 
+    // Shown in the chosen language with the view's MacCopy: copy(error.notice()).
     MacNotice notice() const;
-    // The notice in the interface language chosen now.
-    QString message() const;
 
-    const char* what() const noexcept override { return "VaultError"; }
+    // The notice's English text with its number filled in.
+    const char* what() const noexcept override { return m_what.constData(); }
     bool operator==(const VaultError& other) const;
 
 private:
-    VaultError(Kind kind, qint32 status, QString message) : m_kind(kind), m_status(status), m_message(std::move(message)) {}
+    VaultError(Kind kind, qint32 status, QString message);
     Kind m_kind;
     qint32 m_status;
     QString m_message;
+    QByteArray m_what;
 };
 
 } // namespace kv

@@ -1,7 +1,9 @@
 #include "platform/crypto.h"
 #include "vault/login.h"
 #include "vault/vault.h"
+#include "vault/vault_validation.h"
 
+#include <QPointer>
 #include <QSet>
 
 namespace kv {
@@ -25,15 +27,17 @@ QByteArray importMark(const Login& login) {
     QByteArray utf8 = composed.toUtf8();
     const QByteArray digest = crypto::sha256(utf8);
     crypto::wipe(utf8);
-    wipeString(composed);
-    wipeString(mark);
+    crypto::wipe(composed);
+    crypto::wipe(mark);
     return digest;
 }
 
 } // namespace
 
 QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> rows) {
+    const QPointer<Vault> self(this);
     co_await requireOwner(QStringLiteral("import logins into your vault"));
+    if (!self) throw VaultError::locked();
 
     QSet<QByteArray> marks;
     marks.reserve(m_logins.size() + rows.size());
@@ -52,7 +56,7 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
         candidate.oneTimeCode = row.oneTimeCode;
         Login login;
         try {
-            login = validated(candidate);
+            login = VaultValidation::validated(candidate);
         } catch (const VaultError&) {
             candidate.wipe();
             continue; // not an error: the row is left out and not counted

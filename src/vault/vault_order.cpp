@@ -1,11 +1,12 @@
+#include "vault/vault_order.h"
+
 #include "platform/encoding.h"
 #include "vault/login_collation.h"
-#include "vault/vault.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace kv {
+namespace kv::VaultOrder {
 
 namespace {
 
@@ -13,7 +14,7 @@ QString secondKey(const Login& l) { return !l.username.isEmpty() ? l.username : 
 
 } // namespace
 
-QList<Login> Vault::ordered(QList<Login> logins) {
+QList<Login> ordered(QList<Login> logins) {
     const LoginCollation& collation = LoginCollation::current();
     // Title sort keys are made once per login; the rarer ties fall back to comparing the
     // second keys and then the ids directly.
@@ -37,4 +38,4 @@ QList<Login> Vault::ordered(QList<Login> logins) {
     return result;
 }
 
-} // namespace kv
+} // namespace kv::VaultOrder

@@ -1,16 +1,18 @@
 // The vault record's JSON codec: our own strict reader and writer, which keep no copy of a
 // password that they release unwiped; the writer produces the exact bytes (compact, sorted keys,
 // absent values left out, UTF-8 as is, "/" escaped).
+#include "vault/vault_record.h"
+
 #include "platform/crypto.h"
 #include "platform/encoding.h"
 #include "platform/json_reader.h"
 #include "platform/json_text.h"
 #include "vault/login.h"
-#include "vault/vault.h"
+#include "vault/vault_error.h"
 
 #include <QSet>
 
-namespace kv {
+namespace kv::VaultRecord {
 
 namespace {
 
@@ -28,7 +30,7 @@ std::optional<QString> base64Text(const std::optional<QByteArray>& value) {
 // counts as absent; keys the format does not know are skipped whole.
 class RecordReader {
 public:
-    Vault::File file;
+    File file;
 
     ~RecordReader() { m_current.wipe(); }
 
@@ -248,7 +250,7 @@ private:
 
 } // namespace
 
-QByteArray Vault::encode(const File& file) {
+QByteArray encode(const File& file) {
     const std::optional<QString> iconKey = base64Text(file.iconKey);
     // Pictures are no secret; encoded once for both passes.
     QList<std::optional<QString>> icons;
@@ -280,7 +282,7 @@ QByteArray Vault::encode(const File& file) {
     });
 }
 
-Vault::File Vault::decode(const std::optional<QByteArray>& bytes) {
+File decode(const std::optional<QByteArray>& bytes) {
     if (!bytes) return File{};
     RecordReader reader;
     if (!reader.read(*bytes)) {
@@ -290,4 +292,10 @@ Vault::File Vault::decode(const std::optional<QByteArray>& bytes) {
     return std::move(reader.file);
 }
 
-} // namespace kv
+void validateStoredFile(const QByteArray& bytes) {
+    File file = decode(bytes);
+    for (Login& l : file.logins) l.wipe();
+    if (file.iconKey) crypto::wipe(*file.iconKey);
+}
+
+} // namespace kv::VaultRecord

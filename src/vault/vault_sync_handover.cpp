@@ -1,25 +1,20 @@
 #include "platform/crypto.h"
 #include "vault/login.h"
 #include "vault/vault.h"
+#include "vault/vault_order.h"
+#include "vault/vault_validation.h"
+
+#include <QPointer>
 
 namespace kv {
-
-namespace {
-
-void wipeAll(QHash<QUuid, Login>& logins) {
-    for (Login& l : logins) l.wipe();
-    logins.clear();
-}
-
-constexpr qsizetype kIconKeyBytes = 32;
-
-} // namespace
 
 QCoro::Task<void> Vault::authorizeSync() { co_await requireOwner(QStringLiteral("manage password sync")); }
 
 QCoro::Task<Vault::SyncStart> Vault::beginSync() {
+    const QPointer<Vault> self(this);
     co_await requireOwner(QStringLiteral("sync your saved logins"));
-    co_return SyncStart{m_revision, ordered(m_logins.values())};
+    if (!self) throw VaultError::locked();
+    co_return SyncStart{m_revision, VaultOrder::ordered(m_logins.values())};
 }
 
 void Vault::applySync(const QList<Login>& merged, QUuid expected) {
@@ -31,7 +26,7 @@ void Vault::applySync(const QList<Login>& merged, QUuid expected) {
     next.reserve(merged.size());
     for (const Login& login : merged) {
         try {
-            Login checked = validated(login);
+            Login checked = VaultValidation::validated(login);
             if (next.contains(checked.id)) {
                 checked.wipe();
                 // The stored vault is fine and stays open: the fault is in the merged list.
@@ -39,13 +34,13 @@ void Vault::applySync(const QList<Login>& merged, QUuid expected) {
             }
             next.insert(checked.id, std::move(checked));
         } catch (...) {
-            wipeAll(next);
+            wipeLogins(next);
             throw;
         }
     }
 
     if (next == m_logins) {
-        wipeAll(next);
+        wipeLogins(next);
         return;
     }
     commit(std::move(next));
@@ -55,7 +50,7 @@ std::optional<QByteArray> Vault::iconCacheKey() {
     if (!m_isUnlocked) return std::nullopt;
     if (m_iconKey) return m_iconKey;
     try {
-        m_iconKey = crypto::randomBytes(kIconKeyBytes);
+        m_iconKey = crypto::randomBytes(VaultLimits::iconKey);
     } catch (...) {
         return std::nullopt;
     }
@@ -67,12 +62,6 @@ std::optional<QByteArray> Vault::iconCacheKey() {
         return std::nullopt;
     }
     return m_iconKey;
-}
-
-void Vault::validateStoredFile(const QByteArray& bytes) {
-    File file = decode(bytes);
-    for (Login& l : file.logins) l.wipe();
-    if (file.iconKey) crypto::wipe(*file.iconKey);
 }
 
 } // namespace kv

@@ -1,13 +1,14 @@
-#include "platform/text.h"
-#include "vault/vault.h"
+#include "vault/vault_validation.h"
 
-namespace kv {
+#include "platform/text.h"
+#include "vault/vault_error.h"
+#include "vault/vault_limits.h"
+
+namespace kv::VaultValidation {
 
 namespace {
-constexpr qsizetype kMaxEmailBytes = 512;
-constexpr qsizetype kMaxNameCharacters = 512;
-constexpr qsizetype kMaxIconBytes = 400000;
-constexpr qsizetype kMaxOneTimeCodeBytes = 2048;
+
+using Limits = VaultLimits;
 
 std::optional<QString> presentOrAbsent(const QString& s) {
     if (s.isEmpty()) return std::nullopt;
@@ -15,7 +16,7 @@ std::optional<QString> presentOrAbsent(const QString& s) {
 }
 } // namespace
 
-Login Vault::validated(const Login& login) {
+Login validated(const Login& login) {
     const QString website = text::trimmed(login.website);
     const QString username = text::trimmed(login.username);
     const QString email = text::trimmed(login.email.value_or(QString()));
@@ -25,7 +26,7 @@ Login Vault::validated(const Login& login) {
         throw VaultError::invalid(QStringLiteral("Enter the website or app this login is for."));
     if (login.password.isEmpty()) throw VaultError::invalid(QStringLiteral("Enter a password."));
     if (text::graphemeCount(website) > Limits::website || text::graphemeCount(username) > Limits::username ||
-        text::utf8Length(email) > kMaxEmailBytes || text::graphemeCount(name) > kMaxNameCharacters)
+        text::utf8Length(email) > Limits::email || text::graphemeCount(name) > Limits::name)
         throw VaultError::invalid(QStringLiteral("One of the fields is too long."));
     if (text::containsControl(website + username + email + name))
         throw VaultError::invalid(QStringLiteral("The website, username and email address cannot contain line breaks."));
@@ -42,9 +43,9 @@ Login Vault::validated(const Login& login) {
     result.email = presentOrAbsent(email);
     result.name = presentOrAbsent(name);
     result.notes = presentOrAbsent(notes);
-    if (login.icon && login.icon->size() <= kMaxIconBytes) result.icon = login.icon;
-    if (!oneTimeCode.isEmpty() && text::utf8Length(oneTimeCode) <= kMaxOneTimeCodeBytes) result.oneTimeCode = oneTimeCode;
+    if (login.icon && login.icon->size() <= Limits::icon) result.icon = login.icon;
+    if (!oneTimeCode.isEmpty() && text::utf8Length(oneTimeCode) <= Limits::oneTimeCode) result.oneTimeCode = oneTimeCode;
     return result;
 }
 
-} // namespace kv
+} // namespace kv::VaultValidation

@@ -44,6 +44,16 @@ TEST(LoginImportFixtures, EachFileGivesItsRows) {
         {"bitwarden.csv",
          {Row(QString("Example Git"), "git.example.com", "ivan", "g1t-s3cret", none(), QString("JBSWY3DPEHPK3PXP")),
           Row(none(), "example.org", "", "n0-user-pass")}},
+        // Every address of a login in one cell: the first is the website.
+        {"bitwarden_multiple_uris.csv",
+         {Row(QString("Example Social"), "social.example.com", "tara", "s0cial-pw"),
+          Row(QString("Single Address"), "single.example.org/login", "uma", "single-pw")}},
+        {"protonpass.csv",
+         {Row(QString("Example Mail"), "mail.example.com", "vera@example.com", "m@il-pw"),
+          Row(QString("Example Shop"), "shop.example.net", "walt", "sh0p-pw", QString("Order 17, gift card"),
+              QString("otpauth://totp/Shop:walt?secret=JBSWY3DPEHPK3PXP&issuer=Shop"))}},
+        // Firefox's own account record is no saved login.
+        {"firefox_accounts.csv", {Row(none(), "forum.example.com", "xena", "f0rum-pw")}},
         {"bitwarden.json",
          {Row(QString("Example Git"), "git.example.com", "ivan", "g1t-s3cret", none(), QString("JBSWY3DPEHPK3PXP")),
           Row(QString("Shared mailbox"), "mail.example.org", "", "m@ilb0x", QString("Front desk")),

@@ -52,10 +52,15 @@ TEST(LoginImportJson, PerItemPrecedence) {
          Row(none(), "item.example.com", "", "p")},
         {"empty first uri is taken", R"({"name":"N","url":"item.example.com","login":{"password":"p","uris":[{"uri":""}]}})",
          Row(QString("N"), "", "", "p")},
-        // The item's own "id" is a record id, never the user name.
-        {"null username is empty, id ignored",
+        // The item's own "id" is a record id, never the user name; its other user-name members are.
+        {"null username falls back to the item, id ignored",
          R"({"id":"3f0e2b7d-0000-4000-8000-000000000003","user":"item-user","url":"example.com","login":{"username":null,"password":"p"}})",
+         Row(none(), "example.com", "item-user", "p")},
+        {"null username and only an id gives none",
+         R"({"id":"3f0e2b7d-0000-4000-8000-000000000003","url":"example.com","login":{"username":null,"password":"p"}})",
          Row(none(), "example.com", "", "p")},
+        {"missing username takes the item's username", R"({"url":"a.com","username":"u","login":{"password":"p"}})",
+         Row(none(), "a.com", "u", "p")},
         {"missing username takes the e-mail", R"({"id":"x","email":" ann@example.com ","url":"example.com","login":{"password":"p"}})",
          Row(none(), "example.com", "ann@example.com", "p")},
         {"flat id is not a user name", R"({"id":"record-7","url":"example.com","password":"p"})",

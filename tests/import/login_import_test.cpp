@@ -84,6 +84,24 @@ TEST(LoginImportRowRules, Table) {
         {"notes trimmed", "", "example.com", "", "p", "\n line one\nline two \n", "",
          Row(none(), "example.com", "", "p", QString("line one\nline two"), none())},
         {"android origin and no name: no row", "", "android://x@com.example/", "u", "p", "", "", std::nullopt},
+        // Several addresses in the cell: the first, then tidied.
+        {"two addresses, first taken", "", "https://a.example.com,https://m.a.example.com", "u", "p", "", "",
+         Row(none(), "a.example.com", "u", "p")},
+        {"comma and blank between, hosts without scheme", "", " b.example.com , www.b.example.com/x ", "u", "p", "", "",
+         Row(none(), "b.example.com", "u", "p")},
+        {"three addresses, other schemes", "N", "HTTP://c.example.com:8080/, ftp://files.example.com, https://c.example.org",
+         "u", "p", "", "", Row(QString("N"), "c.example.com:8080", "u", "p")},
+        // Not every part an address: the cell is kept as it is.
+        {"comma inside a query", "", "https://d.example.com/?ids=1,2", "u", "p", "", "",
+         Row(none(), "d.example.com/?ids=1,2", "u", "p")},
+        {"a company name with a comma", "", "Acme, Inc", "u", "p", "", "", Row(none(), "Acme, Inc", "u", "p")},
+        {"an empty part", "", "e.example.com,", "u", "p", "", "", Row(none(), "e.example.com,", "u", "p")},
+        // Firefox's own account record, in any letter case, gives no row.
+        {"firefox account record", "", "chrome://FirefoxAccounts", "uid", "{\"version\":1}", "", "", std::nullopt},
+        {"firefox account record, other case", "Firefox", " CHROME://firefoxaccounts\n", "uid", "{}", "", "",
+         std::nullopt},
+        {"another chrome address is kept", "", "chrome://FirefoxAccounts/other", "u", "p", "", "",
+         Row(none(), "chrome://FirefoxAccounts/other", "u", "p")},
     };
     for (const auto& c : cases) {
         const auto got = li::detail::finishRow(c.name, c.website, c.username, c.password, c.notes, c.code);

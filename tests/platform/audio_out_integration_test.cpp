@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 using namespace kv;
 using namespace std::chrono_literals;
@@ -83,7 +84,8 @@ private:
 TEST(AudioOutDevice, PlaysThroughARealSinkRestsAndStartsAgain) {
     PulseServer server;
     ASSERT_TRUE(server.start()) << "pulseaudio is installed by scripts/setup.sh";
-    AudioOut out(AudioOut::Target::defaultDevice(), 8, Clock::system(), Scheduler::system());
+    auto owned = std::make_unique<AudioOut>(AudioOut::Target::defaultDevice(), 8, Clock::system(), Scheduler::system());
+    AudioOut& out = *owned;
     ASSERT_TRUE(out.startEngine());
     EXPECT_TRUE(out.isOutputRunning());
     // The server takes our own format as it is.
@@ -110,7 +112,8 @@ TEST(AudioOutDevice, PlaysThroughARealSinkRestsAndStartsAgain) {
     // Paused with nothing playing, the stream rests; the next start resumes it.
     out.pauseEngine();
     EXPECT_TRUE(test::waitUntil([&] { return !out.isOutputRunning(); }, 5s));
-    AudioClipPlayer clip(out, std::make_shared<const PcmSamples>(4800, 0.1f));
+    auto clipOwned = std::make_unique<AudioClipPlayer>(out, std::make_shared<const PcmSamples>(4800, 0.1f));
+    AudioClipPlayer& clip = *clipOwned;
     ASSERT_TRUE(clip.play());
     EXPECT_TRUE(out.isOutputRunning());
     EXPECT_TRUE(test::waitUntil([&] { return !clip.isPlaying(); }, 10s));
@@ -119,8 +122,18 @@ TEST(AudioOutDevice, PlaysThroughARealSinkRestsAndStartsAgain) {
     EXPECT_TRUE(out.startEngine());
 
     // The server goes away under a running stream: silence, no error, no wait.
+    out.queue(0, std::make_shared<const PcmSamples>(48000, 0.25f));
     server.stop();
     EXPECT_TRUE(test::waitUntil([&] { return !out.isOutputRunning(); }, 10s));
     EXPECT_FALSE(out.startEngine());
     EXPECT_FALSE(clip.play());
+
+    // And the output goes away at once, before the event loop runs again: the sinks it tore
+    // down are still waiting to be deleted then, and their teardown (which runs events of its
+    // own) must neither delete one twice nor reach the output being destroyed. This crashed in
+    // QAudioSink's destructor about every second run on a loaded machine.
+    clipOwned.reset();
+    owned.reset();
+    test::waitUntil([] { return false; }, 100ms); // whatever was still queued runs now
 }
+

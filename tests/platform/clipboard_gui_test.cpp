@@ -1,4 +1,5 @@
 #include "platform/clipboard.h"
+#include "platform/platform_services.h"
 #include "support/virtual_time.h"
 
 #include <QGuiApplication>
@@ -69,6 +70,29 @@ TEST_F(ClipboardTest, ClearsAfterItsLifetimeOnlyWhenUnchanged) {
     EXPECT_EQ(system()->text(), QStringLiteral("copied later"));
 }
 
+TEST_F(ClipboardTest, PlainWriteCarriesNoMarkerCountsOnceAndEndsAPendingClearing) {
+    Clipboard clipboard(system(), scheduler);
+    clipboard.writeConcealed(QStringLiteral("secret-fake"), 60s);
+    const qint64 before = clipboard.changeCount();
+    ASSERT_TRUE(clipboard.writePlain(QStringLiteral("owner@example.com")));
+    EXPECT_EQ(clipboard.changeCount(), before + 1);
+    const QMimeData* data = system()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QStringLiteral("owner@example.com"));
+    EXPECT_FALSE(clipboard.isConcealed());
+    // Not ours to clear: neither the secret's timer nor quitting touches it.
+    scheduler.advance(60s);
+    clipboard.clearOwnSecret();
+    EXPECT_EQ(system()->text(), QStringLiteral("owner@example.com"));
+
+    EXPECT_FALSE(clipboard.writePlain(QString()));
+    EXPECT_EQ(clipboard.changeCount(), before + 1);
+    EXPECT_EQ(system()->text(), QStringLiteral("owner@example.com"));
+
+    Clipboard none(nullptr, scheduler);
+    EXPECT_FALSE(none.writePlain(QStringLiteral("nowhere")));
+}
+
 TEST_F(ClipboardTest, OwnSecretIsClearedButSomeoneElsesContentIsNot) {
     {
         Clipboard clipboard(system(), scheduler);
@@ -86,12 +110,16 @@ TEST_F(ClipboardTest, OwnSecretIsClearedButSomeoneElsesContentIsNot) {
     EXPECT_TRUE(system()->text().isEmpty());
 }
 
-TEST_F(ClipboardTest, QuittingTheProgramClearsOurSecret) {
-    ASSERT_TRUE(Clipboard::shared().writeConcealed(QStringLiteral("quit-fake"), 60s));
+// The process's clipboard, as the program's start-up makes it: quitting clears our secret (before
+// the toolkit could hand it to a clipboard manager), and the work pool is drained.
+TEST_F(ClipboardTest, QuittingTheProgramClearsOurSecretAndDrainsThePool) {
+    PlatformServices services;
+    ASSERT_TRUE(services.clipboard().writeConcealed(QStringLiteral("quit-fake"), 60s));
     ASSERT_EQ(system()->text(), QStringLiteral("quit-fake"));
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
     QCoreApplication::exec(); // emits aboutToQuit on its way out
     EXPECT_TRUE(system()->text().isEmpty());
+    EXPECT_TRUE(services.pool().isDraining());
 }
 
 } // namespace

@@ -75,3 +75,39 @@ TEST(Crypto, SecureBytesWipesOnClear) {
     moved.clear();
     EXPECT_TRUE(moved.isEmpty());
 }
+
+// A failure of the cryptography says which step failed, and that it failed.
+TEST(Crypto, ErrorsSayWhatFailed) {
+    try {
+        aesGcmSeal(QByteArray(31, 'k'), QByteArray(12, 'n'), "plain");
+        FAIL() << "a 31-byte key was accepted";
+    } catch (const CryptoError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("aes-gcm parameters"), std::string::npos) << what;
+        EXPECT_NE(what.find("failed"), std::string::npos) << what;
+    }
+}
+
+// The one wipe: an owned buffer is overwritten in place, a shared one is only let go.
+TEST(Crypto, WipeOverwritesWhatItOwnsAndLetsGoOfTheRest) {
+    std::string owned(100, 'x');
+    owned.resize(10); // the bytes past the size held the secret too
+    const char* bytes = owned.data();
+    const std::size_t capacity = owned.capacity();
+    wipe(owned);
+    EXPECT_TRUE(owned.empty());
+    ASSERT_EQ(owned.data(), bytes) << "cleared in place, the buffer is kept";
+    EXPECT_EQ(std::string(bytes, capacity), std::string(capacity, '\0'));
+
+    QString text = QStringLiteral("a secret");
+    const QString shared = text;
+    wipe(text);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(shared, QStringLiteral("a secret")) << "another holder's copy is never touched";
+
+    QByteArray data("secret bytes");
+    const QByteArray copy = data;
+    wipe(data);
+    EXPECT_TRUE(data.isEmpty());
+    EXPECT_EQ(copy, "secret bytes");
+}

@@ -63,12 +63,3 @@ TEST(LockFile, AFolderThatCannotBeMadeIsTheFileSystemsError) {
     }
     QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
-
-TEST(LockFile, TheMigrationLockLivesUnderTheDataHome) {
-    const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/data/home");
-    EXPECT_EQ(LockFile::keychainMigrationPath(), "/data/home/Kestravond Password/keychain-migration.lock");
-    qputenv("XDG_DATA_HOME", "relative/ignored");
-    EXPECT_EQ(LockFile::keychainMigrationPath(), QDir::homePath() + "/.local/share/Kestravond Password/keychain-migration.lock");
-    qputenv("XDG_DATA_HOME", saved);
-}

@@ -1,4 +1,5 @@
 #include "platform/session_events.h"
+#include "support/dbus_marker.h"
 #include "support/private_bus.h"
 #include "support/run_task.h"
 
@@ -102,8 +103,20 @@ protected:
         list.endArray();
         return count;
     }
-    // Gives a signal that should not lock the time to arrive.
-    void settle() { test::waitUntil([] { return false; }, 300ms); }
+    // Returns once every signal sent before it on either bus has been handled: a marker signal
+    // sent after them arrives last on each bus.
+    static void settle() {
+        const QString marker = QStringLiteral("org.kestravond.TestMarker");
+        test::DBusMarker onSystem(systemBus->connection(), login1, login1Path, marker, QStringLiteral("Marker"));
+        test::DBusMarker onSession(sessionBus->connection(), QStringLiteral("org.freedesktop.ScreenSaver"),
+                                   QStringLiteral("/ScreenSaver"), marker, QStringLiteral("Marker"));
+        call(systemBus->connection(), login1, login1Path, mockInterface, QStringLiteral("EmitSignal"),
+             {marker, QStringLiteral("Marker"), QString(), QVariantList{}});
+        call(sessionBus->connection(), QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/ScreenSaver"),
+             mockInterface, QStringLiteral("EmitSignal"), {marker, QStringLiteral("Marker"), QString(), QVariantList{}});
+        ASSERT_TRUE(onSystem.waitForArrivals());
+        ASSERT_TRUE(onSession.waitForArrivals());
+    }
 
     static inline std::unique_ptr<test::PrivateBus> systemBus;
     static inline std::unique_ptr<test::PrivateBus> sessionBus;

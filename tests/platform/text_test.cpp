@@ -18,12 +18,49 @@ TEST(Trim, RemovesExactlyTheWhiteSpaceAndNewlineSet) {
         {u(u"\u2028x\u2029"), u(u"x")},             // line and paragraph separators
         {u(u"\u00A0\u3000x\u2003"), u(u"x")},       // Zs of several widths
         {u(u"\uFEFFx\uFEFF"), u(u"\uFEFFx\uFEFF")}, // BOM is a format character: kept
+        {u(u" \uFEFFx\n"), u(u"\uFEFFx")},          // ... also when blanks around it are trimmed
+        {u(u"\t\uFEFF\uFEFFx\uFEFF "), u(u"\uFEFF\uFEFFx\uFEFF")},
+        {u(u" \uFEFF "), u(u"\uFEFF")},
+        {u(u" \U0001F600x\u3000"), u(u"\U0001F600x")}, // a pair of surrogates stays whole
         {u(u"\u200Bx"), u(u"\u200Bx")},             // zero-width space is Cf: kept
         {u(u"\u0001x"), u(u"\u0001x")},             // other controls are kept
         {u(u"   "), QString()},
         {QString(), QString()},
+        {u(u" \U0001F600x\U0001F600 "), u(u"\U0001F600x\U0001F600")}, // astral edges stay whole
     };
     for (const auto& c : cases) EXPECT_EQ(text::trimmed(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(Trim, TakesAnotherSetOfCharacters) {
+    const auto tabOnly = [](char32_t c) { return c == u'\t'; };
+    EXPECT_EQ(text::trimmed(u(u"\t a\n\t"), tabOnly), u(u" a\n"));
+}
+
+// Two rules with two names. Expected values from Python:
+//   unicodedata.normalize('NFC', 'cafe\u0301') == 'caf\u00e9'   -> True
+//   unicodedata.normalize('NFC', '\ufb01') == 'fi'                -> False (compatibility only)
+TEST(SameText, ByteEqualAndCanonicallyEqualAreDifferentRules) {
+    struct Case {
+        QString a, b;
+        bool bytes, canonical;
+    };
+    const Case cases[] = {
+        {u(u"caf\u00e9"), u(u"caf\u00e9"), true, true},
+        {u(u"caf\u00e9"), u(u"cafe\u0301"), false, true},
+        {u(u"\u1100\u1161"), u(u"\uac00"), false, true},
+        {u(u"\ufb01"), u(u"fi"), false, false},
+        {u(u"abc"), u(u"ABC"), false, false},
+        {QString(), u(u""), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.toStdString() + " / " + c.b.toStdString());
+        EXPECT_EQ(text::byteEqual(c.a, c.b), c.bytes);
+        EXPECT_EQ(text::canonicallyEqual(c.a, c.b), c.canonical);
+        EXPECT_EQ(text::canonicallyEqual(c.b, c.a), c.canonical);
+    }
+    // Stored optional texts: absent counts as empty.
+    EXPECT_TRUE(text::byteEqual(std::optional<QString>(), std::optional<QString>(QString())));
+    EXPECT_FALSE(text::byteEqual(std::optional<QString>(), std::optional<QString>(u(u"x"))));
 }
 
 TEST(Graphemes, CountsUserPerceivedCharacters) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,6 +10,14 @@
 #include <sys/stat.h>
 
 using namespace kv;
+
+namespace {
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 07777;
+}
+} // namespace
 
 TEST(UserDefaults, RegisteredDefaultsAnswerButAreNotStored) {
     QTemporaryDir dir;
@@ -88,7 +97,49 @@ TEST(UserDefaults, CorruptFileReadsAsEmptyAndIsReplacedOnWrite) {
     EXPECT_TRUE(UserDefaults(path).boolValue("x"));
 }
 
-TEST(UserDefaults, StandardPathFollowsXdgConfigHome) {
-    EXPECT_EQ(UserDefaults::standardPath(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/Kestravond/settings.json");
-    EXPECT_FALSE(UserDefaults::standardPath().startsWith(QDir::homePath() + "/../"));
+// Settings written before the program kept one folder name are found and carried over; the
+// new folder is the owner's alone.
+TEST(UserDefaults, SettingsFromThePreviousFolderAreKept) {
+    QTemporaryDir dir;
+    const QString previous = dir.filePath("config/Kestravond/settings.json");
+    const QString current = dir.filePath("config/Kestravond Password/settings.json");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(previous).absolutePath()));
+    {
+        QFile f(previous);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"vaultLanguage": "fr", "vaultEffects": true})");
+    }
+    {
+        UserDefaults defaults(current, previous);
+        EXPECT_EQ(defaults.stringValue("vaultLanguage"), "fr");
+        EXPECT_TRUE(defaults.boolValue("vaultEffects"));
+        EXPECT_EQ(defaults.filePath(), current);
+    }
+    // Copied at once, into a folder closed to others; the old file is left as it was.
+    ASSERT_TRUE(QFile::exists(current));
+    EXPECT_EQ(modeOf(dir.filePath("config/Kestravond Password")), 0700u);
+    EXPECT_EQ(modeOf(current), 0600u);
+    EXPECT_TRUE(QFile::exists(previous));
+    EXPECT_EQ(UserDefaults(current).stringValue("vaultLanguage"), "fr");
+
+    // Once the new file exists, it alone counts.
+    {
+        UserDefaults defaults(current, previous);
+        defaults.setValue("vaultLanguage", QStringLiteral("de"));
+    }
+    EXPECT_EQ(UserDefaults(current, previous).stringValue("vaultLanguage"), "de");
+
+    // Nothing at either place: nothing is written until a value is.
+    const QString fresh = dir.filePath("fresh/Kestravond Password/settings.json");
+    UserDefaults empty(fresh, dir.filePath("fresh/Kestravond/settings.json"));
+    EXPECT_FALSE(empty.value("vaultLanguage").isValid());
+    EXPECT_FALSE(QFile::exists(fresh));
+}
+
+TEST(UserDefaults, FoldersItMakesAreClosedToOthers) {
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("a/b/settings.json"));
+    ASSERT_TRUE(defaults.setValue("x", true));
+    EXPECT_EQ(modeOf(dir.filePath("a")), 0700u);
+    EXPECT_EQ(modeOf(dir.filePath("a/b")), 0700u);
 }

@@ -10,6 +10,9 @@
 namespace kv::test {
 
 void isolateHome() {
+    // Where the tests find the project's files and the build's outputs, however they are run.
+    setenv("KV_SOURCE_DIR", KV_TEST_SOURCE_DIR, 0);
+    setenv("KV_BUILD_DIR", KV_TEST_BUILD_DIR, 0);
     std::string pattern = (std::filesystem::temp_directory_path() / "kv-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");

@@ -1,6 +1,6 @@
 #include "support/isolated_home.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     kv::test::isolateHome();
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

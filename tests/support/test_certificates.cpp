@@ -25,7 +25,7 @@ QByteArray readFile(const QString& path) {
     return f.readAll();
 }
 
-TestCertificates make() {
+TestCertificates make(const QString& commonName, const QString& subjectAltName) {
     QTemporaryDir dir;
     const QString d = dir.path();
     const QStringList ec = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
@@ -33,11 +33,11 @@ TestCertificates make() {
                    QStringList{"-keyout", "ca.key", "-out", "ca.crt", "-days", "2", "-subj", "/CN=Kestravond Test CA",
                                "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
                                "keyUsage=critical,keyCertSign,cRLSign"});
-    openssl(d, QStringList{"req"} + ec + QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"});
+    openssl(d, QStringList{"req"} + ec + QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=" + commonName});
     QFile ext(d + "/ext.cnf");
     ext.open(QIODevice::WriteOnly);
-    ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\n"
-              "extendedKeyUsage=serverAuth\n");
+    ext.write("subjectAltName=" + subjectAltName.toUtf8() +
+              "\nbasicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n");
     ext.close();
     openssl(d, {"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key", "-CAcreateserial", "-out",
                 "server.crt", "-days", "2", "-extfile", "ext.cnf"});
@@ -52,8 +52,12 @@ TestCertificates make() {
 } // namespace
 
 const TestCertificates& TestCertificates::shared() {
-    static const TestCertificates certificates = make();
+    static const TestCertificates certificates = make(QStringLiteral("127.0.0.1"), QStringLiteral("IP:127.0.0.1"));
     return certificates;
+}
+
+TestCertificates TestCertificates::issue(const QString& subjectAltName) {
+    return make(QStringLiteral("Kestravond Test Server"), subjectAltName);
 }
 
 } // namespace kv::test

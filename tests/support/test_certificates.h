@@ -12,6 +12,9 @@ struct TestCertificates {
     QSslCertificate server;
     QSslKey key;
     static const TestCertificates& shared();
+    // A CA of its own and a server certificate it issued for subjectAltName, e.g.
+    // "DNS:www.example.test". Throws like shared().
+    static TestCertificates issue(const QString& subjectAltName);
 };
 
 } // namespace kv::test

@@ -1,12 +1,13 @@
 // The sync panel's key copy and key guard on the (offscreen) system clipboard.
 
+#include "support/test_copy.h"
+#include "support/fake_vault_window.h"
 #include "sync_panel_fixture.h"
 
 #include "support/memory_keychain.h"
 
 #include <QClipboard>
 #include <QTest>
-#include <QWidget>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -119,19 +120,17 @@ TEST_F(SyncPanelClipboard, TheShownKeyIsGuardedUntilItIsHiddenOrTheSheetCloses) 
 // the vault over the wrapper's vault item and owner check.
 class SyncPanelKeychain : public ::testing::Test {
 protected:
-    void SetUp() override {
-        window.resize(300, 200);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    QWidget window;
+    test::FakeVaultWindow window;
+    test::TestCopy text;
     std::shared_ptr<MemoryKeychain> memory = std::make_shared<MemoryKeychain>();
     MacVaultKeychain keychain{memory,
                               std::make_shared<DeviceOwner>(
-                                  true, [this] { return QPointer<QWidget>(&window); },
-                                  [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; }),
+                                  true, window.function(),
+                                  [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
+                                  test::FakeVaultWindowSystem::make(), text.copy),
                               &MacSyncConnection::checkStored};
+    Clipboard clipboard{QGuiApplication::clipboard(), Scheduler::system()};
+    WorkPool pool{1};
     GatedSync engine;
     QTemporaryDir syncDir;
 };
@@ -144,7 +143,7 @@ TEST_F(SyncPanelKeychain, SyncsIntoAndDisconnectsTheSelectedItemOnly) {
     const MacSyncConnection account{kOtherKey, QStringLiteral("t"), std::nullopt, {}, std::nullopt};
     account.save(keychain.account.store());
 
-    MacSyncPanel::Services services;
+    MacSyncPanel::Services services{clipboard, text.copy, pool};
     services.play = [](VaultCue) {};
     services.sync = engine.run();
     services.chooseFolder = [&](const QString&) { return MacSyncPanel::FolderChoice{true, syncDir.path()}; };

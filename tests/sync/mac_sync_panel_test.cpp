@@ -582,9 +582,8 @@ TEST_F(SyncPanel, OwnerCheckedActionsWaitTheirTurnAndReportFailures) {
     };
     FailingErase failing;
     failing.data = folderStore.data;
-    MacSyncPanel::Services services;
+    MacSyncPanel::Services services{clipboard, text.copy, pool};
     services.play = [this](VaultCue cue) { cues.push_back(cue); };
-    services.clipboard = &clipboard;
     MacSyncPanel other(vault, failing, accountStore, services);
     expire();
     other.appear();
@@ -692,9 +691,8 @@ namespace {
 TEST_F(SyncPanel, FolderChooserAnswersAfterTheSheetMovedOn) {
     auto panel = makePanel();
     open(*panel, MacSyncProvider::folder);
-    MacSyncPanel::Services services;
+    MacSyncPanel::Services services{clipboard, text.copy, pool};
     services.play = [this](VaultCue cue) { cues.push_back(cue); };
-    services.clipboard = &clipboard;
 
     services.chooseFolder = [&](const QString&) {
         vault.lock();

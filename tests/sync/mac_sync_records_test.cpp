@@ -2,9 +2,13 @@
 #include "sync/mac_sync_records.h"
 #include "sync_fixture.h"
 
+#include "platform/user_defaults.h"
 #include "support/run_task.h"
 #include "vault/vault.h"
+#include "vault/vault_record.h"
+#include "vault/vault_validation.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -168,7 +172,7 @@ TEST(MacSyncRecords, SplitMergeImportSplitIsAFixedPoint) {
 TEST(MacSyncRecords, ALoginWhoseRecordTheMergeWouldRefuseStaysLocalAndTheRestSync) {
     Login family = login(kIdA, "https://example.com/");
     family.name = QString::fromUtf8("Family \U0001F468\u200D\U0001F469\u200D\U0001F467");
-    ASSERT_NO_THROW(Vault::validated(family));
+    ASSERT_NO_THROW(VaultValidation::validated(family));
     const Login plain = login(kIdB, "https://example.org/");
     const QList<Login> vault{family, plain};
 
@@ -180,7 +184,10 @@ TEST(MacSyncRecords, ALoginWhoseRecordTheMergeWouldRefuseStaysLocalAndTheRestSyn
                                                  fixedKey(), std::nullopt));
     ASSERT_EQ(merge->result.records.size(), 1);
     EXPECT_EQ(merge->result.records.front().id, plain.id);
-    EXPECT_EQ(MacSyncNotice::synced(merge->result.records.size(), split.localOnly.size()).text(),
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("settings.json"));
+    const MacCopy copy(defaults);
+    EXPECT_EQ(MacSyncNotice::synced(merge->result.records.size(), split.localOnly.size()).text(copy),
               QStringLiteral("Synced 1 login. Kept 1 on this computer only (app name or no account details)."));
     EXPECT_EQ(split.importing(merge->result.records), vault);
 }
@@ -215,7 +222,7 @@ TEST(MacSyncRecords, VaultHandOverRoundTripWritesNothingTheSecondTime) {
     Login c = login(kIdC, "shop.example.org", "");
     c.email = "c@example.org";
     CountingStore store;
-    store.data = Vault::encode(Vault::File{1, {a, b, c}, std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, {a, b, c}, std::nullopt});
     PresentOwner owner;
     Vault vault(store, owner);
     test::runTask(vault.unlock());
@@ -261,9 +268,12 @@ TEST(MacSyncNotice, TextsCountsAndPluralForms) {
         {MacSyncNotice::unfinished(), "Sync couldn’t finish. Check your connection or folder and try again."},
         {MacSyncNotice::vault(VaultError::locked()), "The vault is locked."},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.notice.text(), QString::fromUtf8(c.text)) << c.text;
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("settings.json"));
+    const MacCopy copy(defaults);
+    for (const Case& c : cases) EXPECT_EQ(c.notice.text(copy), QString::fromUtf8(c.text)) << c.text;
 
     const SyncFailure failure(SyncFailure::Kind::credential);
-    EXPECT_EQ(MacSyncNotice::sync(failure).text(), MacStrings::text(failure.description()));
-    EXPECT_FALSE(MacSyncNotice::none().text());
+    EXPECT_EQ(MacSyncNotice::sync(failure).text(copy), copy(failure.description()));
+    EXPECT_FALSE(MacSyncNotice::none().text(copy));
 }

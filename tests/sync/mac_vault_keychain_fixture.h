@@ -2,6 +2,7 @@
 
 #include "vault/login.h"
 #include "vault/vault.h"
+#include "vault/vault_record.h"
 
 #include <QByteArray>
 #include <QUuid>
@@ -15,7 +16,7 @@ inline QByteArray vaultRecord() {
     login.website = QStringLiteral("example.com");
     login.username = QStringLiteral("alice");
     login.password = QStringLiteral("fake-password-1");
-    return Vault::encode(Vault::File{1, {login}, std::nullopt});
+    return VaultRecord::encode(VaultRecord::File{1, {login}, std::nullopt});
 }
 
 } // namespace kv::test

@@ -1,8 +1,11 @@
 // The keyring wrapper over the in-memory keyring: the vault unlocks through its migrating store,
 // then completeUpgrade() carries the two sync items across with the sync layer's own check.
 
+#include "support/test_copy.h"
+#include "support/fake_vault_window.h"
 #include "mac_vault_keychain_fixture.h"
 
+#include "platform/app_paths.h"
 #include "platform/lock_file.h"
 #include "support/memory_keychain.h"
 #include "support/run_task.h"
@@ -11,7 +14,6 @@
 #include "vault/vault.h"
 
 #include <QTest>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,16 +38,11 @@ QByteArray connectionRecord(const char* token) {
 
 class MacVaultKeychainTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        window.resize(300, 200);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
     MacVaultKeychain makeKeychain() {
         auto owner = std::make_shared<DeviceOwner>(
-            true, [this] { return QPointer<QWidget>(&window); },
-            [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; });
+            true, window.function(),
+            [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; }, test::FakeVaultWindowSystem::make(),
+            text.copy);
         return MacVaultKeychain(memory, std::move(owner), &MacSyncConnection::checkStored);
     }
 
@@ -64,7 +61,8 @@ public:
         return keychain.afterUnlock()();
     }
 
-    QWidget window;
+    test::FakeVaultWindow window;
+    test::TestCopy text;
     std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
 };
 
@@ -138,7 +136,7 @@ TEST_F(MacVaultKeychainTest, BusyMigrationLockRaisesTheNotice) {
     test::runTask(vault.unlock());
     {
         // Another copy of the program holds the lock.
-        const LockFile held = LockFile::tryLock(LockFile::keychainMigrationPath());
+        const LockFile held = LockFile::tryLock(AppPaths::keychainMigrationLock());
         ASSERT_TRUE(held.isHeld());
         EXPECT_EQ(keychain.completeUpgrade(), upgradeNotice);
     }

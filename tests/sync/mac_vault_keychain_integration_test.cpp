@@ -2,6 +2,8 @@
 // real PAM helper under the PAM wrapper, the vault unlocked on the wrapper's store, then the
 // after-unlock step carrying the sync items across.
 
+#include "support/test_copy.h"
+#include "support/fake_vault_window.h"
 #include "mac_vault_keychain_fixture.h"
 
 #include "platform/secret_service_keychain.h"
@@ -9,11 +11,10 @@
 #include "support/run_task.h"
 #include "sync/mac_sync_connection.h"
 #include "vault/mac_vault_keychain.h"
-#include "vault/pam_wrapper_fixture.h"
+#include "support/pam_wrapper_fixture.h"
 #include "vault/vault.h"
 
 #include <QTest>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,9 +52,6 @@ protected:
         session = test::KeyringSession::current();
         ASSERT_NE(session, nullptr);
         ASSERT_TRUE(session->startKeyring()) << session->failure().toStdString();
-        window.resize(300, 200);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void TearDown() override {
         if (session) session->stopKeyring();
@@ -61,15 +59,17 @@ protected:
 
     MacVaultKeychain makeKeychain(const QString& answer) {
         auto evaluate = DeviceOwner::systemEvaluation(PamEvaluator(test::PamWrapperFixture::helperPath(), pam.environment()),
-                                                      [answer](QWidget*) { return new AnsweringPrompt(answer); });
-        auto owner = std::make_shared<DeviceOwner>(true, [this] { return QPointer<QWidget>(&window); }, evaluate);
+                                                      [answer](QObject*) { return new AnsweringPrompt(answer); });
+        auto owner = std::make_shared<DeviceOwner>(true, window.function(), evaluate, test::FakeVaultWindowSystem::make(),
+                                                   text.copy);
         return MacVaultKeychain(keychain, std::move(owner), &MacSyncConnection::checkStored);
     }
     KeychainStore legacy(const QString& service, const QString& account) { return KeychainStore(keychain, service, account); }
 
     test::KeyringSession* session = nullptr;
     test::PamWrapperFixture pam;
-    QWidget window;
+    test::FakeVaultWindow window;
+    test::TestCopy text;
     std::shared_ptr<Keychain> keychain = std::make_shared<SecretServiceKeychain>();
 };
 
@@ -81,8 +81,8 @@ TEST_F(MacVaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTh
 
     // A wrong password opens nothing and moves nothing.
     {
-        auto keychain = makeKeychain(QStringLiteral("fake owner password 2"));
-        Vault vault(keychain.vault.store(), *keychain.owner);
+        auto wrapper = makeKeychain(QStringLiteral("fake owner password 2"));
+        Vault vault(wrapper.vault.store(), *wrapper.owner);
         try {
             test::runTask(vault.unlock());
             ADD_FAILURE() << "unlocked with a wrong password";
@@ -93,8 +93,8 @@ TEST_F(MacVaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTh
         EXPECT_TRUE(legacy(KeychainStore::vaultService, "vault").containsItem());
     }
 
-    auto keychain = makeKeychain(QStringLiteral("fake owner password 1"));
-    Vault vault(keychain.vault.store(), *keychain.owner);
+    auto wrapper = makeKeychain(QStringLiteral("fake owner password 1"));
+    Vault vault(wrapper.vault.store(), *wrapper.owner);
     test::runTask(vault.unlock());
     ASSERT_TRUE(vault.isUnlocked());
     ASSERT_EQ(vault.summaries().size(), 1);
@@ -102,13 +102,13 @@ TEST_F(MacVaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTh
     EXPECT_FALSE(legacy(KeychainStore::vaultService, "vault").containsItem());
 
     // The account item does not decode: the notice, and that item stays as it was.
-    const VaultAfterUnlock afterUnlock = keychain.afterUnlock();
+    const VaultAfterUnlock afterUnlock = wrapper.afterUnlock();
     const auto notice = afterUnlock();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->key,
               "Some items still need upgraded Keychain protection. Password will try again the next time you unlock.");
     EXPECT_FALSE(legacy(sync, "folder").containsItem());
-    EXPECT_EQ(MacSyncConnection::load(keychain.folder.store())->bookmark, QByteArray("/home/owner/Sync"));
+    EXPECT_EQ(MacSyncConnection::load(wrapper.folder.store())->bookmark, QByteArray("/home/owner/Sync"));
     EXPECT_EQ(legacy(sync, "account").read(), brokenConnection);
 
     // Once the item is mended, the next unlock's upgrade finishes the job.
@@ -117,7 +117,7 @@ TEST_F(MacVaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTh
     test::runTask(vault.unlock());
     EXPECT_EQ(afterUnlock(), std::nullopt);
     EXPECT_FALSE(legacy(sync, "account").containsItem());
-    EXPECT_EQ(keychain.account.store().read(), folderConnection);
+    EXPECT_EQ(wrapper.account.store().read(), folderConnection);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
-#include "https_test_server_fixture.h"
+#include "support/https_test_server.h"
 #include "sync_fixture.h"
 
 #include "platform/encoding.h"
 #include "support/run_task.h"
 #include "support/virtual_time.h"
 #include "sync/network_http_transport.h"
+#include "sync/sync_folder_lock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -27,6 +30,7 @@ const QList<SyncLogin> kRecords = {record("AAAAAAAA-0000-4000-8000-000000000001"
 Reply json(int status, const QByteArray& body) { return Reply{status, body, {}, false, {}}; }
 
 struct Account : ::testing::Test {
+    WorkPool pool{2};
     HttpsTestServer server;
     VirtualClock clock;
     VirtualScheduler scheduler{clock};
@@ -42,7 +46,7 @@ struct Account : ::testing::Test {
     QCoro::Task<SyncResult> run(QList<SyncLogin> local = kRecords, SyncBaseline baseline = {},
                                 std::optional<QUuid> previous = std::nullopt, QString token = kToken,
                                 CancelToken cancel = {}, QString key = kKey) {
-        return VaultSync::sync(std::move(local), std::move(baseline), std::move(key), SyncDestination::account(token),
+        return VaultSync::sync(pool, std::move(local), std::move(baseline), std::move(key), SyncDestination::account(token),
                                previous, SyncAccountService{server.origin(), transport.get()}, cancel);
     }
 
@@ -196,7 +200,7 @@ TEST_F(Account, OnlyTheInjectedCaIsTrustedAndOnlyHttps) {
     const int before = server.connections;
     QUrl plain = server.origin();
     plain.setScheme("http");
-    auto task = VaultSync::sync(kRecords, {}, kKey, SyncDestination::account(kToken), std::nullopt,
+    auto task = VaultSync::sync(pool, kRecords, {}, kKey, SyncDestination::account(kToken), std::nullopt,
                                 SyncAccountService{plain, transport.get()}, {});
     try {
         runTask(std::move(task));
@@ -216,7 +220,7 @@ TEST_F(Account, RunRules) {
     QTemporaryDir folder(QDir::homePath() + "/run-XXXXXX");
     EXPECT_EQ(failureOfRun(run(kRecords, {}, std::nullopt, kToken, {}, kKey.left(43))), Kind::invalidKey);
     EXPECT_EQ(failureOf([&] {
-                  runTask(VaultSync::sync(kRecords, {}, kKey.left(43), SyncDestination::folder(folder.path()),
+                  runTask(VaultSync::sync(pool, kRecords, {}, kKey.left(43), SyncDestination::folder(folder.path()),
                                           std::nullopt, {}, {}));
               }),
               Kind::invalidKey);
@@ -261,8 +265,9 @@ TEST_F(Account, TwoDevicesConvergeThroughTheServer) {
 
 TEST(FolderRun, TwoDevicesConvergeThroughAFolder) {
     QTemporaryDir folder(QDir::homePath() + "/shared-XXXXXX");
+    WorkPool pool(2);
     const auto run = [&](QList<SyncLogin> local, SyncBaseline baseline, std::optional<QUuid> previous) {
-        return runTask(VaultSync::sync(std::move(local), std::move(baseline), kKey,
+        return runTask(VaultSync::sync(pool, std::move(local), std::move(baseline), kKey,
                                        SyncDestination::folder(folder.path()), previous, {}, {}));
     };
     const SyncLogin a = record("AAAAAAAA-0000-4000-8000-000000000001", "one");
@@ -278,4 +283,53 @@ TEST(FolderRun, TwoDevicesConvergeThroughAFolder) {
     EXPECT_EQ(one.records, QList<SyncLogin>{b});
     // A folder failure keeps its type across the thread hop.
     EXPECT_EQ(failureOf([&] { run({a}, {}, QUuid::createUuid()); }), Kind::differentVault);
+}
+
+namespace {
+
+struct RunOutcome {
+    bool done = false;
+    bool cancelled = false;
+    std::optional<Kind> failure;
+};
+
+QCoro::Task<void> observe(QCoro::Task<SyncResult> task, RunOutcome* outcome) {
+    try {
+        co_await std::move(task);
+    } catch (const Cancelled&) {
+        outcome->cancelled = true;
+    } catch (const SyncFailure& failure) {
+        outcome->failure = failure.kind();
+    }
+    outcome->done = true;
+}
+
+} // namespace
+
+// The program quits while a folder run waits for the folder's lock (held here, as another copy of
+// the program would): draining the process's pool cancels the run through its token and returns
+// within a bound, nothing is written, and the run resumes only to report Cancelled.
+TEST(FolderRun, AQuitDuringASlowRunEndsItWithinABound) {
+    QTemporaryDir folder(QDir::homePath() + "/quit-XXXXXX");
+    const QString real = QFileInfo(folder.path()).canonicalFilePath();
+    const auto held = SyncFolderLock::tryAcquire(real);
+    ASSERT_NE(held, nullptr);
+    auto pool = std::make_unique<WorkPool>(2);
+    CancelToken cancel;
+    RunOutcome outcome;
+    auto running = observe(VaultSync::sync(*pool, kRecords, {}, kKey, SyncDestination::folder(folder.path()),
+                                           std::nullopt, {}, cancel),
+                           &outcome);
+    // The run is in the pool, waiting on the lock (which it would wait for up to 30 seconds).
+    ASSERT_TRUE(waitUntil([&] { return pool->activeCount() == 1; }));
+    EXPECT_FALSE(waitUntil([&] { return outcome.done; }, std::chrono::milliseconds(100)));
+
+    QElapsedTimer quitting;
+    quitting.start();
+    pool.reset(); // what the program's services do at quit
+    EXPECT_LT(quitting.elapsed(), 2000);
+    EXPECT_TRUE(cancel.isCancelled());
+    ASSERT_TRUE(waitUntil([&] { return outcome.done; }));
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }

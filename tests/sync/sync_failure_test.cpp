@@ -1,6 +1,11 @@
 #include "sync/sync_failure.h"
+#include "sync/sync_io_error.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 using namespace kv;
 using Kind = SyncFailure::Kind;
@@ -22,7 +27,22 @@ TEST(SyncFailure, DescriptionsAreExactTexts) {
     for (const auto& [kind, text] : table) {
         EXPECT_EQ(SyncFailure(kind).description().toUtf8(), QByteArray(text));
         EXPECT_EQ(SyncFailure(kind).notice(), MacNotice(QString::fromUtf8(text)));
+        // The thrown error describes itself with the same English text.
+        EXPECT_STREQ(SyncFailure(kind).what(), text);
     }
+    // On Linux a vault that is not downloaded yet belongs to a sync client's placeholder, not iCloud.
+    EXPECT_EQ(SyncFailure(Kind::downloading).notice().localized(QLocale("en")),
+              "Your sync client has not downloaded your vault to this computer yet. Let it download the file, then "
+              "try Sync now again.");
     EXPECT_EQ(SyncFailure(Kind::changed), SyncFailure(Kind::changed));
     EXPECT_FALSE(SyncFailure(Kind::changed) == SyncFailure(Kind::missing));
+}
+
+// A file-system error says what was being done and what the system answered.
+TEST(SyncIoError, WhatNamesTheOperationAndTheSystemsReason) {
+    for (const int code : {ENOENT, ENOSPC, EACCES}) {
+        const SyncIoError error("write the sync file", code);
+        EXPECT_EQ(std::string(error.what()), std::string("write the sync file: ") + std::strerror(code));
+        EXPECT_EQ(error.code(), code);
+    }
 }

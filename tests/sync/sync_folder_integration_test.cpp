@@ -186,6 +186,37 @@ TEST_F(Folder, ASyncClientsConflictCopyStopsTheRun) {
     EXPECT_EQ(contents(), before);
 }
 
+// Nextcloud's and ownCloud's virtual files: the client leaves "<name>.nextcloud" / "<name>.owncloud"
+// in place of a file it has not downloaded yet.
+TEST_F(Folder, ASyncClientsPlaceholderWithoutTheFileIsDownloading) {
+    for (const char* suffix : {".nextcloud", ".owncloud"}) {
+        SCOPED_TRACE(suffix);
+        const QString placeholder = file() + QString::fromLatin1(suffix);
+        const auto makePlaceholder = [&] {
+            QFile f(placeholder);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        };
+        makePlaceholder();
+        const QStringList before = entries();
+        // Neither a fresh vault written beside it nor "missing" for a remembered one.
+        EXPECT_EQ(failureOf([&] { sync(kRecords); }), Kind::downloading);
+        EXPECT_EQ(failureOf([&] { sync(kRecords, {}, uuid("11111111-2222-4333-8444-555555555555")); }),
+                  Kind::downloading);
+        EXPECT_EQ(entries(), before);
+
+        // Once the file itself is there, a placeholder beside it no longer matters.
+        ASSERT_TRUE(QFile::remove(placeholder));
+        const SyncResult first = sync(kRecords);
+        makePlaceholder();
+        const SyncLogin edited = record("AAAAAAAA-0000-4000-8000-000000000001", "edited");
+        const SyncResult second = sync({edited, kRecords[1]}, first.baseline, first.vaultID);
+        EXPECT_EQ(second.vaultID, first.vaultID);
+        EXPECT_EQ(openUpload(contents()).records, second.records);
+        ASSERT_TRUE(QFile::remove(file()));
+        ASSERT_TRUE(QFile::remove(placeholder));
+    }
+}
+
 TEST_F(Folder, TwoProcessesSerialiseOnTheLock) {
     QProcess holder;
     holder.start(QStringLiteral(KV_SYNC_LOCK_HOLDER), {dir.path()});

@@ -2,7 +2,9 @@
 
 #include "platform/clipboard.h"
 #include "sync/mac_sync_panel.h"
-#include "vault/vault_fixture.h"
+#include "support/test_copy.h"
+#include "support/vault_fixture.h"
+#include "vault/vault_record.h"
 
 #include <QTemporaryDir>
 
@@ -105,21 +107,20 @@ protected:
         localOnly.website = QStringLiteral("Mail"); // an app name, not a website: it stays here
         localOnly.username = QStringLiteral("bob");
         localOnly.password = QStringLiteral("fake-password-2");
-        store.data = Vault::encode(Vault::File{1, {synced, localOnly}, std::nullopt});
+        store.data = VaultRecord::encode(VaultRecord::File{1, {synced, localOnly}, std::nullopt});
         unlock();
         auth.gated = true;
         auth.reasons.clear();
     }
 
     std::unique_ptr<MacSyncPanel> makePanel() {
-        MacSyncPanel::Services services;
+        MacSyncPanel::Services services{*panelClipboard, text.copy, pool};
         services.play = [this](VaultCue cue) { cues.push_back(cue); };
         services.chooseFolder = [this](const QString& prompt) {
             prompts << prompt;
             return choice;
         };
         services.sync = engine.run();
-        services.clipboard = panelClipboard;
         return std::make_unique<MacSyncPanel>(vault, folderStore, accountStore, services);
     }
 
@@ -170,6 +171,8 @@ protected:
     // No system clipboard in unit tests; the gui tests give the panel the real one.
     Clipboard clipboard{nullptr, scheduler};
     Clipboard* panelClipboard = &clipboard;
+    TestCopy text;
+    WorkPool pool{1};
     Login synced;
     Login localOnly;
     MemoryStore folderStore;

@@ -124,6 +124,8 @@ TEST_F(BreachCheckLiveTest, SendsOnlyThePrefixWithPaddingAndReadsTheAnswer) {
     EXPECT_EQ(request.path, "/range/21BD1");
     EXPECT_EQ(request.headers.value("add-padding"), "true");
     EXPECT_EQ(request.headers.value("user-agent"), "Kestravond Password");
+    // Never offered compression: the answer is counted against the cap as it travels.
+    EXPECT_EQ(request.headers.value("accept-encoding"), "identity");
     EXPECT_FALSE(request.headers.contains("cookie"));
     EXPECT_FALSE(request.headers.contains("authorization"));
 

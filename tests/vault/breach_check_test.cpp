@@ -176,6 +176,23 @@ TEST(BreachCheckTest, TransportFailuresAreMapped) {
     }
 }
 
+// The failures' sentences; the thrown error describes itself with the same English text.
+TEST(BreachCheckTest, FailuresSayWhatHappened) {
+    const std::pair<Kind, const char*> table[] = {
+        {Kind::timeout, "The check took too long and was stopped. Nothing was learned."},
+        {Kind::network, "Have I Been Pwned could not be reached. Nothing was learned."},
+        {Kind::busy, "Have I Been Pwned is busy right now. Nothing was learned. Try again in a minute."},
+        {Kind::http, "Have I Been Pwned returned an error. Nothing was learned."},
+        {Kind::invalid, "The answer could not be read, so there is no result."},
+    };
+    for (const auto& [kind, text] : table) {
+        EXPECT_EQ(BreachCheck::Failure(kind).message(), QString::fromUtf8(text));
+        EXPECT_STREQ(BreachCheck::Failure(kind).what(), text);
+    }
+    // A transport's own error tells a timeout from no answer at all.
+    EXPECT_STRNE(BreachCheck::TransportError(true).what(), BreachCheck::TransportError(false).what());
+}
+
 TEST(BreachCheckTest, EmptyPasswordSendsNothing) {
     Recorded recorded;
     EXPECT_EQ(failureOf([&] { test::runTask(BreachCheck::lookup(QString(), answering(recorded, {200, "x"}))); }),

@@ -1,15 +1,16 @@
 // The owner check against a real PAM stack: the helper program runs under the PAM wrapper with a
 // pam_matrix password file; a scripted prompt plays the owner.
 
-#include "presentation/mac_strings.h"
+#include "text/mac_strings.h"
+#include "support/test_copy.h"
 #include "support/run_task.h"
 #include "vault/device_owner.h"
-#include "vault_error_capture.h"
-#include "vault/pam_wrapper_fixture.h"
+#include "support/vault_error_capture.h"
+#include "support/fake_vault_window.h"
+#include "support/pam_wrapper_fixture.h"
 #include "vault/vault_error.h"
 
 #include <QTest>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -52,23 +53,19 @@ private:
 
 class OwnerPamTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        window.resize(300, 200);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
     std::unique_ptr<DeviceOwner> makeOwner(QString helper = test::PamWrapperFixture::helperPath()) {
-        auto evaluate = DeviceOwner::systemEvaluation(PamEvaluator(helper, pam.environment()), [this](QWidget*) {
+        auto evaluate = DeviceOwner::systemEvaluation(PamEvaluator(helper, pam.environment()), [this](QObject*) {
             auto* prompt = new ScriptedPrompt(log);
             lastPrompt = prompt;
             return prompt;
         });
-        return std::make_unique<DeviceOwner>(true, [this] { return QPointer<QWidget>(&window); }, evaluate);
+        return std::make_unique<DeviceOwner>(true, window.function(), evaluate, test::FakeVaultWindowSystem::make(),
+                                             text.copy);
     }
 
     test::PamWrapperFixture pam;
-    QWidget window;
+    test::FakeVaultWindow window;
+    test::TestCopy text;
     std::shared_ptr<PromptLog> log = std::make_shared<PromptLog>();
     QPointer<ScriptedPrompt> lastPrompt;
 };
@@ -99,7 +96,7 @@ TEST_F(OwnerPamTest, PasswordOutcomes) {
         EXPECT_EQ(log->questions, QStringList{QStringLiteral("Password: ")});
         EXPECT_EQ(log->opened, 1);
         EXPECT_EQ(log->closed, 1);
-        EXPECT_EQ(log->reason, MacStrings::text(QStringLiteral("unlock your password vault")));
+        EXPECT_EQ(log->reason, text.copy(QStringLiteral("unlock your password vault")));
         // pam_chatty's lines reach the owner.
         EXPECT_TRUE(log->messages.contains(QStringLiteral("Authentication succeeded")));
         EXPECT_TRUE(log->messages.contains(QStringLiteral("Authentication generated an error")));

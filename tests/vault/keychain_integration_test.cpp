@@ -1,13 +1,15 @@
-#include "vault_error_capture.h"
+#include "support/vault_error_capture.h"
 #include "keychain_test_fixture.h"
 
 #include "platform/secret_service_keychain.h"
 #include "support/keyring_session.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,16 +34,16 @@ protected:
     }
 
     // Items of one schema as the Secret Service itself reports them.
-    QJsonArray itemsFromOutside(KeychainItemKind kind, const QString& service, const QString& account) const {
+    QJsonArray itemsFromOutside(KeychainItemKind kind, const QString& itemService, const QString& account) const {
         int exitCode = -1;
         const QByteArray out = session->probe(
-            {"items", SecretServiceKeychain::schemaName(kind), "service=" + service, "account=" + account}, &exitCode);
+            {"items", SecretServiceKeychain::schemaName(kind), "service=" + itemService, "account=" + account}, &exitCode);
         EXPECT_EQ(exitCode, 0);
         return QJsonDocument::fromJson(out).array();
     }
     // "<length> <sha256>" of an item's secret, read by the probe.
-    QByteArray secretDigestFromOutside(KeychainItemKind kind, const QString& service, const QString& account) const {
-        return session->probe({"secret-sha256", SecretServiceKeychain::schemaName(kind), "service=" + service,
+    QByteArray secretDigestFromOutside(KeychainItemKind kind, const QString& itemService, const QString& account) const {
+        return session->probe({"secret-sha256", SecretServiceKeychain::schemaName(kind), "service=" + itemService,
                                "account=" + account})
             .trimmed();
     }
@@ -248,8 +250,52 @@ TEST_F(KeychainIntegration, NoKeyringOnTheBusGivesNoDefaultKeychain) {
     legacy.erase();
 }
 
+// A keyring service that takes the bus name but never answers, as a hung daemon would: every
+// operation comes back within its bound as "not available" instead of freezing the program,
+// and the same objects work again once a real keyring is back.
+TEST_F(KeychainIntegration, AKeyringThatNeverAnswersIsReportedUnavailableInTime) {
+    KeychainStore kept(keychain, service, "silent");
+    kept.write("kept");
+    session->stopKeyring();
+    QProcess silent;
+    silent.setStandardErrorFile(QProcess::nullDevice());
+    silent.start("/usr/bin/python3", {qEnvironmentVariable("KV_SOURCE_DIR") + "/tests/support/silent_secret_service.py"});
+    ASSERT_TRUE(silent.waitForStarted());
+    ASSERT_TRUE(test::waitUntil([&] { return silent.canReadLine() || silent.state() == QProcess::NotRunning; }));
+    ASSERT_EQ(silent.readLine(), QByteArray("ready\n"));
+
+    const auto bounded = std::make_shared<SecretServiceKeychain>(std::chrono::milliseconds(300));
+    KeychainStore legacy(bounded, service, "silent");
+    ProtectedKeychainStore protectedItem(bounded, service, "silent", [this] { return context; });
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"read", [&] { (void)legacy.read(); }},
+        {"write", [&] { legacy.write("x"); }},
+        {"erase", [&] { legacy.erase(); }},
+        {"protected read", [&] { (void)protectedItem.read(); }},
+        {"protected write", [&] { protectedItem.write("x"); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        QElapsedTimer timer;
+        timer.start();
+        const auto error = test::vaultErrorOfCall(operation);
+        EXPECT_LT(timer.elapsed(), 5000);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(*error == VaultError::storage(KeychainStatus::notAvailable)) << error->status();
+    }
+
+    silent.closeWriteChannel();
+    ASSERT_TRUE(silent.waitForFinished(10000));
+    ASSERT_TRUE(session->startKeyring());
+    EXPECT_EQ(legacy.read(), "kept");
+    legacy.erase();
+}
+
 TEST_F(KeychainIntegration, ATwentyMegabyteRecordRoundTrips) {
     QByteArray record = crypto::randomBytes(20'000'000);
+    // Five times what a vault that syncs can hold: on a loaded test machine under the sanitizers
+    // it may take longer than the program's bound, which is not what this test is about.
+    keychain = std::make_shared<SecretServiceKeychain>(std::chrono::minutes(2));
     ProtectedKeychainStore store = protectedStore("large");
     store.write(record);
     EXPECT_EQ(secretDigestFromOutside(P, service, "large"), expectedDigest(record));

@@ -1,4 +1,4 @@
-#include "vault_error_capture.h"
+#include "support/vault_error_capture.h"
 #include "keychain_test_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "vault/vault.h"
+#include "vault/vault_validation.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ QString repeat(const QString& s, int n) { return s.repeated(n); }
 
 std::optional<QString> errorOf(const Login& l) {
     try {
-        Vault::validated(l);
+        VaultValidation::validated(l);
         return std::nullopt;
     } catch (const VaultError& e) {
         EXPECT_EQ(e.kind(), VaultError::Kind::invalid);
@@ -83,7 +84,7 @@ TEST(Validation, NormalisesFields) {
     l.notes = QStringLiteral(" \n ");
     l.oneTimeCode = QStringLiteral(" JBSWY3DP ");
     l.icon = QByteArray();
-    const Login v = Vault::validated(l);
+    const Login v = VaultValidation::validated(l);
     EXPECT_EQ(v.id, l.id);
     EXPECT_EQ(v.website, "example.com");
     EXPECT_EQ(v.username, "alice");
@@ -97,20 +98,45 @@ TEST(Validation, NormalisesFields) {
 
     Login website = base();
     website.website = QStringView(u"\uFEFFexample.com").toString();
-    EXPECT_EQ(Vault::validated(website).website, QStringView(u"\uFEFFexample.com").toString());
+    EXPECT_EQ(VaultValidation::validated(website).website, QStringView(u"\uFEFFexample.com").toString());
+}
+
+// A U+FEFF is text, not white space: trimming the blanks around it must not take it along.
+TEST(Validation, KeepsAFeffThatFollowsTrimmedBlanks) {
+    const QString padded = QStringView(u" \uFEFFbob\n").toString();
+    const QString kept = QStringView(u"\uFEFFbob").toString();
+    struct Case {
+        const char* field;
+        std::function<void(Login&)> set;
+        std::function<std::optional<QString>(const Login&)> get;
+    };
+    const Case cases[] = {
+        {"website", [&](Login& l) { l.website = padded; }, [](const Login& l) { return std::optional(l.website); }},
+        {"username", [&](Login& l) { l.username = padded; }, [](const Login& l) { return std::optional(l.username); }},
+        {"email", [&](Login& l) { l.email = padded; }, [](const Login& l) { return l.email; }},
+        {"name", [&](Login& l) { l.name = padded; }, [](const Login& l) { return l.name; }},
+        {"notes", [&](Login& l) { l.notes = padded; }, [](const Login& l) { return l.notes; }},
+        {"one-time code", [&](Login& l) { l.oneTimeCode = padded; }, [](const Login& l) { return l.oneTimeCode; }},
+    };
+    for (const auto& c : cases) {
+        Login l = base();
+        c.set(l);
+        const std::optional<QString> got = c.get(VaultValidation::validated(l));
+        EXPECT_EQ(got, std::optional(kept)) << c.field;
+    }
 }
 
 TEST(Validation, SilentDrops) {
     Login l = base();
     l.icon = QByteArray(400000, 'i');
     l.oneTimeCode = QString(2048, 'c');
-    Login kept = Vault::validated(l);
+    Login kept = VaultValidation::validated(l);
     EXPECT_EQ(kept.icon->size(), 400000);
     EXPECT_EQ(kept.oneTimeCode->size(), 2048);
 
     l.icon = QByteArray(400001, 'i');
     l.oneTimeCode = QString(2049, 'c');
-    Login dropped = Vault::validated(l);
+    Login dropped = VaultValidation::validated(l);
     EXPECT_FALSE(dropped.icon.has_value());
     EXPECT_FALSE(dropped.oneTimeCode.has_value());
 }
@@ -154,4 +180,25 @@ TEST(VaultErrorNotice, CarriesTheDesignedTexts) {
     EXPECT_FALSE(VaultError::invalid("a") == VaultError::invalid("b"));
     EXPECT_NE(MacNotice("x", 0), MacNotice("x"));
     EXPECT_TRUE(MacNotice("").isEmpty());
+}
+
+// what() is the notice's English text, its number filled in; copies keep their own text.
+TEST(VaultErrorNotice, WhatSaysWhatHappened) {
+    const std::pair<VaultError, const char*> table[] = {
+        {VaultError::storage(-25291), "The vault is busy. Close any other copy of Password and try again."},
+        {VaultError::storage(-25300), "The Keychain refused the request (error -25300). Nothing was changed."},
+        {VaultError::invalid(kNotes), "The notes are too long."},
+        {VaultError::locked(), "The vault is locked."},
+        {VaultError::authenticationFailed(), "You were not verified, so nothing was opened."},
+        {VaultError::authenticationUnavailable(),
+         "This Mac has no Touch ID or login password to verify you with, so the vault stays locked."},
+        {VaultError::unreadable(), "The saved vault could not be read. It has been left untouched and the vault stays locked."},
+        {VaultError::notFound(), "That login no longer exists."},
+    };
+    for (const auto& [error, text] : table) EXPECT_STREQ(error.what(), text);
+
+    std::optional<VaultError> original = VaultError::storage(-7);
+    const VaultError copy = *original;
+    original.reset();
+    EXPECT_STREQ(copy.what(), "The Keychain refused the request (error -7). Nothing was changed.");
 }

@@ -1,5 +1,6 @@
 #include "keychain_test_fixture.h"
 
+#include "platform/app_paths.h"
 #include "platform/lock_file.h"
 
 #include <QDir>
@@ -526,7 +527,7 @@ TEST(MigratingVaultStore, AHeldLockFileFailsEveryOperationAtOnceWithBusy) {
     KeychainItemFixture f;
     f.putLegacy(legacyBytes);
     auto store = f.store();
-    const LockFile held = LockFile::tryLock(LockFile::keychainMigrationPath());
+    const LockFile held = LockFile::tryLock(AppPaths::keychainMigrationLock());
     ASSERT_TRUE(held.isHeld());
     const std::vector<std::function<void()>> operations = {
         [&] { (void)store->read(); }, [&] { store->write("x"); }, [&] { store->erase(); }};
@@ -544,7 +545,7 @@ TEST(MigratingVaultStore, AHeldLockFileFailsEveryOperationAtOnceWithBusy) {
 }
 
 TEST(MigratingVaultStore, ALockHeldByAnotherProcessFailsAtOnce) {
-    const QString path = LockFile::keychainMigrationPath();
+    const QString path = AppPaths::keychainMigrationLock();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QProcess holder;
     // Holds the lock with Python's own flock until its input closes.
@@ -578,7 +579,7 @@ TEST(MigratingVaultStore, TheLockIsReleasedAfterAFailedOperation) {
     f.keychain->failOn(Call::copy, P, -25308);
     auto store = f.store();
     EXPECT_THROW((void)store->read(), VaultError);
-    EXPECT_TRUE(LockFile::tryLock(LockFile::keychainMigrationPath()).isHeld());
+    EXPECT_TRUE(LockFile::tryLock(AppPaths::keychainMigrationLock()).isHeld());
 }
 
 TEST(MigratingVaultStore, WithoutALockFileTheOperationsRunUnlocked) {
@@ -586,7 +587,7 @@ TEST(MigratingVaultStore, WithoutALockFileTheOperationsRunUnlocked) {
     f.putLegacy(legacyBytes);
     MigratingVaultStore store(std::make_shared<KeychainStore>(f.legacyStore()),
                               std::make_shared<ProtectedKeychainStore>(f.protectedStore()));
-    const LockFile held = LockFile::tryLock(LockFile::keychainMigrationPath());
+    const LockFile held = LockFile::tryLock(AppPaths::keychainMigrationLock());
     ASSERT_TRUE(held.isHeld());
     EXPECT_EQ(store.read(), legacyBytes);
     EXPECT_EQ(f.protectedItem()->generic, doneFlag);

@@ -1,7 +1,7 @@
 // The PAM helper on its own: what it keeps open while PAM modules run.
 
 #include "platform/pam_protocol.h"
-#include "vault/pam_wrapper_fixture.h"
+#include "support/pam_wrapper_fixture.h"
 
 #include <QDir>
 #include <QFile>

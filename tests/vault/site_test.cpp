@@ -44,6 +44,10 @@ TEST(Site, Table) {
         {"192.168.1.1", std::nullopt},
         {"1.2.3.com", "1.2.3.com"},
         {"exa mple.com", std::nullopt},
+        // U+FEFF is beyond ASCII whether or not blanks around it were trimmed.
+        {QStringView(u"\uFEFFexample.com").toString(), std::nullopt},
+        {QStringView(u" \uFEFFexample.com").toString(), std::nullopt},
+        {QStringView(u"\texample.com\uFEFF\n").toString(), std::nullopt},
         {QString::fromUtf8("b\u00fccher.de"), std::nullopt},
         {"xn--bcher-kva.de", "xn--bcher-kva.de"},
         {"example..com", std::nullopt},

@@ -1,4 +1,5 @@
-#include "vault_fixture.h"
+#include "support/vault_fixture.h"
+#include "vault/vault_record.h"
 
 using namespace kv;
 using namespace kv::test;
@@ -13,7 +14,7 @@ protected:
         auth.reasons.clear();
     }
     // What the store holds now, read back independently of the vault's memory.
-    QList<Login> storedLogins() const { return Vault::decode(store.data).logins; }
+    QList<Login> storedLogins() const { return VaultRecord::decode(store.data).logins; }
     QStringList storedTitles() const {
         QStringList out;
         for (const Login& l : storedLogins()) out << l.title();
@@ -82,7 +83,7 @@ TEST_F(Changes, UpdateReplacesFieldsAndKeepsIdAndOneTimeCode) {
     original.icon = QByteArray("icon");
     original.notes = "first notes";
     original.oneTimeCode = "JBSWY3DPEHPK3PXP";
-    store.data = Vault::encode(Vault::File{1, {original}, std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, {original}, std::nullopt});
     vault.lock();
     unlock();
     const QUuid id = original.id;

@@ -1,4 +1,5 @@
-#include "vault_fixture.h"
+#include "support/vault_fixture.h"
+#include "vault/vault_record.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,7 +118,7 @@ TEST(VaultStoredFile, RefusesWhatUnlockWouldRefuse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            Vault::validateStoredFile(c.bytes);
+            VaultRecord::validateStoredFile(c.bytes);
             EXPECT_TRUE(c.readable);
         } catch (const VaultError& e) {
             EXPECT_FALSE(c.readable);

@@ -1,4 +1,5 @@
-#include "vault_fixture.h"
+#include "support/vault_fixture.h"
+#include "vault/vault_record.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,7 +34,7 @@ protected:
         existing.username = QStringLiteral("alice");
         existing.password = QStringLiteral("hunter2");
         existing.notes = QStringLiteral("old notes");
-        store.data = Vault::encode(Vault::File{1, {existing}, std::nullopt});
+        store.data = VaultRecord::encode(VaultRecord::File{1, {existing}, std::nullopt});
         unlock();
         store.writes = 0;
         auth.reasons.clear();
@@ -80,6 +81,8 @@ TEST_F(Import, CountsOnlyValidRowsThatAreNew) {
          {1, 1}},
         {"an empty password is skipped", {Row(none(), "shop.example", "bob", ""), Row(none(), "shop.example", "bob", "pw")}, {1, 0}},
         {"no website and no name is skipped", {Row(QString(" "), " ", "bob", "pw")}, {0, 0}},
+        // U+FEFF is text: after trimming the blanks it still makes another website.
+        {"a U+FEFF after blanks is kept", {Row(none(), QStringView(u" \uFEFFbank.example\n").toString(), "alice", "hunter2")}, {1, 0}},
         {"a line break inside the username is skipped", {Row(none(), "shop.example", "b\nob", "pw")}, {0, 0}},
         {"an oversized code is dropped and not counted", {Row(none(), "shop.example", "bob", "pw", none(), longCode)}, {1, 0}},
         {"canonically equal passwords are one",
@@ -144,6 +147,16 @@ TEST_F(Import, StoresTheFirstRowsTextsExactlyAsFound) {
     EXPECT_FALSE(stored->contains("email"));
     EXPECT_FALSE(stored->contains("icon"));
     EXPECT_FALSE(stored->contains("name"));
+
+    // Checked on the record's bytes: QJsonDocument would drop a U+FEFF at the start of a string.
+    const QString feff = QStringView(u"\uFEFF").toString();
+    const QList<Row> marked = {Row(QString(" ") + feff + "Shop", " " + feff + "mark.example\n", "\t" + feff + "bob", "pw",
+                                   " " + feff + "note ", " " + feff + "JBSWY3DP")};
+    EXPECT_EQ(runTask(vault.importCounting(marked)).logins, 1);
+    for (const char* field : {"\"name\":\"\xEF\xBB\xBFShop\"", "\"website\":\"\xEF\xBB\xBFmark.example\"",
+                              "\"username\":\"\xEF\xBB\xBF" "bob\"", "\"notes\":\"\xEF\xBB\xBFnote\"",
+                              "\"oneTimeCode\":\"\xEF\xBB\xBFJBSWY3DP\""})
+        EXPECT_TRUE(store.data->contains(field)) << field;
 }
 
 TEST_F(Import, AStoredLoginInAnotherNormalFormIsADuplicate) {

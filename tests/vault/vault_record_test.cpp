@@ -1,5 +1,7 @@
 #include "platform/device_locale.h"
 #include "vault/vault.h"
+#include "vault/vault_record.h"
+#include "vault/vault_order.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@ QByteArray iconKeyBytes() {
     return key + QByteArray("\xfb\xff", 2);
 }
 
-Vault::File goldenFile() {
+VaultRecord::File goldenFile() {
     Login full;
     full.id = uuid("6F9619FF-8B86-D011-B42D-00C04FC964FF");
     full.website = QStringLiteral("https://bänk.example/login");
@@ -30,7 +32,7 @@ Vault::File goldenFile() {
     bare.id = uuid("0a1b2c3d-0000-4000-8000-00000000000f");
     bare.website = QStringLiteral("avocado.example");
     bare.password = QStringLiteral("x");
-    return Vault::File{1, {full, bare}, iconKeyBytes()};
+    return VaultRecord::File{1, {full, bare}, iconKeyBytes()};
 }
 
 // Expected bytes made with Python, not with our writer:
@@ -51,13 +53,13 @@ public:
 
 TEST(VaultRecord, WritesGoldenBytesInDisplayOrder) {
     LocaleScope locale("en_US");
-    Vault::File file = goldenFile();
-    file.logins = Vault::ordered(file.logins);
-    const QByteArray first = Vault::encode(file);
+    VaultRecord::File file = goldenFile();
+    file.logins = VaultOrder::ordered(file.logins);
+    const QByteArray first = VaultRecord::encode(file);
     EXPECT_EQ(first, kGolden);
-    EXPECT_EQ(Vault::encode(file), first);
+    EXPECT_EQ(VaultRecord::encode(file), first);
 
-    const Vault::File back = Vault::decode(first);
+    const VaultRecord::File back = VaultRecord::decode(first);
     EXPECT_EQ(back.version, 1);
     EXPECT_EQ(back.iconKey, iconKeyBytes());
     ASSERT_EQ(back.logins.size(), 2);
@@ -69,11 +71,11 @@ TEST(VaultRecord, WritesGoldenBytesInDisplayOrder) {
 }
 
 TEST(VaultRecord, NoItemIsAnEmptyVault) {
-    const Vault::File file = Vault::decode(std::nullopt);
+    const VaultRecord::File file = VaultRecord::decode(std::nullopt);
     EXPECT_TRUE(file.logins.isEmpty());
     EXPECT_FALSE(file.iconKey.has_value());
     // An empty vault without an icon key leaves the key out entirely.
-    EXPECT_EQ(Vault::encode(file), QByteArray(R"({"logins":[],"version":1})"));
+    EXPECT_EQ(VaultRecord::encode(file), QByteArray(R"({"logins":[],"version":1})"));
 }
 
 TEST(VaultRecord, DecodeTable) {
@@ -131,10 +133,10 @@ TEST(VaultRecord, DecodeTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.readable) {
-            EXPECT_NO_THROW(Vault::decode(c.bytes));
+            EXPECT_NO_THROW(VaultRecord::decode(c.bytes));
         } else {
             try {
-                Vault::decode(c.bytes);
+                VaultRecord::decode(c.bytes);
                 ADD_FAILURE() << "decoded";
             } catch (const VaultError& e) {
                 EXPECT_EQ(e, VaultError::unreadable());
@@ -147,14 +149,14 @@ TEST(VaultRecord, ReadsAsStoredAndDropsUnknownKeysOnWrite) {
     const QString longSite = QString(600, u'w');
     const QByteArray bytes = R"({"extra":true,"logins":[{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","notes":null,"password":" p ","username":" u ","website":")" +
                              longSite.toUtf8() + R"(","x":1}],"version":1})";
-    const Vault::File file = Vault::decode(bytes);
+    const VaultRecord::File file = VaultRecord::decode(bytes);
     ASSERT_EQ(file.logins.size(), 1);
     const Login& l = file.logins[0];
     // Stored logins are not validated: no trimming, no length limit.
     EXPECT_EQ(l.website, longSite);
     EXPECT_EQ(l.username, QStringLiteral(" u "));
     EXPECT_FALSE(l.notes.has_value());
-    EXPECT_EQ(Vault::encode(file),
+    EXPECT_EQ(VaultRecord::encode(file),
               R"({"logins":[{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","password":" p ","username":" u ","website":")" +
                   longSite.toUtf8() + R"("}],"version":1})");
 }
@@ -168,9 +170,9 @@ TEST(VaultRecord, ATextStartingWithAByteOrderMarkIsKept) {
     l.username = QStringLiteral("alice");
     l.password = QStringView(u"\uFEFFsecret").toString();
     l.notes = QStringView(u"\uFEFF").toString();
-    const QByteArray bytes = Vault::encode(Vault::File{1, {l}, std::nullopt});
+    const QByteArray bytes = VaultRecord::encode(VaultRecord::File{1, {l}, std::nullopt});
     EXPECT_TRUE(bytes.contains("\"password\":\"\xEF\xBB\xBFsecret\""));
-    const Vault::File back = Vault::decode(bytes);
+    const VaultRecord::File back = VaultRecord::decode(bytes);
     ASSERT_EQ(back.logins.size(), 1);
     EXPECT_EQ(back.logins[0].password, l.password);
     EXPECT_EQ(back.logins[0].website, l.website);
@@ -218,9 +220,9 @@ TEST(VaultOrder, TableIsTheSameInTheCLocaleAndInEnglish) {
     for (const char* locale : {"C", "POSIX", "en_US"}) {
         SCOPED_TRACE(locale);
         LocaleScope scope(locale);
-        EXPECT_EQ(labels(Vault::ordered(input)), expected);
+        EXPECT_EQ(labels(VaultOrder::ordered(input)), expected);
         QList<Login> reversed(input.rbegin(), input.rend());
-        EXPECT_EQ(labels(Vault::ordered(reversed)), expected);
+        EXPECT_EQ(labels(VaultOrder::ordered(reversed)), expected);
     }
 }
 
@@ -228,11 +230,11 @@ TEST(VaultOrder, FollowsTheSystemLocale) {
     const QList<Login> input = {titled("1", "Äpfel", ""), titled("2", "Zebra", "")};
     {
         LocaleScope scope("en_US");
-        EXPECT_EQ(labels(Vault::ordered(input)), (QStringList{"Äpfel//1", "Zebra//2"}));
+        EXPECT_EQ(labels(VaultOrder::ordered(input)), (QStringList{"Äpfel//1", "Zebra//2"}));
     }
     {
         // Swedish sorts Ä after Z.
         LocaleScope scope("sv_SE");
-        EXPECT_EQ(labels(Vault::ordered(input)), (QStringList{"Zebra//2", "Äpfel//1"}));
+        EXPECT_EQ(labels(VaultOrder::ordered(input)), (QStringList{"Zebra//2", "Äpfel//1"}));
     }
 }

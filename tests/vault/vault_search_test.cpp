@@ -1,4 +1,5 @@
-#include "vault_fixture.h"
+#include "support/vault_fixture.h"
+#include "vault/vault_record.h"
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
@@ -87,7 +88,7 @@ QList<Login> variedLogins(int count) {
 // Every answer of the vault's search equals that of a plain scan, in every locale and after
 // switching locale back and forth on the same vault.
 TEST_F(VaultFixture, SearchEqualsAPlainStringSearchScan) {
-    store.data = Vault::encode(Vault::File{1, variedLogins(1300), std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, variedLogins(1300), std::nullopt});
     unlock();
     const char* const locales[] = {"cs_CZ", "tr_TR", "en_US", "C", "da_DK", "de_DE", "cs_CZ"};
     const char* const queries[] = {

@@ -1,4 +1,5 @@
-#include "vault_fixture.h"
+#include "support/vault_fixture.h"
+#include "vault/vault_record.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +21,7 @@ protected:
         a.name = QStringLiteral("Zeta");
         a.notes = QStringLiteral("note");
         b.oneTimeCode = QStringLiteral("otpauth://b");
-        store.data = Vault::encode(Vault::File{1, {a, b}, std::nullopt});
+        store.data = VaultRecord::encode(VaultRecord::File{1, {a, b}, std::nullopt});
         unlock();
         store.writes = 0;
         auth.reasons.clear();
@@ -75,6 +76,7 @@ TEST_F(Handover, AppliedListReplacesTheLoginsAsAWhole) {
     Login changed = a;
     changed.password = QStringLiteral("new-password");
     changed.website = QStringLiteral("  bank.example  ");
+    changed.username = QStringView(u" \uFEFFalice").toString(); // the U+FEFF is text and stays
     Login added = storedLogin("CCCCCCCC-0000-4000-8000-000000000003", "shop.example", "carol", "pw");
     vault.applySync({added, changed}, start.revision); // b is missing: removed
     EXPECT_EQ(store.writes, 1);
@@ -83,6 +85,7 @@ TEST_F(Handover, AppliedListReplacesTheLoginsAsAWhole) {
     const Login now = runTask(vault.login(a.id));
     EXPECT_EQ(now.password, QStringLiteral("new-password"));
     EXPECT_EQ(now.website, QStringLiteral("bank.example")); // validated on the way in
+    EXPECT_EQ(now.username, QStringView(u"\uFEFFalice").toString());
     EXPECT_EQ(now.notes, a.notes);
     EXPECT_EQ(errorOf(vault.login(b.id)), VaultError::notFound());
 }

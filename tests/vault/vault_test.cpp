@@ -1,7 +1,8 @@
 #include <QSemaphore>
-#include "vault_fixture.h"
+#include "support/vault_fixture.h"
 
 #include "vault/strength_estimator.h"
+#include "vault/vault_record.h"
 
 using namespace kv;
 using namespace kv::test;
@@ -20,7 +21,7 @@ protected:
         Login b = storedLogin(kIdB, "mail.example", "bob", "s3cret!");
         b.name = QStringLiteral("Work Mail");
         b.notes = QStringLiteral("hunter2 lives here");
-        store.data = Vault::encode(Vault::File{1, {a, b}, std::nullopt});
+        store.data = VaultRecord::encode(VaultRecord::File{1, {a, b}, std::nullopt});
         unlock();
         store.reads = 0;
         store.writes = 0;
@@ -54,7 +55,7 @@ TEST_F(VaultFixture, UnlockOfANewStoreGivesAnEmptyVault) {
 }
 
 TEST_F(VaultFixture, UnlockedFlagIsAnnouncedBeforeItChanges) {
-    store.data = Vault::encode(Vault::File{1, {storedLogin(kIdA, "a.example", "u", "p")}, std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, {storedLogin(kIdA, "a.example", "u", "p")}, std::nullopt});
     struct Seen {
         QString what;
         bool value;
@@ -225,6 +226,46 @@ TEST_F(UnlockedVault, LoginDeletedDuringThePromptIsNotFound) {
     EXPECT_EQ(store.writes, 1);
 }
 
+// The vault goes away while an owner prompt of one of its operations is open: the answer that
+// comes afterwards resumes nothing into the freed vault (AddressSanitizer watches), and the
+// operation ends as locked.
+TEST_F(VaultFixture, DestroyingTheVaultDuringAPromptResumesNothingIntoIt) {
+    struct Case {
+        const char* name;
+        bool unlocked;
+        std::function<QCoro::Task<void>(Vault&)> start;
+    };
+    const auto ignore = [](auto task) -> QCoro::Task<void> { co_await std::move(task); };
+    const QUuid id = QUuid::fromString(QString::fromLatin1(kIdA));
+    const Case cases[] = {
+        {"unlock", false, [](Vault& v) { return v.unlock(); }},
+        {"login", true, [&](Vault& v) { return ignore(v.login(id)); }},
+        {"update", true,
+         [&](Vault& v) { return v.update(id, std::nullopt, "bank.example", "alice", "new-fake", std::nullopt, std::nullopt); }},
+        {"remove", true, [&](Vault& v) { return v.remove(id); }},
+        {"import", true, [&](Vault& v) { return ignore(v.importCounting({LoginImport::Row(std::nullopt, "a.example", "u", "p")})); }},
+        {"sync", true, [&](Vault& v) { return ignore(v.beginSync()); }},
+    };
+    store.data = VaultRecord::encode(VaultRecord::File{1, {storedLogin(kIdA, "bank.example", "alice", "hunter2")}, std::nullopt});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doomed = std::make_unique<Vault>(store, auth, 120s, clock);
+        if (c.unlocked) {
+            runTask(doomed->unlock());
+            clock.advanceBy(121s); // past the re-verification window: the operation prompts
+        }
+        auth.gated = true;
+        QCoro::Task<void> pending = c.start(*doomed);
+        ASSERT_EQ(auth.waitingCount(), 1u);
+        doomed.reset();
+        const int writes = store.writes;
+        auth.answerNewest();
+        EXPECT_EQ(errorOf(std::move(pending)), VaultError::locked());
+        EXPECT_EQ(store.writes, writes);
+        auth.gated = false;
+    }
+}
+
 TEST_F(UnlockedVault, PromptErrorsPassThrough) {
     clock.advanceBy(200s);
     auth.failure = std::make_exception_ptr(VaultError::authenticationFailed());
@@ -270,7 +311,7 @@ TEST_F(UnlockedVault, SearchTable) {
 }
 
 TEST_F(VaultFixture, SearchFollowsTheSystemLocale) {
-    store.data = Vault::encode(Vault::File{1, {storedLogin(kIdA, "istanbul.example", "", "p"), storedLogin(kIdB, "ırmak.example", "", "p")}, std::nullopt});
+    store.data = VaultRecord::encode(VaultRecord::File{1, {storedLogin(kIdA, "istanbul.example", "", "p"), storedLogin(kIdB, "ırmak.example", "", "p")}, std::nullopt});
     unlock();
     struct Case {
         const char* locale;

@@ -6,13 +6,15 @@
 
 #include "import/login_import.h"
 #include "platform/crypto.h"
+#include "platform/work_pool.h"
 #include "support/run_task.h"
 #include "sync/http_transport.h"
 #include "sync/mac_sync_connection.h"
 #include "sync/sync_json.h"
 #include "sync/vault_sync.h"
 #include "vault/login.h"
-#include "vault/vault.h"
+#include "vault/vault_error.h"
+#include "vault/vault_record.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -132,17 +134,17 @@ private:
 } // namespace
 
 TEST(FreedSecrets, VaultRecordEncodeAndDecode) {
-    Vault::File file;
+    VaultRecord::File file;
     file.logins = logins();
     file.iconKey = QByteArray(32, 'k');
     QByteArray record;
-    const auto encode = [&] { record = Vault::encode(file); };
+    const auto encode = [&] { record = VaultRecord::encode(file); };
     EXPECT_EQ(freedHoldingMarker(encode), 0);
     ASSERT_TRUE(record.contains(kMarker));
 
     QList<Login> read;
     const auto decode = [&] {
-        Vault::File back = Vault::decode(record);
+        VaultRecord::File back = VaultRecord::decode(record);
         read = back.logins;
         wipeAll(back.logins);
     };
@@ -166,7 +168,7 @@ TEST(FreedSecrets, VaultRecordEncodeAndDecode) {
         bool refused = false;
         const auto decodeBroken = [&] {
             try {
-                Vault::decode(b.bytes);
+                VaultRecord::decode(b.bytes);
             } catch (const VaultError&) {
                 refused = true;
             }
@@ -262,7 +264,7 @@ TEST(FreedSecrets, CsvAndJsonImport) {
         }
         wipeAll(rows);
     }
-    for (QString* text : {&csv, &json, &brokenJson}) wipeString(*text);
+    for (QString* text : {&csv, &json, &brokenJson}) crypto::wipe(*text);
 }
 
 TEST(FreedSecrets, ConnectionRoundTrip) {
@@ -304,6 +306,7 @@ TEST(FreedSecrets, ConnectionThatFailsAfterItsSecrets) {
 }
 
 TEST(FreedSecrets, FolderSyncRuns) {
+    WorkPool pool{1};
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString key = VaultSync::newRecoveryKey();
@@ -311,7 +314,7 @@ TEST(FreedSecrets, FolderSyncRuns) {
 
     SyncResult first;
     const auto firstRun = [&] {
-        first = kv::test::runTask(VaultSync::sync(local, {}, key, SyncDestination::folder(folder.path()), std::nullopt));
+        first = kv::test::runTask(VaultSync::sync(pool, local, {}, key, SyncDestination::folder(folder.path()), std::nullopt));
     };
     EXPECT_EQ(freedHoldingMarker(firstRun), 0);
     ASSERT_EQ(first.records.size(), kLogins);
@@ -321,7 +324,7 @@ TEST(FreedSecrets, FolderSyncRuns) {
     SyncResult second;
     const auto secondRun = [&] {
         second = kv::test::runTask(
-            VaultSync::sync(local, first.baseline, key, SyncDestination::folder(folder.path()), first.vaultID));
+            VaultSync::sync(pool, local, first.baseline, key, SyncDestination::folder(folder.path()), first.vaultID));
     };
     EXPECT_EQ(freedHoldingMarker(secondRun), 0);
     ASSERT_EQ(second.records.size(), kLogins);
@@ -335,11 +338,12 @@ TEST(FreedSecrets, AccountSyncRun) {
     // Here the device token carries the marker as well, so that its header is watched too.
     const QString token = QString::fromLatin1(kMarker) + QStringLiteral("-device-token");
     MemoryAccount account(token.toLatin1());
+    WorkPool pool{1};
     const QString key = VaultSync::newRecoveryKey();
     QList<SyncLogin> local = records();
     SyncResult result;
     const auto run = [&] {
-        result = kv::test::runTask(VaultSync::sync(local, {}, key, SyncDestination::account(token), std::nullopt,
+        result = kv::test::runTask(VaultSync::sync(pool, local, {}, key, SyncDestination::account(token), std::nullopt,
                                                    SyncAccountService{QUrl("https://sync.example.com"), &account}));
     };
     EXPECT_EQ(freedHoldingMarker(run), 0);

@@ -1,27 +1,26 @@
 #include "gallery_sheets.h"
 
-#include "presentation/design/mac_lit_panel.h"
-#include "presentation/design/mac_vault_button.h"
-#include "presentation/design/mac_window_components.h"
-#include "presentation/design/password_icon_tile.h"
-#include "presentation/design/password_mark.h"
-#include "presentation/design/symbols.h"
-#include "presentation/design/vault_choices.h"
-#include "presentation/design/vault_press_button.h"
-#include "presentation/design/vault_toggle.h"
-#include "presentation/design/vault_field.h"
-#include "presentation/design/vault_finish.h"
-#include "presentation/design/vault_panel.h"
-#include "presentation/design/vault_type.h"
+#include "design/mac_lit_panel.h"
+#include "design/mac_vault_button.h"
+#include "design/mac_window_components.h"
+#include "design/password_icon_tile.h"
+#include "design/password_mark.h"
+#include "design/symbols.h"
+#include "design/vault_choices.h"
+#include "design/vault_field.h"
+#include "design/vault_finish.h"
+#include "design/vault_panel.h"
+#include "design/vault_press_button.h"
+#include "design/vault_toggle.h"
+#include "design/vault_type.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QHoverEvent>
-#include <QLineEdit>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kv::gallery {
@@ -30,6 +29,12 @@ namespace {
 
 constexpr double pad = 24;
 constexpr double labelHeight = 22;
+// Windows are shown here, and the pointer rests far away from any of them between states.
+const QPoint windowAt(120, 80);
+const QPoint pointerParked(-4000, -4000);
+
+// The sample texts: English left to right, Arabic right to left.
+QString say(const Look& look, const QString& english, const QString& arabic) { return look.rtl ? arabic : english; }
 
 void raisedCell(QPainter& p, const QRectF& cell, State state, const DesignEnv& env, VaultMetal metal,
                 VaultRaisedFace face, const VaultShape& shape) {
@@ -40,16 +45,6 @@ void raisedCell(QPainter& p, const QRectF& cell, State state, const DesignEnv& e
     VaultFinish::paintKeyboardOutline(p, rect, shape, VaultPalette::focusRing().resolve(env.dark),
                                       state == State::focus);
     p.restore();
-}
-
-// Renders a widget into the cell at the sheet's device scale.
-void widgetCell(QPainter& p, const QRectF& cell, QWidget& widget, const QRectF& rect, double scale) {
-    widget.resize(rect.size().toSize());
-    QImage image((rect.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    p.drawImage(rect.topLeft() + cell.topLeft() - cell.topLeft(), image);
 }
 
 // Lets animations land at once: time jumps forward whenever the gallery asks.
@@ -83,51 +78,84 @@ InstantTime& instant() {
     return time;
 }
 
-// Shows a widget in the given state inside an active window, renders it, and throws it away.
-void liveCell(QPainter& p, const QRectF& cell, State state, const DesignEnv& env,
-              const std::function<QWidget*(QWidget* host)>& make, QColor ground = QColor()) {
+void movePointer(QPoint global) {
+    QCursor::setPos(global);
+    QCoreApplication::processEvents();
+}
+
+// A widget shown live in a window and driven into a state.
+struct Live {
+    std::function<QWidget*(const Look&, State)> make;
+    // The part that takes the pointer, the press and the focus (a chooser's option, a header
+    // band's button); the made widget itself when empty.
+    std::function<QWidget*(QWidget* made)> target;
+    // Where over the target the pointer rests while hovering; its centre when empty.
+    std::function<QPointF(QWidget* target)> hoverAt;
+};
+
+// Shows the widget centred in a window the size of the cell, puts it in the state, renders the
+// window (with whatever the widget's look spills around it), and throws it away.
+void liveCell(QPainter& p, const QRectF& cell, State state, const Look& look, const Live& live) {
+    Clock* const previousClock = MotionTime::installedClock();
+    Scheduler* const previousScheduler = MotionTime::installedScheduler();
     MotionTime::use(&instant(), &instant());
-    const QRectF rect = cell.adjusted(pad, pad, -pad, -pad);
+    movePointer(pointerParked); // the rest state is really without the pointer
     QWidget host;
+    host.setLayoutDirection(look.rtl ? Qt::RightToLeft : Qt::LeftToRight);
     auto* layout = new QVBoxLayout(&host);
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget* widget = make(&host);
-    layout->addWidget(widget, 0, Qt::AlignCenter);
-    host.resize(rect.size().toSize());
+    QWidget* made = live.make(look, state);
+    layout->addWidget(made, 0, Qt::AlignCenter);
+    host.resize(cell.size().toSize());
+    host.move(windowAt);
     host.show();
     host.activateWindow();
     for (int i = 0; i < 50 && !host.isActiveWindow(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (state == State::disabled) widget->setEnabled(false);
+    QCoreApplication::processEvents();
+    QWidget* target = live.target ? live.target(made) : made;
+    // The window hands its first focusable widget the focus as it opens; only the focus state
+    // keeps any.
+    if (state != State::focus && host.focusWidget()) host.focusWidget()->clearFocus();
+    if (state == State::disabled) made->setEnabled(false);
     if (state == State::hover || state == State::pressed) {
-        QHoverEvent enter(QEvent::HoverEnter, QPointF(5, 5), QPointF(5, 5), QPointF(-1, -1));
-        QCoreApplication::sendEvent(widget, &enter);
+        const QPointF at = live.hoverAt ? live.hoverAt(target) : QRectF(target->rect()).center();
+        movePointer(target->mapToGlobal(at.toPoint()));
     }
     if (state == State::pressed) {
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            button->setDown(true);
-            emit button->pressed();
-        } else {
-            const QPointF at = QRectF(widget->rect()).center();
-            QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
-            QCoreApplication::sendEvent(widget, &press);
-        }
+        const QPointF at = QRectF(target->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
     }
     if (state == State::focus) {
-        widget->clearFocus(); // focus that arrived with the window came from no key
-        widget->setFocus(Qt::TabFocusReason);
+        target->clearFocus(); // focus that arrived with the window came from no key
+        target->setFocus(Qt::TabFocusReason);
     }
     instant().settle();
     QCoreApplication::processEvents();
-    if (ground.isValid()) p.fillRect(rect, ground);
-    QImage image((rect.size() * env.displayScale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(env.displayScale);
+    QImage image((cell.size() * look.env.displayScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(look.env.displayScale);
     image.fill(Qt::transparent);
     host.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    p.drawImage(rect.topLeft(), image);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setDown(false);
+    p.drawImage(cell.topLeft(), image);
     host.hide();
-    MotionTime::use(nullptr, nullptr);
+    movePointer(pointerParked);
+    MotionTime::use(previousClock, previousScheduler);
+}
+
+QList<VaultChoices::Choice> appearances(const Look& look) {
+    return {{QStringLiteral("System"), say(look, QStringLiteral("System"), QStringLiteral("النظام")),
+             QStringLiteral("circle.lefthalf.filled")},
+            {QStringLiteral("Light"), say(look, QStringLiteral("Light"), QStringLiteral("فاتح")), QStringLiteral("sun.max")},
+            {QStringLiteral("Dark"), say(look, QStringLiteral("Dark"), QStringLiteral("داكن")), QStringLiteral("moon")}};
+}
+
+// The first option not selected: the one a pointer, a press or Tab would meet as a key.
+QWidget* firstUnselected(QWidget* made) {
+    for (VaultChoiceOption* option : static_cast<VaultChoices*>(made)->options()) {
+        if (!option->isChecked()) return option;
+    }
+    return made;
 }
 
 } // namespace
@@ -146,8 +174,8 @@ QString stateName(State state) {
 QList<Component> components() {
     QList<Component> list;
     const auto raised = [&](QString name, VaultMetal metal, VaultRaisedFace face, VaultShape shape, QSizeF cell) {
-        list.append({name, cell, [=](QPainter& p, const QRectF& c, State s, const DesignEnv& env) {
-                          raisedCell(p, c, s, env, metal, face, shape);
+        list.append({name, cell, [=](QPainter& p, const QRectF& c, State s, const Look& look) {
+                          raisedCell(p, c, s, look.env, metal, face, shape);
                       }});
     };
     raised("raised-key-button", VaultMetal::key, VaultRaisedFace::button, VaultShape::roundedRectangle(7), {150, 92});
@@ -158,58 +186,64 @@ QList<Component> components() {
     raised("raised-key-panel", VaultMetal::key, VaultRaisedFace::panel, VaultShape::roundedRectangle(16), {220, 150});
 
     const auto well = [&](QString name, bool softEdge, VaultShape shape, QSizeF cell) {
-        list.append({name, cell, [=](QPainter& p, const QRectF& c, State s, const DesignEnv& env) {
+        list.append({name, cell, [=](QPainter& p, const QRectF& c, State s, const Look& look) {
                           const QRectF rect = c.adjusted(pad, pad, -pad, -pad);
                           p.save();
                           if (s == State::disabled) p.setOpacity(0.48);
                           VaultFinish::paintWell(p, rect, shape,
                                                  FinishParams::well(s == State::focus, std::nullopt,
-                                                                    VaultPalette::keyRim(), softEdge, env),
-                                                 env.displayScale);
+                                                                    VaultPalette::keyRim(), softEdge, look.env),
+                                                 look.env.displayScale);
                           p.restore();
                       }});
     };
     well("well", false, VaultShape::roundedRectangle(10), {200, 92});
     well("well-quiet-capsule", true, VaultShape::capsule(), {110, 74});
 
-    list.append({"field", {240, 92}, [](QPainter& p, const QRectF& c, State s, const DesignEnv& env) {
-                     VaultField field;
-                     field.lineEdit()->setText(s == State::rest ? QString() : QStringLiteral("owner@example.org"));
-                     field.lineEdit()->setPlaceholderText(QStringLiteral("Search"));
-                     field.setExplicitlyFocused(s == State::focus);
-                     field.setEnabled(s != State::disabled);
-                     widgetCell(p, c, field, c.adjusted(pad, pad, -pad, -pad), env.displayScale);
-                 }});
-    list.append({"field-login-list", {240, 92}, [](QPainter& p, const QRectF& c, State s, const DesignEnv& env) {
-                     VaultField field;
-                     field.setTint(VaultPalette::loginListWell());
-                     field.setRim(VaultPalette::loginListRim());
-                     field.lineEdit()->setText(QStringLiteral("example.org"));
-                     field.setExplicitlyFocused(s == State::focus);
-                     field.setEnabled(s != State::disabled);
-                     widgetCell(p, c, field, c.adjusted(pad, pad, -pad, -pad), env.displayScale);
-                 }});
-    list.append({"panel", {220, 150}, [](QPainter& p, const QRectF& c, State, const DesignEnv& env) {
-                     VaultPanel panel;
-                     widgetCell(p, c, panel, c.adjusted(pad, pad, -pad, -pad), env.displayScale);
-                 }});
-    list.append({"lit-panel", {260, 170}, [](QPainter& p, const QRectF& c, State s, const DesignEnv& env) {
-                     MacLitPanel panel;
+    const auto live = [&](QString name, QSizeF cell, Live spec) {
+        list.append({name, cell, [=](QPainter& p, const QRectF& c, State s, const Look& look) {
+                          liveCell(p, c, s, look, spec);
+                      }});
+    };
+    // Rest shows the placeholder, the other states typed text.
+    const auto field = [](bool loginList) {
+        return Live{[loginList](const Look& look, State state) {
+                        auto* made = new VaultField;
+                        made->setFixedWidth(192);
+                        if (loginList) {
+                            made->setTint(VaultPalette::loginListWell());
+                            made->setRim(VaultPalette::loginListRim());
+                        }
+                        made->lineEdit()->setPlaceholderText(say(look, QStringLiteral("Search"), QStringLiteral("بحث")));
+                        if (state != State::rest) {
+                            made->lineEdit()->setText(loginList ? QStringLiteral("example.org")
+                                                                : QStringLiteral("owner@example.org"));
+                        }
+                        return made;
+                    },
+                    {},
+                    {}};
+    };
+    live("field", {240, 92}, field(false));
+    live("field-login-list", {240, 92}, field(true));
+    live("panel", {220, 150}, {[](const Look&, State) {
+                                   auto* panel = new VaultPanel;
+                                   panel->setFixedSize(172, 102);
+                                   return panel;
+                               },
+                               {},
+                               {}});
+    live("lit-panel", {260, 170}, {[](const Look&, State) {
+                                       auto* panel = new MacLitPanel;
+                                       panel->setFixedSize(212, 122);
+                                       return panel;
+                                   },
+                                   {},
+                                   // The pointer a third of the way in.
+                                   [](QWidget* panel) { return QPointF(panel->width() / 3.0, panel->height() / 3.0); }});
+    list.append({"surfaces", {200, 150}, [](QPainter& p, const QRectF& c, State s, const Look& look) {
                      const QRectF rect = c.adjusted(pad, pad, -pad, -pad);
-                     panel.resize(rect.size().toSize());
-                     if (s == State::hover || s == State::pressed) {
-                         // The pointer a third of the way in; the light lands at once here.
-                         const QPointF at(rect.width() / 3, rect.height() / 3);
-                         QHoverEvent move(QEvent::HoverMove, at, at, at);
-                         QCoreApplication::sendEvent(&panel, &move);
-                         while (panel.lightOpacity() < 1 && !env.reduceMotion) {
-                             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                         }
-                     }
-                     widgetCell(p, c, panel, rect, env.displayScale);
-                 }});
-    list.append({"surfaces", {200, 150}, [](QPainter& p, const QRectF& c, State s, const DesignEnv& env) {
-                     const QRectF rect = c.adjusted(pad, pad, -pad, -pad);
+                     const DesignEnv& env = look.env;
                      switch (s) {
                      case State::rest: VaultFinish::paintBackdrop(p, rect, env.dark); break;
                      case State::hover: VaultFinish::paintPane(p, rect, env.dark); break;
@@ -219,133 +253,180 @@ QList<Component> components() {
                          VaultFinish::paintBackdrop(p, rect, env.dark);
                          p.setFont(VaultType::body());
                          p.setPen(VaultPalette::ink().resolve(env.dark));
-                         p.drawText(rect, Qt::AlignCenter, QStringLiteral("Body 16"));
+                         p.drawText(rect, Qt::AlignCenter, say(look, QStringLiteral("Body 16"), QStringLiteral("نص ١٦")));
                          break;
                      }
                      }
                  }});
 
-    const auto live = [&](QString name, QSizeF cell, std::function<QWidget*(QWidget*)> make) {
-        list.append({name, cell, [=](QPainter& p, const QRectF& c, State s, const DesignEnv& env) {
-                          liveCell(p, c, s, env, make);
-                      }});
+    const auto soundEffects = [](const Look& look) {
+        return say(look, QStringLiteral("Sound effects"), QStringLiteral("المؤثرات الصوتية"));
     };
-    live("toggle-off", {230, 92}, [](QWidget*) { return new VaultToggle(QStringLiteral("Sound effects")); });
-    live("toggle-on", {230, 92}, [](QWidget*) {
-        auto* toggle = new VaultToggle(QStringLiteral("Sound effects"));
-        toggle->setChecked(true);
-        return toggle;
-    });
-    const QList<VaultChoices::Choice> appearances{{QStringLiteral("System"), QStringLiteral("System"), QStringLiteral("circle.lefthalf.filled")},
-                                                  {QStringLiteral("Light"), QStringLiteral("Light"), QStringLiteral("sun.max")},
-                                                  {QStringLiteral("Dark"), QStringLiteral("Dark"), QStringLiteral("moon")}};
-    live("choices-row", {360, 140}, [=](QWidget*) {
-        auto* choices = new VaultChoices(QStringLiteral("Appearance"), appearances);
-        choices->setSelection(QStringLiteral("Light"));
-        choices->setFixedWidth(300);
-        return choices;
-    });
-    live("choices-column", {190, 330}, [=](QWidget*) {
-        QList<VaultChoices::Choice> long_ = appearances;
-        long_[2].label = QStringLiteral("Dark, always, whatever the desktop says");
-        auto* choices = new VaultChoices(QStringLiteral("Appearance"), long_);
-        choices->setSelection(QStringLiteral("Dark"));
-        choices->setFixedWidth(130);
-        choices->setFixedHeight(choices->heightForWidth(130));
-        return choices;
-    });
-    live("press-prominent", {200, 92}, [](QWidget*) {
-        auto* button = new VaultPressButton(QStringLiteral("Unlock"), true);
-        button->setGlyph(new VaultGlyph(QStringLiteral("key"), -30, 0, 2));
-        return button;
-    });
-    live("press-quiet", {200, 92}, [](QWidget*) {
-        auto* button = new VaultPressButton(QStringLiteral("Generate"), false);
-        button->setGlyph(new VaultGlyph(QStringLiteral("dice"), 20, -1, 0));
-        return button;
-    });
+    live("toggle-off", {230, 92}, {[=](const Look& look, State) { return new VaultToggle(soundEffects(look)); }, {}, {}});
+    live("toggle-on", {230, 92}, {[=](const Look& look, State) {
+                                      auto* toggle = new VaultToggle(soundEffects(look));
+                                      toggle->setChecked(true);
+                                      return toggle;
+                                  },
+                                  {},
+                                  {}});
+    live("choices-row", {360, 140}, {[](const Look& look, State) {
+                                         auto* choices = new VaultChoices(
+                                             say(look, QStringLiteral("Appearance"), QStringLiteral("المظهر")),
+                                             appearances(look));
+                                         choices->setSelection(QStringLiteral("Light"));
+                                         choices->setFixedWidth(300);
+                                         return choices;
+                                     },
+                                     firstUnselected,
+                                     {}});
+    live("choices-column", {190, 360}, {[](const Look& look, State) {
+                                            QList<VaultChoices::Choice> long_ = appearances(look);
+                                            long_[2].label = say(look, QStringLiteral("Dark, always, whatever the desktop says"),
+                                                                 QStringLiteral("داكن دائمًا، أيًّا كان إعداد سطح المكتب"));
+                                            auto* choices = new VaultChoices(
+                                                say(look, QStringLiteral("Appearance"), QStringLiteral("المظهر")), long_);
+                                            choices->setSelection(QStringLiteral("Dark"));
+                                            choices->setFixedWidth(130);
+                                            choices->setFixedHeight(choices->heightForWidth(130));
+                                            return choices;
+                                        },
+                                        firstUnselected,
+                                        {}});
+    live("press-prominent", {200, 92}, {[](const Look& look, State) {
+                                            auto* button = new VaultPressButton(
+                                                say(look, QStringLiteral("Unlock"), QStringLiteral("فتح القفل")), true);
+                                            button->setGlyph(new VaultGlyph(QStringLiteral("key"), -30, 0, 2));
+                                            return button;
+                                        },
+                                        {},
+                                        {}});
+    live("press-quiet", {200, 92}, {[](const Look& look, State) {
+                                        auto* button = new VaultPressButton(
+                                            say(look, QStringLiteral("Generate"), QStringLiteral("إنشاء")), false);
+                                        button->setGlyph(new VaultGlyph(QStringLiteral("dice"), 20, -1, 0));
+                                        return button;
+                                    },
+                                    {},
+                                    {}});
     const std::pair<const char*, MacVaultButton::Kind> kinds[] = {
         {"button-primary", MacVaultButton::Kind::primary}, {"button-secondary", MacVaultButton::Kind::secondary},
         {"button-quiet", MacVaultButton::Kind::quiet},     {"button-inline", MacVaultButton::Kind::inline_},
         {"button-danger", MacVaultButton::Kind::danger}};
     for (const auto& [name, kind] : kinds) {
         const auto k = kind;
-        live(name, {180, 92}, [k](QWidget*) { return new MacVaultButton(QStringLiteral("Save Login"), k); });
+        live(name, {220, 100}, {[k](const Look& look, State) {
+                                   return new MacVaultButton(
+                                       say(look, QStringLiteral("Save Login"), QStringLiteral("حفظ بيانات الدخول")), k);
+                               },
+                               {},
+                               {}});
     }
-    list.append({"button-onHeader", {180, 92}, [](QPainter& p, const QRectF& c, State s, const DesignEnv& env) {
-                     MacHeaderSurface::paint(p, c.adjusted(8, 8, -8, -8), env.dark);
-                     liveCell(p, c, s, env, [](QWidget*) {
-                         return new MacVaultButton(QStringLiteral("Done"), MacVaultButton::Kind::onHeader);
-                     });
+    list.append({"button-onHeader", {220, 100}, [](QPainter& p, const QRectF& c, State s, const Look& look) {
+                     MacHeaderSurface::paint(p, c.adjusted(8, 8, -8, -8), look.env.dark);
+                     liveCell(p, c, s, look,
+                              {[](const Look& l, State) {
+                                   return new MacVaultButton(say(l, QStringLiteral("Done"), QStringLiteral("تم")),
+                                                             MacVaultButton::Kind::onHeader);
+                               },
+                               {},
+                               {}});
                  }});
-    live("key-button", {120, 120}, [](QWidget*) {
-        auto* button = new MacKeyButton([](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); });
-        button->setFixedSize(64, 64);
-        return button;
-    });
-    live("key-tile", {120, 120}, [](QWidget*) { return new MacKeyTile(64); });
-    live("header-band", {420, 124}, [](QWidget*) {
-        auto* band = new MacHeaderBand(QStringLiteral("Import Logins"),
-                                       new MacVaultButton(QStringLiteral("Done"), MacVaultButton::Kind::onHeader));
-        band->setFixedWidth(372);
-        return band;
-    });
-    list.append({"rule-and-bar-light", {220, 110}, [](QPainter& p, const QRectF& c, State, const DesignEnv& env) {
+    live("key-button", {120, 120}, {[](const Look&, State) {
+                                        auto* button = new MacKeyButton(
+                                            [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); });
+                                        button->setFixedSize(64, 64);
+                                        return button;
+                                    },
+                                    {},
+                                    {}});
+    live("key-tile", {120, 120}, {[](const Look&, State) { return new MacKeyTile(64); }, {}, {}});
+    // The band's states are its button's: pointer over it, pressed, focused by Tab.
+    live("header-band", {420, 124}, {[](const Look& look, State) {
+                                         auto* band = new MacHeaderBand(
+                                             say(look, QStringLiteral("Import Logins"), QStringLiteral("استيراد بيانات الدخول")),
+                                             new MacVaultButton(say(look, QStringLiteral("Done"), QStringLiteral("تم")),
+                                                                MacVaultButton::Kind::onHeader));
+                                         band->setFixedWidth(372);
+                                         return band;
+                                     },
+                                     [](QWidget* made) {
+                                         return static_cast<QWidget*>(made->findChild<MacVaultButton*>());
+                                     },
+                                     {}});
+    list.append({"rule-and-bar-light", {220, 110}, [](QPainter& p, const QRectF& c, State, const Look& look) {
                      const QRectF bar(pad, pad, c.width() - 2 * pad, 36);
-                     MacHeaderSurface::paint(p, bar, env.dark);
-                     MacBarLight::paint(p, bar, env.dark);
-                     liveCell(p, QRectF(0, 44, c.width(), 49), State::rest, env, [](QWidget*) {
-                         auto* rule = new MacRule;
-                         rule->setFixedWidth(150);
-                         return rule;
-                     });
+                     MacHeaderSurface::paint(p, bar, look.env.dark);
+                     MacBarLight::paint(p, bar, look.env.dark);
+                     liveCell(p, QRectF(0, 44, c.width(), 49), State::rest, look, {[](const Look&, State) {
+                                                                                    auto* rule = new MacRule;
+                                                                                    rule->setFixedWidth(150);
+                                                                                    return rule;
+                                                                                },
+                                                                                {},
+                                                                                {}});
                  }});
-    list.append({"mark-fingerprint-icon", {160, 160}, [](QPainter& p, const QRectF& c, State s, const DesignEnv& env) {
+    list.append({"mark-fingerprint-icon", {160, 160}, [](QPainter& p, const QRectF& c, State s, const Look& look) {
                      const QRectF rect = c.adjusted(pad, pad, -pad, -pad);
                      p.save();
                      p.setRenderHint(QPainter::Antialiasing);
                      switch (s) {
-                     case State::rest: p.fillPath(MacKeyMark().path(rect), MacVaultFingerprint::ink(env.dark)); break;
+                     case State::rest: p.fillPath(MacKeyMark().path(rect), MacVaultFingerprint::ink(look.env.dark)); break;
                      case State::hover: PasswordIconTile::paint(p, rect); break;
                      case State::pressed: PasswordIconTile::paint(p, MacAppIcon::tileRect(rect.width()).translated(rect.topLeft())); break;
                      case State::focus: PasswordIconTile::paint(p, QRectF(rect.topLeft(), QSizeF(32, 32))); break;
-                     case State::disabled: p.setOpacity(0.4); PasswordIconTile::paint(p, rect); break;
+                     case State::disabled: p.setOpacity(MacAppIcon::disabledOpacity); PasswordIconTile::paint(p, rect); break;
                      }
                      p.restore();
                  }});
-    list.append({"symbols", {520, 150}, [](QPainter& p, const QRectF& c, State s, const DesignEnv& env) {
-                     if (s != State::rest) return;
+    // Every symbol in each column: as body text, as a quiet button's accent, in the heavy weight
+    // of the check marks, in the focus colour, and faded as on a disabled control.
+    list.append({"symbols", {330, 208}, [](QPainter& p, const QRectF& c, State s, const Look& look) {
                      const QStringList names = Symbols::names();
-                     const QColor ink = VaultPalette::ink().resolve(env.dark);
-                     for (int i = 0; i < names.size(); ++i) {
-                         const QRectF box(8 + (i % 14) * 36, 8 + (i / 14) * 40, 24, 24);
-                         Symbols::paint(p, names[i], box, ink);
+                     const DesignEnv& env = look.env;
+                     QColor ink = VaultPalette::ink().resolve(env.dark);
+                     double weight = 1.0;
+                     switch (s) {
+                     case State::rest: break;
+                     case State::hover: ink = VaultPalette::accent().resolve(env.dark); break;
+                     case State::pressed: weight = 1.4; break;
+                     case State::focus: ink = VaultPalette::focusRing().resolve(env.dark); break;
+                     case State::disabled: ink.setAlphaF(0.48f); break;
                      }
-                     (void)c;
+                     const int perRow = 8;
+                     for (int i = 0; i < names.size(); ++i) {
+                         const int column = look.rtl ? perRow - 1 - i % perRow : i % perRow;
+                         const QRectF box(c.left() + 14 + column * 38, c.top() + 10 + (i / perRow) * 38, 24, 24);
+                         Symbols::paint(p, names[i], box, ink, weight);
+                     }
                  }});
     return list;
 }
 
-QImage renderSheet(const Component& component, const DesignEnv& env) {
+QRectF cellRect(const Component& component, State state) {
+    return QRectF(component.cell.width() * int(state), labelHeight, component.cell.width(), component.cell.height());
+}
+
+QImage renderSheet(const Component& component, const Look& look) {
     const QList<State> states{State::rest, State::hover, State::pressed, State::focus, State::disabled};
     const QSizeF size(component.cell.width() * states.size(), component.cell.height() + labelHeight);
-    QImage sheet((size * env.displayScale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    sheet.setDevicePixelRatio(env.displayScale);
+    QImage sheet((size * look.env.displayScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    sheet.setDevicePixelRatio(look.env.displayScale);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
-    VaultFinish::paintBackdrop(painter, QRectF(QPointF(0, 0), size), env.dark);
+    painter.setLayoutDirection(look.rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    VaultFinish::paintBackdrop(painter, QRectF(QPointF(0, 0), size), look.env.dark);
     QFont caption = VaultType::body();
     caption.setPixelSize(11);
-    for (int i = 0; i < states.size(); ++i) {
-        const QRectF cell(component.cell.width() * i, labelHeight, component.cell.width(), component.cell.height());
+    for (State state : states) {
+        const QRectF cell = cellRect(component, state);
         painter.save();
         painter.translate(cell.topLeft());
-        component.paint(painter, QRectF(QPointF(0, 0), cell.size()), states[i], env);
+        component.paint(painter, QRectF(QPointF(0, 0), cell.size()), state, look);
         painter.restore();
         painter.setFont(caption);
-        painter.setPen(VaultPalette::muted().resolve(env.dark));
-        painter.drawText(QRectF(cell.left(), 4, cell.width(), labelHeight - 4), Qt::AlignCenter,
-                         stateName(states[i]));
+        painter.setPen(VaultPalette::muted().resolve(look.env.dark));
+        painter.drawText(QRectF(cell.left(), 4, cell.width(), labelHeight - 4), Qt::AlignCenter, stateName(state));
     }
     painter.end();
     return sheet;

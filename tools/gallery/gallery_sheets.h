@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/design/theme.h"
+#include "design/theme.h"
 
 #include <QImage>
 #include <QList>
@@ -12,8 +12,15 @@ namespace kv::gallery {
 
 enum class State { rest, hover, pressed, focus, disabled };
 
+// What a sheet is drawn for: the finishes' surroundings and the reading direction. Right to
+// left, the components show Arabic sample texts.
+struct Look {
+    DesignEnv env;
+    bool rtl = false;
+};
+
 // Draws one component in one state into a cell of the given logical size.
-using CellPainter = std::function<void(QPainter&, const QRectF& cell, State state, const DesignEnv& env)>;
+using CellPainter = std::function<void(QPainter&, const QRectF& cell, State state, const Look& look)>;
 
 struct Component {
     QString name;
@@ -21,11 +28,15 @@ struct Component {
     CellPainter paint;
 };
 
-// The components this gallery knows; widgets are drawn through their own paint code.
+// The components this gallery knows; widgets are shown in a window and driven into each state
+// the way a user would (pointer over it, button down, focus by Tab), with the pointer parked
+// outside the window for the rest state.
 QList<Component> components();
 
 // One sheet: the five states side by side on the backdrop, labelled.
-QImage renderSheet(const Component& component, const DesignEnv& env);
+QImage renderSheet(const Component& component, const Look& look);
+// The rectangle of a state's cell on a sheet, in sheet points.
+QRectF cellRect(const Component& component, State state);
 
 QString stateName(State state);
 

@@ -12,7 +12,7 @@ CODES = [
 CONTEXTS = ["Shell", "Localizable", "Welcome"]
 MARKER = "__missing_password_translation__"
 
-# The placeholders the program's formatter accepts (src/presentation/format.cpp).
+# The placeholders the program's formatter accepts (src/text/format.cpp).
 _SPEC = re.compile(r"%(?:(\d+)\$)?(?:\.(\d+))?(ll|l)?([diuf@])")
 _KIND = {"d": "int", "i": "int", "u": "uint", "f": "real", "@": "text"}
 

@@ -3,6 +3,9 @@
 #include "support/virtual_time.h"
 
 #include <QGuiApplication>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -21,8 +24,16 @@ protected:
         settle();
     }
     static QClipboard* system() { return QGuiApplication::clipboard(); }
-    // Lets the X server's notices arrive.
-    static void settle() { test::waitUntil([] { return false; }, 200ms); }
+    // Returns once the X server's notices about what came before are handled: a round trip's
+    // reply comes after every event the server sent before it, and those are then dispatched.
+    static void settle() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        ASSERT_NE(x11, nullptr);
+        xcb_connection_t* connection = x11->connection();
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 
     test::VirtualClock clock;
     test::VirtualScheduler scheduler{clock};

@@ -6,7 +6,9 @@ if(TARGET kv_sync AND TARGET kv_import)
     ${CMAKE_CURRENT_LIST_DIR}/../freed_blocks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../freed_blocks.h)
   target_link_libraries(kv_freed_secrets_tests PRIVATE kv_sync kv_import kv_test_support_unit)
-  add_test(NAME wiping.freed_secrets COMMAND kv_freed_secrets_tests)
-  set_tests_properties(wiping.freed_secrets PROPERTIES LABELS unit TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  gtest_discover_tests(kv_freed_secrets_tests
+    TEST_PREFIX "wiping.unit."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS unit TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endif()

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "design/finish_params.h"
+#include "design/mac_art_response.h"
+#include "design/motion.h"
+#include "design/theme.h"
+
+#include <QAbstractButton>
+
+#include <functional>
+#include <optional>
+
+namespace kv {
+
+class VaultOverflow;
+
+// The one text-button look, in six kinds. The widget's rectangle is the face (at least 44 × 44);
+// the raised kinds' drop shadows fall outside it, into the room VaultOverflow describes.
+class MacVaultButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class Kind : quint8 { primary, secondary, quiet, inline_, danger, onHeader };
+
+    struct Spec {
+        AdaptiveColor text;
+        int horizontalPadding;
+        std::optional<VaultMetal> metal; // raised kinds
+        bool sinksWhenPressed;
+        AdaptiveColor ring;
+    };
+    static Spec spec(Kind kind);
+    // The white fill of an onHeader button, by scheme and state.
+    static double headerFillOpacity(bool dark, bool pressed, bool hovered);
+
+    explicit MacVaultButton(const QString& text = {}, Kind kind = Kind::secondary, QWidget* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    bool hovered() const { return m_hovered; }
+    // Pressed counts only while enabled.
+    bool pressedLook() const { return isDown() && isEnabled(); }
+    bool liftedLook() const { return isEnabled() && m_hovered && !pressedLook(); }
+    double drawOpacity() const { return isEnabled() ? 1.0 : 0.45; }
+    // Current downward offset of the label (0 under reduce motion).
+    double labelOffset() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    static constexpr double cornerRadius = 9;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    void stateMoved();
+    void refresh();
+    void paintLook(QPainter& painter);
+    void paintFace(QPainter& painter, const DesignEnv& env);
+    int backgroundState() const;
+    void paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity);
+
+    Kind m_kind;
+    bool m_hovered = false;
+    Animated m_sink{0};
+    StateFade m_background{0};
+    VaultOverflow* m_overflow = nullptr;
+};
+
+// A button whose label is artwork (the program icon), with the artwork response in the
+// button's own table. The turned and grown artwork and the focus ring (around the artwork,
+// outside it) fall outside the rectangle, into the room VaultOverflow describes. Disabled, it
+// draws at disabledOpacity.
+class MacKeyButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    using Effects = MacArtResponse::Effects;
+    // Pressed wins over hovered.
+    static Effects effects(bool reduced, bool pressed, bool hovered);
+
+    using Artwork = std::function<void(QPainter&, const QRectF&)>;
+    explicit MacKeyButton(Artwork artwork, QWidget* parent = nullptr);
+
+    Effects current() const { return m_response->current(); }
+    bool hovered() const { return m_hovered; }
+    QSize sizeHint() const override { return QSize(44, 44); }
+    static constexpr double disabledOpacity = 0.45;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void paintLook(QPainter& painter);
+
+    Artwork m_artwork;
+    bool m_hovered = false;
+    MacArtResponse* m_response;
+    VaultOverflow* m_overflow = nullptr;
+    Effects m_spillPainted{0, 0, 1};
+};
+
+// How far a square of the given side reaches past itself when turned by any of the given
+// angles (degrees) and scaled by the matching factors about its centre: the room a posed tile
+// needs on every side.
+double poseSpill(double side, std::initializer_list<std::pair<double, double>> poses);
+
+} // namespace kv

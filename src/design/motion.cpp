@@ -1,0 +1,134 @@
+#include "design/motion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace kv {
+
+namespace {
+constexpr auto frame = std::chrono::milliseconds(8); // about 120 frames a second
+Clock* g_clock = nullptr;
+Scheduler* g_scheduler = nullptr;
+} // namespace
+
+double cubicBezierEasing(double x1, double y1, double x2, double y2, double x) {
+    if (x <= 0) return 0;
+    if (x >= 1) return 1;
+    const auto bez = [](double p1, double p2, double u) {
+        const double v = 1 - u;
+        return 3 * v * v * u * p1 + 3 * v * u * u * p2 + u * u * u;
+    };
+    // x(u) is monotonic for control x in [0, 1]: bisection is exact enough and never diverges.
+    double lo = 0, hi = 1, u = x;
+    for (int i = 0; i < 60; ++i) {
+        u = (lo + hi) / 2;
+        if (bez(x1, x2, u) < x) lo = u; else hi = u;
+    }
+    return bez(y1, y2, u);
+}
+
+MotionCurve MotionCurve::easeOut(double seconds) { return MotionCurve(Kind::easeOut, std::max(0.0, seconds), 0); }
+
+MotionCurve MotionCurve::spring(double response, double dampingFraction) {
+    return MotionCurve(Kind::spring, std::max(1e-3, response), std::clamp(dampingFraction, 0.01, 1.0));
+}
+
+double MotionCurve::progress(double t) const {
+    if (t <= 0) return 0;
+    if (m_kind == Kind::easeOut) {
+        if (m_a <= 0 || t >= m_a) return 1;
+        return cubicBezierEasing(0, 0, 0.58, 1, t / m_a);
+    }
+    if (t >= settleTime()) return 1;
+    const double omega = 2 * std::numbers::pi / m_a;
+    const double zeta = m_b;
+    const double decay = std::exp(-zeta * omega * t);
+    if (zeta >= 1) return 1 - decay * (1 + omega * t);
+    const double damped = omega * std::sqrt(1 - zeta * zeta);
+    return 1 - decay * (std::cos(damped * t) + zeta * omega / damped * std::sin(damped * t));
+}
+
+double MotionCurve::settleTime() const {
+    if (m_kind == Kind::easeOut) return m_a;
+    // Until the envelope is within a thousandth of the distance.
+    const double omega = 2 * std::numbers::pi / m_a;
+    return std::log(1000.0) / (m_b * omega) * (m_b >= 1 ? 1.5 : 1.0);
+}
+
+Clock& MotionTime::clock() {
+    if (!g_clock) throw std::logic_error("no motion clock is installed");
+    return *g_clock;
+}
+Scheduler& MotionTime::scheduler() {
+    if (!g_scheduler) throw std::logic_error("no motion scheduler is installed");
+    return *g_scheduler;
+}
+bool MotionTime::isInstalled() { return g_clock && g_scheduler; }
+Clock* MotionTime::installedClock() { return g_clock; }
+Scheduler* MotionTime::installedScheduler() { return g_scheduler; }
+void MotionTime::use(Clock* clock, Scheduler* scheduler) {
+    g_clock = clock;
+    g_scheduler = scheduler;
+}
+
+Animated::Animated(double initial, QObject* parent) : QObject(parent), m_value(initial), m_to(initial) {}
+
+Animated::~Animated() { m_next.cancel(); }
+
+void Animated::jumpTo(double target) {
+    m_next.cancel();
+    m_running = false;
+    m_to = target;
+    set(target);
+}
+
+void Animated::animateTo(double target, const MotionCurve& curve, bool reduceMotion) {
+    if (reduceMotion || curve.settleTime() <= 0) {
+        jumpTo(target);
+        return;
+    }
+    if (target == m_to && m_running) return;
+    m_next.cancel();
+    m_from = m_value;
+    m_to = target;
+    m_curve = curve;
+    m_start = MotionTime::clock().steady();
+    m_running = true;
+    m_next = MotionTime::scheduler().after(frame, [this] { tick(); });
+}
+
+void Animated::tick() {
+    if (!m_running) return;
+    const double t = std::chrono::duration<double>(MotionTime::clock().steady() - m_start).count();
+    if (t >= m_curve.settleTime()) {
+        m_running = false;
+        set(m_to);
+        return;
+    }
+    set(m_from + (m_to - m_from) * m_curve.progress(t));
+    m_next = MotionTime::scheduler().after(frame, [this] { tick(); });
+}
+
+void Animated::set(double value) {
+    if (value == m_value) return;
+    m_value = value;
+    emit valueChanged(value);
+}
+
+StateFade::StateFade(int initial, QObject* parent) : QObject(parent), m_from(initial), m_to(initial) {
+    connect(&m_progress, &Animated::valueChanged, this, &StateFade::changed);
+}
+
+void StateFade::moveTo(int state, double seconds, bool reduceMotion) {
+    if (state == m_to) return;
+    // Mid-fade, start from whichever look was showing more.
+    m_from = m_progress.value() >= 0.5 ? m_to : m_from;
+    m_to = state;
+    m_progress.jumpTo(0);
+    m_progress.animateTo(1, MotionCurve::easeOut(seconds), reduceMotion);
+    emit changed();
+}
+
+} // namespace kv

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/clock.h"
+
+#include <QObject>
+
+namespace kv {
+
+// The two kinds of motion the design uses: a timed ease-out and a damped spring.
+class MotionCurve {
+public:
+    // The standard ease-out, cubic Bézier (0, 0, 0.58, 1), over seconds.
+    static MotionCurve easeOut(double seconds);
+    // A spring that takes about `response` seconds per oscillation, damped by `dampingFraction`
+    // (1 = critically damped), starting at rest.
+    static MotionCurve spring(double response, double dampingFraction);
+
+    // Fraction of the way from start to end at t seconds (a spring may overshoot 1).
+    double progress(double seconds) const;
+    // From this time on, the motion counts as landed.
+    double settleTime() const;
+
+private:
+    enum class Kind { easeOut, spring };
+    MotionCurve(Kind kind, double a, double b) : m_kind(kind), m_a(a), m_b(b) {}
+    Kind m_kind;
+    double m_a;
+    double m_b;
+};
+
+// y of the cubic Bézier easing (0,0)-(x1,y1)-(x2,y2)-(1,1) at x.
+double cubicBezierEasing(double x1, double y1, double x2, double y2, double x);
+
+// Where animations get their time: the clock and scheduler the program's start-up installed
+// (DesignServices: the system's), or a test's virtual ones. There is no default; animating
+// without one installed is a programming error (std::logic_error).
+namespace MotionTime {
+Clock& clock();
+Scheduler& scheduler();
+bool isInstalled();
+// Installs both (nullptr: none).
+void use(Clock* clock, Scheduler* scheduler);
+Clock* installedClock();
+Scheduler* installedScheduler();
+} // namespace MotionTime
+
+// One animated number. Under reduce motion, or with a zero duration, it lands on its end value
+// at once.
+class Animated : public QObject {
+    Q_OBJECT
+public:
+    explicit Animated(double initial = 0, QObject* parent = nullptr);
+    ~Animated() override;
+
+    double value() const { return m_value; }
+    double target() const { return m_to; }
+    bool isRunning() const { return m_running; }
+
+    void animateTo(double target, const MotionCurve& curve, bool reduceMotion);
+    void jumpTo(double target);
+
+signals:
+    void valueChanged(double value);
+
+private:
+    void tick();
+    void set(double value);
+
+    double m_value;
+    double m_from = 0;
+    double m_to = 0;
+    MotionCurve m_curve = MotionCurve::easeOut(0);
+    std::chrono::nanoseconds m_start{0};
+    bool m_running = false;
+    ScheduledCall m_next;
+};
+
+// Fades from one look of a surface to another when its state changes (a state is a small
+// number the owner encodes). Under reduce motion the new look shows at once.
+class StateFade : public QObject {
+    Q_OBJECT
+public:
+    explicit StateFade(int initial = 0, QObject* parent = nullptr);
+
+    int from() const { return m_from; }
+    int to() const { return m_to; }
+    // 0 just after a change, 1 once the new look has fully arrived.
+    double progress() const { return m_progress.value(); }
+    void moveTo(int state, double seconds, bool reduceMotion);
+
+signals:
+    void changed();
+
+private:
+    int m_from;
+    int m_to;
+    Animated m_progress{1};
+};
+
+} // namespace kv

@@ -1,0 +1,116 @@
+#include "design/theme.h"
+
+#include "platform/desktop_settings.h"
+#include "design/vault_palette.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace kv {
+
+namespace {
+QPointer<Theme> g_current;
+} // namespace
+
+Theme::Theme(DesktopSettings& settings, QObject* parent) : QObject(parent), m_settings(settings) {
+    m_lastDark = isDark();
+    m_lastContrast = increasedContrast();
+    connect(&m_settings, &DesktopSettings::colorSchemeChanged, this, &Theme::settingsMoved);
+    connect(&m_settings, &DesktopSettings::increasedContrastChanged, this, &Theme::settingsMoved);
+    connect(&m_settings, &DesktopSettings::reduceMotionChanged, this, &Theme::reduceMotionChanged);
+}
+
+Theme::~Theme() = default;
+
+Theme& Theme::current() {
+    if (!g_current) throw std::logic_error("no theme is installed");
+    return *g_current;
+}
+
+Theme* Theme::installed() { return g_current.data(); }
+
+Theme* Theme::setCurrent(Theme* theme) {
+    Theme* previous = g_current.data();
+    g_current = theme;
+    if (theme) theme->applyToApplication();
+    return previous;
+}
+
+void Theme::setAppearance(VaultAppearance appearance) {
+    m_appearance = appearance;
+    settingsMoved();
+}
+
+bool Theme::isDark() const {
+    switch (m_appearance) {
+    case VaultAppearance::light: return false;
+    case VaultAppearance::dark: return true;
+    case VaultAppearance::system: break;
+    }
+    return m_settings.prefersDark();
+}
+
+bool Theme::increasedContrast() const { return m_settings.increasedContrast(); }
+bool Theme::reduceMotion() const { return m_settings.reduceMotion(); }
+
+DesignEnv Theme::env(double displayScale) const {
+    return DesignEnv{isDark(), usesSoftEdges(), reduceMotion(), displayScale};
+}
+
+void Theme::settingsMoved() {
+    const bool dark = isDark();
+    const bool contrast = increasedContrast();
+    if (dark == m_lastDark && contrast == m_lastContrast) return;
+    m_lastDark = dark;
+    m_lastContrast = contrast;
+    if (g_current == this) applyToApplication();
+    emit changed();
+}
+
+QPalette Theme::applicationPalette() const {
+    const bool dark = isDark();
+    const auto c = [dark](const AdaptiveColor& color) { return color.resolve(dark); };
+    QPalette palette;
+    palette.setColor(QPalette::Window, c(VaultPalette::canvas()));
+    palette.setColor(QPalette::WindowText, c(VaultPalette::ink()));
+    palette.setColor(QPalette::Base, c(VaultPalette::well()));
+    palette.setColor(QPalette::AlternateBase, c(VaultPalette::raised()));
+    palette.setColor(QPalette::Text, c(VaultPalette::ink()));
+    palette.setColor(QPalette::PlaceholderText, c(VaultPalette::muted()));
+    palette.setColor(QPalette::Button, c(VaultPalette::raised()));
+    palette.setColor(QPalette::ButtonText, c(VaultPalette::ink()));
+    palette.setColor(QPalette::BrightText, c(VaultPalette::dangerInk()));
+    palette.setColor(QPalette::Highlight, c(VaultPalette::accent()));
+    palette.setColor(QPalette::HighlightedText, c(VaultPalette::canvas()));
+    palette.setColor(QPalette::ToolTipBase, c(VaultPalette::raised()));
+    palette.setColor(QPalette::ToolTipText, c(VaultPalette::ink()));
+    palette.setColor(QPalette::Link, c(VaultPalette::accent()));
+    palette.setColor(QPalette::LinkVisited, c(VaultPalette::accent()));
+    palette.setColor(QPalette::Light, c(VaultPalette::raisedTop()));
+    palette.setColor(QPalette::Midlight, c(VaultPalette::selection()));
+    palette.setColor(QPalette::Mid, c(VaultPalette::line()));
+    palette.setColor(QPalette::Dark, c(VaultPalette::keyRim()));
+    palette.setColor(QPalette::Shadow, c(VaultPalette::shade()));
+    QColor disabled = c(VaultPalette::muted());
+    disabled.setAlphaF(0.5f);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, disabled);
+    }
+    return palette;
+}
+
+void Theme::applyToApplication() const {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) return;
+    if (!app->style() || app->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        if (auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    }
+    QApplication::setPalette(applicationPalette());
+    for (QWidget* widget : QApplication::allWidgets()) widget->update();
+}
+
+} // namespace kv

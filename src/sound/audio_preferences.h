@@ -1,0 +1,27 @@
+#pragma once
+
+namespace kv {
+
+class UserDefaults;
+
+// The two stored sound settings.
+struct MacAudioPreferences {
+    bool effects = false;
+    bool music = false;
+
+    // Read from "vaultEffects" and "vaultMusic" now; absent counts as off.
+    static MacAudioPreferences read(const UserDefaults& defaults);
+    bool operator==(const MacAudioPreferences&) const = default;
+};
+
+// What the sound player offers to the window's audio rules; VaultFeedback implements it, and
+// tests hand their own to MacPreferences.
+class AudioFeedbackSink {
+public:
+    virtual ~AudioFeedbackSink() = default;
+    virtual void configure(bool active, bool effects, bool music) = 0;
+    // The arrival cue.
+    virtual void greet() = 0;
+};
+
+} // namespace kv

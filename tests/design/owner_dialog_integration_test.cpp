@@ -1,0 +1,124 @@
+// The owner check as the owner meets it: the real prompt dialog over the vault window, driven
+// with keys and clicks, in front of the PAM helper under the PAM wrapper.
+
+#include "design/vault_window_system.h"
+#include "text/mac_strings.h"
+#include "support/test_copy.h"
+#include "support/run_task.h"
+#include "vault/device_owner.h"
+#include "support/vault_error_capture.h"
+#include "support/pam_wrapper_fixture.h"
+#include "vault/vault_error.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace kv {
+namespace {
+
+using Kind = VaultError::Kind;
+
+class OwnerDialogTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        window.resize(400, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        owner = std::make_unique<DeviceOwner>(
+            true, [this] { return QPointer<QObject>(&window); },
+            DeviceOwner::systemEvaluation(PamEvaluator(test::PamWrapperFixture::helperPath(), pam.environment()),
+                                          WidgetVaultWindowSystem::promptDialog()),
+            WidgetVaultWindowSystem::make(), text.copy);
+    }
+
+    QDialog* shownDialog() const {
+        auto* dialog = window.findChild<QDialog*>(QStringLiteral("owner-prompt"));
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    }
+    // The dialog once PAM has asked for the password.
+    QDialog* waitForQuestion() const {
+        QDialog* dialog = nullptr;
+        test::waitUntil([&] {
+            dialog = shownDialog();
+            auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field")) : nullptr;
+            return field && field->isVisible() && field->isEnabled();
+        });
+        return dialog;
+    }
+
+    test::PamWrapperFixture pam;
+    test::TestCopy text;
+    QWidget window;
+    std::unique_ptr<DeviceOwner> owner;
+};
+
+TEST_F(OwnerDialogTest, TheOwnerTypesThePassword) {
+    auto pending = owner->authenticate("unlock your password vault");
+    QDialog* dialog = waitForQuestion();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->parentWidget(), &window);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("owner-prompt-reason"))->text(),
+              text.copy(QStringLiteral("unlock your password vault")));
+    // pam_chatty's last line before the password question.
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("owner-prompt-message"))->text(),
+              QStringLiteral("Authentication generated an error"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("owner-prompt-question"))->text(), QStringLiteral("Password: "));
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field"));
+    EXPECT_EQ(field->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(field, QStringLiteral("fake owner password 1"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("owner-prompt-continue")), Qt::LeftButton);
+    EXPECT_TRUE(field->text().isEmpty()) << "the field lets go of the password at once";
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), std::nullopt);
+    EXPECT_TRUE(owner->authenticatedContext());
+    EXPECT_EQ(shownDialog(), nullptr);
+}
+
+TEST_F(OwnerDialogTest, AWrongPasswordIsRefused) {
+    auto pending = owner->authenticate("unlock your password vault");
+    QDialog* dialog = waitForQuestion();
+    ASSERT_TRUE(dialog);
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field"));
+    QTest::keyClicks(field, QStringLiteral("fake owner password 2"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::authenticationFailed);
+    EXPECT_EQ(owner->authenticatedContext(), nullptr);
+    EXPECT_EQ(shownDialog(), nullptr);
+}
+
+TEST_F(OwnerDialogTest, TheDialogClosesOnCancel) {
+    struct Case {
+        const char* name;
+        std::function<void(DeviceOwner&, QDialog&)> cancel;
+    };
+    const Case cases[] = {
+        {"cancel button", [](DeviceOwner&, QDialog& d) {
+             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("owner-prompt-cancel")), Qt::LeftButton);
+         }},
+        {"escape", [](DeviceOwner&, QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"window minimised", [](DeviceOwner& o, QDialog&) { o.cancelPendingAuthentication(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pending = owner->authenticate("show a saved password");
+        QDialog* dialog = waitForQuestion();
+        ASSERT_TRUE(dialog);
+        const auto helpers = test::runningHelpers();
+        ASSERT_EQ(helpers.size(), 1);
+        c.cancel(*owner, *dialog);
+        EXPECT_TRUE(test::isKilled(helpers.front()));
+        EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::authenticationFailed);
+        EXPECT_EQ(shownDialog(), nullptr);
+        EXPECT_FALSE(owner->isPresenting());
+    }
+}
+
+} // namespace
+} // namespace kv

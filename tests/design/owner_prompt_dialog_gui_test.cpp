@@ -1,0 +1,88 @@
+// The owner prompt dialog on its own: what it asks, what it reports, and that closing it from
+// the program is not taken for the owner's cancel.
+
+#include "design/owner_prompt_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kv {
+namespace {
+
+class OwnerPromptDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<QWidget>();
+        window->show();
+        prompt = std::make_unique<OwnerPromptDialog>(window.get());
+    }
+    QLineEdit* field() const { return prompt->dialog()->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field")); }
+    QPushButton* button(const char* name) const {
+        return prompt->dialog()->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<OwnerPromptDialog> prompt;
+};
+
+TEST_F(OwnerPromptDialogTest, AsksAndAnswersWithTheRequestedEcho) {
+    QSignalSpy answered(prompt.get(), &OwnerPrompt::answered);
+    prompt->open(QStringLiteral("unlock your password vault"));
+    EXPECT_TRUE(prompt->dialog()->isVisible());
+    EXPECT_FALSE(field()->isVisible()) << "nothing to type before PAM asks";
+    EXPECT_FALSE(button("owner-prompt-continue")->isEnabled());
+
+    struct Case {
+        bool echo;
+        QLineEdit::EchoMode mode;
+        QString typed;
+    };
+    const Case cases[] = {{false, QLineEdit::Password, QStringLiteral("fake secret")},
+                          {true, QLineEdit::Normal, QStringLiteral("123456")}};
+    for (const auto& c : cases) {
+        prompt->ask(QStringLiteral("Question: "), c.echo);
+        EXPECT_EQ(field()->echoMode(), c.mode);
+        EXPECT_TRUE(field()->text().isEmpty());
+        QTest::keyClicks(field(), c.typed);
+        QTest::mouseClick(button("owner-prompt-continue"), Qt::LeftButton);
+        ASSERT_FALSE(answered.isEmpty());
+        EXPECT_EQ(answered.takeLast().at(0).toString(), c.typed);
+        EXPECT_FALSE(field()->isEnabled()) << "one answer per question";
+        QTest::mouseClick(button("owner-prompt-continue"), Qt::LeftButton);
+        EXPECT_TRUE(answered.isEmpty());
+    }
+}
+
+TEST_F(OwnerPromptDialogTest, OnlyTheOwnersCancelCounts) {
+    QSignalSpy cancelled(prompt.get(), &OwnerPrompt::cancelled);
+    prompt->open(QStringLiteral("unlock your password vault"));
+    prompt->close();
+    EXPECT_FALSE(prompt->dialog()->isVisible());
+    EXPECT_EQ(cancelled.count(), 0);
+
+    prompt->open(QStringLiteral("unlock your password vault"));
+    QTest::mouseClick(button("owner-prompt-cancel"), Qt::LeftButton);
+    EXPECT_FALSE(prompt->dialog()->isVisible());
+    EXPECT_EQ(cancelled.count(), 1);
+}
+
+TEST_F(OwnerPromptDialogTest, ItsWindowGoingAwayEndsTheCheck) {
+    QSignalSpy cancelled(prompt.get(), &OwnerPrompt::cancelled);
+    prompt->open(QStringLiteral("unlock your password vault"));
+    window.reset();
+    EXPECT_EQ(prompt->dialog(), nullptr);
+    EXPECT_EQ(cancelled.count(), 1);
+    prompt->showMessage(QStringLiteral("Place your finger on the reader"), false);
+    prompt->ask(QStringLiteral("Password: "), false);
+    prompt->close();
+}
+
+} // namespace
+} // namespace kv

@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""The layer check finds what it must: run over small planted trees."""
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, sys.argv[1])
+import check_layers  # noqa: E402
+
+QT_WIDGETS = sys.argv[2] if len(sys.argv) > 2 else None
+
+
+def tree(files):
+    root = tempfile.mkdtemp()
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as handle:
+            handle.write(text)
+    return root
+
+
+CASES = [
+    # (name, files, how many problems)
+    ("downward include", {"src/vault/a.cpp": '#include "platform/clock.h"\n#include "text/mac_notice.h"\n'}, 0),
+    ("vault includes design", {"src/vault/a.cpp": '#include "design/theme.h"\n'}, 1),
+    ("import includes sync", {"src/import/a.h": '#include "sync/sync_json.h"\n'}, 1),
+    ("platform includes vault", {"src/platform/a.h": '  #  include "vault/vault.h"\n'}, 1),
+    ("logic includes a widget", {"src/sync/a.cpp": "#include <QWidget>\n#include <QtWidgets/QLabel>\n"}, 2),
+    ("logic paints", {"src/icons/a.cpp": "#include <QPainter>\n"}, 1),
+    ("design may paint and use widgets", {"src/design/a.cpp": "#include <QPainter>\n#include <QWidget>\n"}, 0),
+    ("unknown folder", {"src/extra/a.cpp": "\n"}, 1),
+    ("logic tests without widgets", {"src/vault/a.cpp": "\n", "tests/vault/a_test.cpp": "#include <QDialog>\n"}, 1),
+    ("interface tests may use widgets", {"src/design/a.cpp": "\n", "tests/design/a_test.cpp": "#include <QDialog>\n"}, 0),
+]
+
+failures = 0
+for name, files, expected in CASES:
+    found = check_layers.check(tree(files), QT_WIDGETS)
+    if len(found) != expected:
+        failures += 1
+        print(f"FAIL {name}: expected {expected} problems, found {found}")
+print(f"{len(CASES) - failures} passed, {failures} failed")
+sys.exit(1 if failures else 0)

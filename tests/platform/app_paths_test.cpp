@@ -1,0 +1,90 @@
+#include "platform/app_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+using namespace kv;
+
+namespace {
+
+// Sets the variables for one test and puts the previous values back.
+class Environment {
+public:
+    void set(const char* name, const QByteArray& value) {
+        if (!m_saved.contains(name)) m_saved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, value);
+    }
+    void unset(const char* name) {
+        if (!m_saved.contains(name)) m_saved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qunsetenv(name);
+    }
+    ~Environment() {
+        for (auto it = m_saved.begin(); it != m_saved.end(); ++it) {
+            if (it.value()) qputenv(it.key().constData(), *it.value());
+            else qunsetenv(it.key().constData());
+        }
+    }
+
+private:
+    QMap<QByteArray, std::optional<QByteArray>> m_saved;
+};
+
+} // namespace
+
+TEST(AppPaths, EveryFolderHasTheOneNameUnderItsBase) {
+    Environment env;
+    env.set("XDG_CONFIG_HOME", "/x/config");
+    env.set("XDG_CACHE_HOME", "/x/cache");
+    env.set("XDG_DATA_HOME", "/x/data/");
+    env.set("XDG_RUNTIME_DIR", "/run/user/1000");
+    EXPECT_EQ(AppPaths::config(), "/x/config/Kestravond Password");
+    EXPECT_EQ(AppPaths::cache(), "/x/cache/Kestravond Password");
+    EXPECT_EQ(AppPaths::data(), "/x/data/Kestravond Password");
+    EXPECT_EQ(AppPaths::runtime(), "/run/user/1000/Kestravond Password");
+    EXPECT_EQ(AppPaths::settingsFile(), "/x/config/Kestravond Password/settings.json");
+    EXPECT_EQ(AppPaths::previousSettingsFile(), "/x/config/Kestravond/settings.json");
+    EXPECT_EQ(AppPaths::keychainMigrationLock(), "/x/data/Kestravond Password/keychain-migration.lock");
+}
+
+TEST(AppPaths, UnsetOrRelativeBasesFallBackToTheHomeFolder) {
+    Environment env;
+    env.set("XDG_CONFIG_HOME", "relative/ignored");
+    env.unset("XDG_CACHE_HOME");
+    env.set("XDG_DATA_HOME", "");
+    env.set("XDG_RUNTIME_DIR", "run");
+    const QString home = QDir::homePath();
+    EXPECT_EQ(AppPaths::config(), home + "/.config/Kestravond Password");
+    EXPECT_EQ(AppPaths::cache(), home + "/.cache/Kestravond Password");
+    EXPECT_EQ(AppPaths::data(), home + "/.local/share/Kestravond Password");
+    EXPECT_EQ(AppPaths::runtime(), QDir::tempPath() + QStringLiteral("/kestravond-%1/Kestravond Password").arg(::getuid()));
+}
+
+TEST(AppPaths, APrivateFolderIsOursAndClosedToOthers) {
+    QTemporaryDir dir;
+    const QString made = dir.filePath("a/b");
+    AppPaths::privateFolder(made);
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(made).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    const QString open = dir.filePath("open");
+    ASSERT_TRUE(QDir().mkdir(open));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+    EXPECT_THROW(AppPaths::privateFolder(open), std::system_error);
+
+    // A link to a private folder is not that folder.
+    const QString link = dir.filePath("link");
+    ASSERT_TRUE(QFile::link(made, link));
+    EXPECT_THROW(AppPaths::privateFolder(link), std::system_error);
+
+    QFile file(dir.filePath("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_THROW(AppPaths::makeFolders(dir.filePath("file/sub")), std::system_error);
+}

@@ -1,0 +1,95 @@
+// A stand-in XEmbed system tray for the tray tests: a 28-pixel panel along the bottom of the
+// screen that owns the tray manager selection, reserves its strip in _NET_WORKAREA, and docks
+// every icon that asks, side by side from x = 1200. Prints "ready" once it owns the selection
+// and runs until it is ended.
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* c, const std::string& name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.c_str()), nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t result = reply->atom;
+    std::free(reply);
+    return result;
+}
+
+constexpr int strip = 28;
+constexpr int iconSide = 22;
+
+} // namespace
+
+int main() {
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    if (!c || xcb_connection_has_error(c)) return 2;
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&it);
+    xcb_screen_t* screen = it.data;
+    const xcb_window_t root = screen->root;
+    const int width = screen->width_in_pixels;
+    const int height = screen->height_in_pixels;
+
+    // The panel the icons live in.
+    const xcb_window_t panel = xcb_generate_id(c);
+    const uint32_t panelValues[] = {screen->black_pixel, 1, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, panel, root, 0, int16_t(height - strip), uint16_t(width), strip, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, panelValues);
+    xcb_map_window(c, panel);
+
+    // The free area above the strip, as a window manager would publish it.
+    const uint32_t workArea[] = {0, 0, uint32_t(width), uint32_t(height - strip)};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 32, 4, workArea);
+
+    // The tray manager: owns the selection and announces itself.
+    const xcb_window_t manager = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, manager, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t selection = atom(c, "_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber));
+    xcb_set_selection_owner(c, manager, selection, XCB_CURRENT_TIME);
+    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    const bool owned = owner && owner->owner == manager;
+    std::free(owner);
+    if (!owned) return 3;
+    xcb_client_message_event_t announce;
+    std::memset(&announce, 0, sizeof announce);
+    announce.response_type = XCB_CLIENT_MESSAGE;
+    announce.format = 32;
+    announce.window = root;
+    announce.type = atom(c, "MANAGER");
+    announce.data.data32[0] = XCB_CURRENT_TIME;
+    announce.data.data32[1] = selection;
+    announce.data.data32[2] = manager;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&announce));
+    xcb_flush(c);
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    const xcb_atom_t opcode = atom(c, "_NET_SYSTEM_TRAY_OPCODE");
+    int x = 1200;
+    while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+            // SYSTEM_TRAY_REQUEST_DOCK: data[1] == 0, the icon's window in data[2].
+            if (message->type == opcode && message->window == manager && message->data.data32[1] == 0) {
+                const xcb_window_t icon = message->data.data32[2];
+                xcb_reparent_window(c, icon, panel, int16_t(x), int16_t((strip - iconSide) / 2));
+                const uint32_t size[] = {iconSide, iconSide};
+                xcb_configure_window(c, icon, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+                xcb_map_window(c, icon);
+                xcb_flush(c);
+                x += iconSide + 4;
+            }
+        }
+        std::free(event);
+    }
+    xcb_disconnect(c);
+    return 0;
+}

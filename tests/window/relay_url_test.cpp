@@ -1,0 +1,211 @@
+#include "window/relay_url.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <variant>
+
+namespace kv {
+namespace {
+
+using Kind = RelayURL::Invalid::Kind;
+using Outcome = std::variant<QString, Kind>;
+
+struct Case {
+    const char* typed;
+    Outcome expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c) { return os << '"' << c.typed << '"'; }
+
+Outcome outcomeOf(const QString& typed) {
+    try {
+        return RelayURL::normalize(typed);
+    } catch (const RelayURL::Invalid& invalid) {
+        return invalid.kind();
+    }
+}
+
+std::string describe(const Outcome& o) {
+    if (const auto* s = std::get_if<QString>(&o)) return "origin " + s->toStdString();
+    static const char* names[] = {"empty", "unreadable", "scheme", "credentials", "extraParts"};
+    return std::string("error ") + names[static_cast<int>(std::get<Kind>(o))];
+}
+
+Outcome origin(const char* s) { return QString::fromUtf8(s); }
+
+class RelayNormalize : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RelayNormalize, GivesTheCanonicalOriginOrTheFirstFailingRule) {
+    const Case& c = GetParam();
+    const Outcome got = outcomeOf(QString::fromUtf8(c.typed));
+    EXPECT_EQ(describe(got), describe(c.expected));
+    // Readers normalise the stored origin again: an origin must come back unchanged.
+    if (const auto* s = std::get_if<QString>(&got)) {
+        EXPECT_EQ(describe(outcomeOf(*s)), describe(got));
+    }
+}
+
+// The rules' own edges.
+INSTANTIATE_TEST_SUITE_P(Rules, RelayNormalize, ::testing::Values(
+    Case{"", Kind::empty},
+    Case{" \n\t\r\n ", Kind::empty},
+    Case{"HTTPS://RELAY.EXAMPLE.COM/", origin("https://relay.example.com")},
+    Case{"  https://relay.example.com/ \n", origin("https://relay.example.com")},
+    Case{"https://relay.example.com:443", origin("https://relay.example.com")},
+    Case{"https://relay.example.com:443/", origin("https://relay.example.com")},
+    Case{"https://relay.example.com:8443", origin("https://relay.example.com:8443")},
+    Case{"https://relay.example.com:1", origin("https://relay.example.com:1")},
+    Case{"https://relay.example.com:65535", origin("https://relay.example.com:65535")},
+    Case{"https://relay.example.com:0", Kind::unreadable},
+    Case{"https://relay.example.com:65536", Kind::unreadable},
+    Case{"http://relay.example.com", Kind::scheme},
+    Case{"ftp://relay.example.com", Kind::scheme},
+    Case{"http://localhost:8787", origin("http://localhost:8787")},
+    Case{"http://127.0.0.1:8787", origin("http://127.0.0.1:8787")},
+    Case{"localhost", origin("http://localhost")},
+    Case{"LocalHost", origin("http://localhost")},
+    Case{"LOCALHOST:8787", origin("http://localhost:8787")},
+    Case{"127.0.0.1", origin("http://127.0.0.1")},
+    Case{"relay.example.com", origin("https://relay.example.com")},
+    Case{"relay.example.com:8443", origin("https://relay.example.com:8443")},
+    Case{"https://owner@relay.example.com", Kind::credentials},
+    Case{"https://owner:secret@relay.example.com", Kind::credentials},
+    Case{"https://relay.example.com/inbox", Kind::extraParts},
+    Case{"https://relay.example.com//", Kind::extraParts},
+    Case{"https://relay.example.com?x=1", Kind::extraParts},
+    Case{"https://relay.example.com/?", Kind::extraParts},
+    Case{"https://relay.example.com#", Kind::extraParts},
+    Case{"https://relay.example.com#top", Kind::extraParts},
+    Case{"https://relay", Kind::unreadable},
+    Case{"https://.relay.example.com", Kind::unreadable},
+    Case{"https://relay.example.com.", Kind::unreadable},
+    Case{"https://relay.\texample.com", Kind::unreadable},
+    Case{"https://relay example.com", Kind::unreadable},
+    Case{"https://relais-\xC3\xA9t\xC3\xA9.example", Kind::unreadable},
+    Case{"[::1]:8787", origin("http://[::1]:8787")},
+    Case{"[2001:db8::1]:8787", Kind::scheme}));
+
+// What a strict reader must add: userinfo, ports, IP literals, IDN, percent-encoding,
+// backslashes, trailing dots, over-long and numeric hosts.
+INSTANTIATE_TEST_SUITE_P(Strict, RelayNormalize, ::testing::Values(
+    Case{"https://@relay.example.com", Kind::credentials},
+    Case{"https://owner:@relay.example.com", Kind::credentials},
+    Case{"https://a@b@relay.example.com", Kind::unreadable},
+    Case{"relay.example.com@evil.example", Kind::credentials},
+    Case{"https://relay.example.com:", origin("https://relay.example.com")},
+    Case{"https://relay.example.com:0443", origin("https://relay.example.com")},
+    Case{"https://relay.example.com:08443", origin("https://relay.example.com:8443")},
+    Case{"https://relay.example.com:99999999999999999999", Kind::unreadable},
+    Case{"https://relay.example.com:-1", Kind::unreadable},
+    Case{"https://relay.example.com:44a", Kind::unreadable},
+    Case{"https://relay.example.com:443:443", Kind::unreadable},
+    Case{"http://localhost:80", origin("http://localhost")},
+    Case{"https://localhost:443", origin("https://localhost")},
+    Case{"http://relay.example.com:0", Kind::scheme},
+    Case{"https://[::1]", origin("https://[::1]")},
+    Case{"http://[::1]", origin("http://[::1]")},
+    Case{"HTTP://[::1]:8787/", origin("http://[::1]:8787")},
+    Case{"https://[2001:db8::1]", Kind::unreadable},
+    Case{"https://[::ffff:192.0.2.1]", origin("https://[::ffff:192.0.2.1]")},
+    Case{"http://[0:0:0:0:0:0:0:1]", Kind::scheme},
+    Case{"https://[::1", Kind::unreadable},
+    Case{"https://[::1]x", Kind::unreadable},
+    Case{"https://[::g]", Kind::unreadable},
+    Case{"https://[v1.relay]", Kind::unreadable},
+    Case{"https://[fe80::1%25eth0]", Kind::unreadable},
+    Case{"https://b\xC3\xBC" "cher.example", Kind::unreadable},
+    Case{"https://xn--bcher-kva.example", origin("https://xn--bcher-kva.example")},
+    Case{"https://relay%2eexample.com", Kind::unreadable},
+    Case{"https://relay.example.com/%2e%2e", Kind::unreadable},
+    Case{"https://%72elay.example.com", Kind::unreadable},
+    Case{"https://relay.example.com\\@evil.example", Kind::unreadable},
+    Case{"https:\\\\relay.example.com", Kind::unreadable},
+    Case{"https://relay.example.com\\", Kind::unreadable},
+    Case{"http://localhost.", Kind::scheme},
+    Case{"https://localhost.", Kind::unreadable},
+    Case{"https://relay..example.com", Kind::unreadable},
+    Case{"https://.", Kind::unreadable},
+    Case{"https://relay_1.example.com", Kind::unreadable},
+    Case{"https://-relay.example.com", Kind::unreadable},
+    Case{"https://relay-.example.com", Kind::unreadable},
+    Case{"https://re-lay.example.com", origin("https://re-lay.example.com")},
+    Case{"https://127.1", Kind::unreadable},
+    Case{"https://0x7f.0.0.1", Kind::unreadable},
+    Case{"https://relay.0x10", Kind::unreadable},
+    Case{"https://01.2.3.4", Kind::unreadable},
+    Case{"https://1.2.3.256", Kind::unreadable},
+    Case{"https://192.0.2.1", origin("https://192.0.2.1")},
+    Case{"https://relay.example.com/<x>", Kind::unreadable},
+    Case{"https:///relay.example.com", Kind::unreadable},
+    Case{"https:relay.example.com", Kind::unreadable},
+    Case{"1https://relay.example.com", Kind::unreadable},
+    Case{"relay.example.com/x://y", Kind::unreadable},
+    Case{"https://", Kind::unreadable},
+    Case{"HtTpS://Relay.Example.COM:8443", origin("https://relay.example.com:8443")}));
+
+// Lengths: labels of 63 and hosts of 253 characters are the most there may be.
+TEST(RelayNormalizeLimits, LabelHostAndTextLengths) {
+    const QString label63(63, u'a');
+    EXPECT_EQ(RelayURL::normalize(QStringLiteral("https://") + label63 + QStringLiteral(".example")),
+              QStringLiteral("https://") + label63 + QStringLiteral(".example"));
+    EXPECT_EQ(describe(outcomeOf(QStringLiteral("https://") + QString(64, u'a') + QStringLiteral(".example"))),
+              describe(Kind::unreadable));
+
+    // 4 labels of 62 and one of 1, with dots: 4 * 63 + 1 = 253 characters.
+    QString host253 = QString(62, u'a') + u'.' + QString(62, u'b') + u'.' + QString(62, u'c') + u'.' +
+                      QString(62, u'd') + QStringLiteral(".e");
+    ASSERT_EQ(host253.size(), 253);
+    EXPECT_EQ(RelayURL::normalize(QStringLiteral("https://") + host253), QStringLiteral("https://") + host253);
+    EXPECT_EQ(describe(outcomeOf(QStringLiteral("https://a") + host253)), describe(Kind::unreadable));
+
+    // 320 characters pass the length rule (and fail the path rule); 321 do not.
+    const QString base = QStringLiteral("https://relay.example.com/");
+    const QString at320 = base + QString(320 - base.size(), u'p');
+    ASSERT_EQ(at320.size(), 320);
+    EXPECT_EQ(describe(outcomeOf(at320)), describe(Kind::extraParts));
+    EXPECT_EQ(describe(outcomeOf(at320 + u'p')), describe(Kind::unreadable));
+    // White space around the text does not count towards the length.
+    EXPECT_EQ(describe(outcomeOf(QStringLiteral("   ") + at320 + QStringLiteral("\n"))), describe(Kind::extraParts));
+}
+
+TEST(RelayURLTexts, MessagesAndConstants) {
+    using RelayURL::Invalid;
+    EXPECT_EQ(Invalid(Kind::empty).message(), QStringLiteral("Enter a relay address, such as https://relay.example.com."));
+    EXPECT_EQ(Invalid(Kind::unreadable).message(), QStringLiteral("That is not a web address. Try https://relay.example.com."));
+    EXPECT_EQ(Invalid(Kind::scheme).message(),
+              QStringLiteral("Use HTTPS. Plain HTTP is accepted only for localhost on this Mac."));
+    EXPECT_EQ(Invalid(Kind::credentials).message(),
+              QStringLiteral("Leave out any user name or password. Sign-in stays in the browser."));
+    EXPECT_EQ(Invalid(Kind::extraParts).message(),
+              QStringLiteral("Use the address alone, without a path, query or fragment."));
+    // Both examples name the example address the constants hold.
+    EXPECT_TRUE(Invalid(Kind::empty).message().contains(RelayURL::example));
+
+    EXPECT_EQ(RelayURL::loopbackHosts(),
+              (QSet<QString>{QStringLiteral("localhost"), QStringLiteral("127.0.0.1"), QStringLiteral("::1")}));
+    // The built-in addresses are origins the rules accept unchanged.
+    EXPECT_EQ(RelayURL::normalize(RelayURL::hosted()), RelayURL::hosted());
+    EXPECT_TRUE(RelayURL::hosted().startsWith(QStringLiteral("https://")));
+    EXPECT_EQ(RelayURL::normalize(RelayURL::localDefault), QStringLiteral("http://localhost:8787"));
+    EXPECT_EQ(RelayURL::normalize(RelayURL::example), RelayURL::example);
+}
+
+TEST(RelayURLInbox, IsTheOriginFollowedByASlash) {
+    const std::optional<QUrl> local = RelayURL::inbox(QStringLiteral("http://localhost:8787"));
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(local->toString(), QStringLiteral("http://localhost:8787/"));
+    EXPECT_EQ(local->host(), QStringLiteral("localhost"));
+    EXPECT_EQ(local->port(), 8787);
+
+    const std::optional<QUrl> v6 = RelayURL::inbox(QStringLiteral("http://[::1]:8787"));
+    ASSERT_TRUE(v6.has_value());
+    EXPECT_EQ(v6->host(), QStringLiteral("::1"));
+    EXPECT_EQ(v6->path(), QStringLiteral("/"));
+
+    EXPECT_FALSE(RelayURL::inbox(QStringLiteral("not an address")).has_value());
+    EXPECT_FALSE(RelayURL::inbox(QString()).has_value());
+}
+
+} // namespace
+} // namespace kv

@@ -1,0 +1,248 @@
+#include "sheet_gallery.h"
+
+#include "design/theme.h"
+#include "platform/clipboard.h"
+#include "platform/desktop_settings.h"
+#include "platform/user_defaults.h"
+#include "sync/mac_sync_connection.h"
+#include "vault/vault.h"
+#include "vault/vault_limits.h"
+#include "vault/vault_record.h"
+#include "window/import_guide.h"
+#include "window/import_logos.h"
+#include "window/sync_panel_sheet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <coroutine>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kv::gallery {
+
+namespace {
+
+// Suspends until released; every waiter is released before the gallery ends, so no coroutine
+// is left behind.
+class Gate {
+public:
+    struct Wait {
+        Gate* gate;
+        bool await_ready() const noexcept { return gate->m_open; }
+        void await_suspend(std::coroutine_handle<> h) { gate->m_waiting.push_back(h); }
+        void await_resume() const {
+            if (gate->m_failing) throw Cancelled();
+        }
+    };
+    Wait wait() { return Wait{this}; }
+    // Lets every waiter go on, failing them when failing is set.
+    void release(bool failing) {
+        m_open = true;
+        m_failing = failing;
+        auto waiting = std::move(m_waiting);
+        m_waiting.clear();
+        for (auto h : waiting) h.resume();
+    }
+    void close() { m_open = false; }
+
+private:
+    bool m_open = true;
+    bool m_failing = false;
+    std::vector<std::coroutine_handle<>> m_waiting;
+};
+
+class MemoryStore : public ErasableSecretStore {
+public:
+    std::optional<QByteArray> read() override { return data; }
+    void write(const QByteArray& bytes) override { data = bytes; }
+    void erase() override { data.reset(); }
+    std::optional<QByteArray> data;
+};
+
+class GalleryOwner : public OwnerAuthenticator {
+public:
+    QCoro::Task<void> authenticate(QString) override { co_await gate.wait(); }
+    void invalidate() override {}
+    Gate gate;
+};
+
+class GalleryApplications : public DesktopApplications {
+public:
+    std::optional<InstalledApplication> find(const QString& desktopID) const override {
+        if (desktopID == QLatin1String("google-chrome") || desktopID == QLatin1String("org.mozilla.firefox")) {
+            return InstalledApplication{QStringLiteral("/usr/share/applications/") + desktopID + ".desktop", QString()};
+        }
+        return std::nullopt;
+    }
+    bool open(const InstalledApplication&) const override { return true; }
+};
+
+void settle() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QImage shot(QWidget& sheet) {
+    settle();
+    QImage image(sheet.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    sheet.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+const QString kKey = QStringLiteral("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=");
+
+} // namespace
+
+int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
+    const QString folder = out + QStringLiteral("/sheets");
+    if (!QDir().mkpath(folder)) return -1;
+    QTemporaryDir scratch;
+    if (!scratch.isValid() || !QDir().mkpath(scratch.path() + "/Nextcloud/Passwords")) return -1;
+    const QString syncFolder = scratch.path() + "/Nextcloud/Passwords";
+    UserDefaults defaults(scratch.path() + "/defaults.json");
+    Clipboard clipboard(nullptr, Scheduler::system());
+    WorkPool pool{1};
+    ImportLogos logos;
+    GalleryApplications applications;
+
+    int written = 0;
+    const auto save = [&](const QImage& image, const QString& name) {
+        if (!image.save(folder + "/" + name + ".png")) return false;
+        ++written;
+        return true;
+    };
+
+    struct Look {
+        const char* name;
+        bool dark;
+        Qt::LayoutDirection direction;
+    };
+    const Look looks[] = {{"light", false, Qt::LeftToRight}, {"dark", true, Qt::LeftToRight},
+                          {"rtl", false, Qt::RightToLeft}};
+
+    for (const Look& look : looks) {
+        settings.setColorScheme(look.dark ? DesktopSettings::ColorScheme::Dark : DesktopSettings::ColorScheme::Light);
+
+        // --- The sync sheet ---------------------------------------------------------------------
+        enum class SyncState { opening, fresh, saved, replacing, working };
+        const std::pair<SyncState, const char*> syncStates[] = {{SyncState::opening, "sync-opening"},
+                                                                 {SyncState::fresh, "sync-new"},
+                                                                 {SyncState::saved, "sync-saved"},
+                                                                 {SyncState::replacing, "sync-replacing"},
+                                                                 {SyncState::working, "sync-working"}};
+        for (const auto& [state, name] : syncStates) {
+            MemoryStore vaultStore;
+            Login login;
+            login.id = QUuid::fromString(QStringLiteral("AAAAAAAA-0000-4000-8000-000000000001"));
+            login.website = QStringLiteral("bank.example");
+            login.username = QStringLiteral("alice");
+            login.password = QStringLiteral("gallery-password");
+            vaultStore.data = VaultRecord::encode(VaultRecord::File{1, {login}, std::nullopt});
+            GalleryOwner owner;
+            // The opening shot asks for the owner again at once; the others are within the
+            // grace period of the unlock.
+            Vault vault(vaultStore, owner,
+                        state == SyncState::opening ? std::chrono::milliseconds(0)
+                                                    : std::chrono::milliseconds(VaultLimits::reauthenticateAfter));
+            {
+                auto unlock = vault.unlock();
+                settle();
+            }
+            MemoryStore folderStore;
+            MemoryStore accountStore;
+            if (state == SyncState::saved || state == SyncState::working) {
+                folderStore.data = MacSyncConnection{kKey, std::nullopt, syncFolder.toUtf8(), {}, QUuid::createUuid()}.encoded();
+            }
+            if (state == SyncState::replacing) {
+                accountStore.data =
+                    MacSyncConnection{kKey, QStringLiteral("device-token"), std::nullopt, {}, QUuid::createUuid()}.encoded();
+            }
+            Gate engine;
+            SyncPanelSheet::Services services{theme, defaults, clipboard, pool, {}, {}, {}, [](const QUrl&) {}};
+            services.sync = [&engine](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination,
+                                      std::optional<QUuid>, CancelToken) -> QCoro::Task<SyncResult> {
+                co_await engine.wait();
+                SyncResult result;
+                result.vaultID = QUuid::createUuid();
+                result.records = local;
+                co_return result;
+            };
+            {
+                SyncPanelSheet sheet(vault, folderStore, accountStore, services);
+                sheet.setLayoutDirection(look.direction);
+                if (state == SyncState::opening) owner.gate.close();
+                sheet.show();
+                // The tallest the sheet may be, so that more of the column shows.
+                sheet.resize(sheet.width(), SyncPanelSheet::highest);
+                settle();
+                MacSyncPanel& panel = sheet.panel();
+                switch (state) {
+                case SyncState::opening: break;
+                case SyncState::fresh: panel.setProvider(MacSyncProvider::account); break;
+                case SyncState::saved: panel.syncNow(); break;
+                case SyncState::replacing:
+                    panel.setProvider(MacSyncProvider::account);
+                    settle();
+                    panel.changeDestination();
+                    break;
+                case SyncState::working:
+                    engine.close();
+                    panel.syncNow();
+                    break;
+                }
+                if (!save(shot(sheet), QStringLiteral("%1_%2").arg(name, look.name))) return -1;
+                sheet.hide();
+            }
+            engine.release(true);
+            owner.gate.release(true);
+            settle();
+        }
+
+        // --- The import guide -------------------------------------------------------------------
+        enum class GuideState { file, trouble, working };
+        const std::pair<GuideState, const char*> guideStates[] = {
+            {GuideState::file, "import-guide-file"}, {GuideState::trouble, "import-guide-direct"},
+            {GuideState::working, "import-guide-working"}};
+        for (const auto& [state, name] : guideStates) {
+            Gate importing;
+            ImportGuide::Actions actions;
+            actions.close = [] {};
+            actions.chooseFile = [] { return false; };
+            const bool readable = state != GuideState::file;
+            actions.readable = [readable](const ImportSource& source) -> std::optional<BrowserImport::Browser> {
+                if (!readable || source.id != QLatin1String("chrome")) return std::nullopt;
+                return BrowserImport::browsers().first();
+            };
+            actions.importDirectly = [&importing](BrowserImport::Browser) -> QCoro::Task<BrowserImportOutcome> {
+                co_await importing.wait();
+                co_return BrowserImportOutcome::empty;
+            };
+            {
+                ImportGuide guide(actions, ImportGuide::Services{applications, logos, theme, defaults, {}});
+                guide.setLayoutDirection(look.direction);
+                guide.show();
+                settle();
+                if (state == GuideState::working) importing.close();
+                if (state != GuideState::file) guide.activateMain();
+                if (!save(shot(guide), QStringLiteral("%1_%2").arg(name, look.name))) return -1;
+                guide.hide();
+            }
+            importing.release(false);
+            settle();
+        }
+    }
+    std::printf("%d sheets in %s\n", written, qPrintable(folder));
+    return written;
+}
+
+} // namespace kv::gallery
