@@ -2,7 +2,7 @@
 // program passes: a pattern never reads past its arguments or takes one of another kind.
 #include "fuzz_support.h"
 
-#include "presentation/format.h"
+#include "text/format.h"
 
 using namespace kv;
 
