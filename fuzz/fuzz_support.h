@@ -45,6 +45,14 @@ public:
         return out;
     }
     QString text(char separator = '\x1f') { return QString::fromUtf8(field(separator)); }
+    // The rest without a copy: it ends where libFuzzer's buffer ends, with no terminator after
+    // it, so a read past the end is caught.
+    QByteArray restInPlace() {
+        const QByteArray out = QByteArray::fromRawData(m_data, static_cast<qsizetype>(m_size));
+        m_data += m_size;
+        m_size = 0;
+        return out;
+    }
     QByteArray rest() {
         QByteArray out(m_data, static_cast<qsizetype>(m_size));
         m_data += m_size;

@@ -2,6 +2,7 @@
 // where it has them, so that the seeds follow the formats as they are.
 //   kv_fuzz_seeds <folder>
 
+#include "icons/website_brand_marks.h"
 #include "import/browser_import.h"
 #include "platform/pam_protocol.h"
 #include "platform/wav_file.h"
@@ -10,9 +11,11 @@
 #include "sync/vault_sync.h"
 #include "vault/vault_record.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -93,6 +96,42 @@ QByteArray loginDatabase(bool withView) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A small picture in one of the formats icons come in, written by the toolkit's own encoders.
+QByteArray picture(int width, int height, const char* format) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgba(x * 255 / width, y * 255 / height, 128, 255 - x));
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, format);
+    return bytes;
+}
+
+// An icon file holding PNG frames, as sites serve favicon.ico (directory, then the frames).
+QByteArray iconFile(const QList<QByteArray>& frames, const QList<int>& sides) {
+    const auto le16 = [](QByteArray& b, int v) { b += char(v & 0xff); b += char((v >> 8) & 0xff); };
+    const auto le32 = [&](QByteArray& b, qint64 v) { le16(b, int(v & 0xffff)); le16(b, int((v >> 16) & 0xffff)); };
+    QByteArray out;
+    le16(out, 0);
+    le16(out, 1);
+    le16(out, int(frames.size()));
+    qint64 offset = 6 + 16 * frames.size();
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        out += char(sides[i] & 0xff);
+        out += char(sides[i] & 0xff);
+        out += '\0';
+        out += '\0';
+        le16(out, 1);
+        le16(out, 32);
+        le32(out, frames[i].size());
+        le32(out, offset);
+        offset += frames[i].size();
+    }
+    for (const QByteArray& f : frames) out += f;
+    return out;
+}
+
 QByteArray frame(char type, const QByteArray& payload) {
     const auto n = static_cast<quint32>(payload.size());
     return QByteArray(1, type) + char(n >> 24) + char(n >> 16) + char(n >> 8) + char(n) + payload;
@@ -163,6 +202,48 @@ int main(int argc, char** argv) {
     write("search_prefilter", "\4\xC4\xB1\x1fISTANBUL"_b);
     write("sync_rule", "https://example.com\x1f" "alice\x1fpw\x1f\1a@example.com\x1f\1" "Family \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\x1f\0\x1f\0"_b);
     write("sync_rule", "Notes app\x1f\x1fpw\x1f\1\xC2\xAD" "a@example.com"_b);
+    // Icon fetching: answers of icon servers, chunked bodies, home pages, manifests, pictures.
+    const QByteArray png = picture(48, 48, "png");
+    const QByteArray head = R"(<!doctype html><html><head><title>Example Mail</title>
+<!-- <link rel="icon" href="/commented.png"> --><script>var s = "<link rel=icon href=/x.png>";</script>
+<style media="screen">a{}</STYLE >
+<link rel="icon" type="image/png" sizes="32x32 16x16" href="/favicon-32.png">
+<link rel='apple-touch-icon' href='https://cdn.example.com/touch.png?v=1&amp;w=180'>
+<LINK REL=manifest HREF=/site.webmanifest><link rel="icon" href="/mark.svg">
+</head><body><link rel=icon href=/late.png></body></html>)"_b;
+    write("icon_page_scan", '\0' + head);
+    write("icon_page_scan", "\1"_b + R"({"name":"Mail","icons":[{"src":"/i/192.png","sizes":"192x192","type":"image/png"},
+{"src":"https://cdn.example.com/512.png","sizes":"512x512 any","purpose":"any maskable"},
+{"src":"mono.png","purpose":"monochrome"},{"src":"v.svg"},{"src":7}]})"_b);
+    write("icon_head_scanners", '\3' + head);
+    write("icon_head_scanners", "\1<script>a</style>b</script>c<!--x--><link\t\vrel=icon href=a><STYLE>x</style\n>"_b);
+    write("chunked_body", "\5" "5\r\nhello\r\n7;name=value\r\n, world\r\n0\r\n\r\n"_b);
+    write("chunked_body", "\3" "A\r\n0123456789\r\n1\r\n!\r\n"_b);
+    write("icon_http_response", "\2\0HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: "_b +
+                                    QByteArray::number(png.size()) + "\r\n\r\n"_b + png);
+    write("icon_http_response", "\0\x07HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                                "Transfer-Encoding: chunked\r\n\r\n"_b + QByteArray::number(head.size(), 16) + "\r\n"_b +
+                                    head + "\r\n0\r\n\r\n"_b);
+    write("icon_http_response", "\1\x03HTTP/1.1 301 Moved Permanently\r\nLocation: https://www.example.com/m.json\r\n\r\n"_b);
+    write("icon_http_response", "\0\x90HTTP/1.0 200 OK\r\ncontent-type: text/html\r\n\r\n"_b + head);
+    int marks = 0;
+    for (const QString& mark : WebsiteBrandMarks::marks()) {
+        if (const auto parsed = WebsiteBrandMarks::parseMark(mark); parsed && marks++ < 6) write("svg_path", parsed->pathData.toUtf8());
+    }
+    write("svg_path", "M2 2h20v20H2zm5 5a5 5 0 1 0 10 0A5 5 0 0 0 7 7zq1 2 3 4t5 6s1 1 2 2c1-1 1-1 2 0l.5.5-1e1 3E-1z"_b);
+    write("icon_image", '\0' + png);
+    write("icon_image", '\1' + picture(40, 20, "jpeg"));
+    write("icon_image", '\0' + picture(24, 24, "gif"));
+    write("icon_image", '\2' + picture(16, 40, "bmp"));
+    write("icon_image", '\0' + picture(32, 32, "webp"));
+    write("icon_image", '\0' + iconFile({picture(16, 16, "png"), picture(32, 32, "png")}, {16, 32}));
+    write("icon_image", '\3' + picture(32, 32, "ico"));
+    write("relay_url", "https://Relay.Example.com:443/"_b);
+    write("relay_url", "localhost:8787"_b);
+    write("relay_url", "http://[::1]:08080"_b);
+    write("relay_url", "  relay.example.org:9000  "_b);
+    write("relay_url", "https://user:pw@1.2.3.4/path?q#f"_b);
+
     write("json_reader", plain);
     write("json_reader", "\xEF\xBB\xBF[1,-0,1e400,\"\\uD83D\\uDE00\",{\"b\":1,\"a\":2,\"b\":3}]"_b);
     return 0;

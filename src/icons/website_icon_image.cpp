@@ -127,6 +127,7 @@ std::optional<Normalized> normalize(const QByteArray& bytes, int limit) {
     int chosen = -1;
     QSize chosenSize;
     if (*kind == Kind::ico) {
+        if (bytes.size() < 6) return std::nullopt; // the frame count is cut off
         const int count = std::min<int>(readLE16(bytes, 4), maxIconFrames);
         for (int index = 0; index < count; ++index) {
             const std::optional<QSize> size = icoFrameSize(bytes, index);

@@ -8,6 +8,8 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace kv {
@@ -170,6 +172,17 @@ TEST(NormaliserIco, LargeFrameIsScaledToTheLimit) {
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->pixels, 512);
     EXPECT_EQ(pngSize(result->data), QSize(256, 256));
+}
+
+TEST(NormaliserIco, AFileCutInsideItsHeaderIsReadNoFurther) {
+    // Bytes that end where their memory ends (no terminator after them), so that a read past
+    // the end is caught: the signature alone, and the signature with half the frame count.
+    for (const QByteArrayView header : {QByteArrayView("\0\0\1\0", 4), QByteArrayView("\0\0\1\0\1", 5)}) {
+        const auto memory = std::make_unique<char[]>(size_t(header.size()));
+        std::copy(header.begin(), header.end(), memory.get());
+        const QByteArray bytes = QByteArray::fromRawData(memory.get(), header.size());
+        EXPECT_FALSE(WebsiteIconImage::normalize(bytes).has_value()) << header.size();
+    }
 }
 
 TEST(NormaliserGif, OnlyTheFirstFrameIsUsed) {
