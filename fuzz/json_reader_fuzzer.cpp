@@ -6,10 +6,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QStringDecoder>
+
 using kv::json::Value;
 using Json = nlohmann::json;
 
 namespace {
+
+// The reference's UTF-8 as text, a leading U+FEFF kept: inside a JSON text it is a character
+// (QString::fromUtf8 would drop it as a byte-order mark).
+QString text(const std::string& utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
 
 // Compares a parsed value with the reference's, to a bounded depth.
 bool same(const Value& v, const Json& j, int depth) {
@@ -26,7 +35,7 @@ bool same(const Value& v, const Json& j, int depth) {
     case Value::Type::text: {
         if (!j.is_string()) return false;
         const std::string& s = j.get_ref<const std::string&>();
-        return v.text() == QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+        return v.text() == text(s);
     }
     case Value::Type::array: {
         if (!j.is_array() || j.size() != v.elements().size()) return false;
@@ -39,7 +48,7 @@ bool same(const Value& v, const Json& j, int depth) {
         auto it = j.begin(); // sorted by UTF-8 bytes, as the members are by code point
         for (const Value::Member& m : v.members()) {
             const std::string& name = it.key();
-            if (m.name != QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))) return false;
+            if (m.name != text(name)) return false;
             if (!same(m.value, *it, depth + 1)) return false;
             ++it;
         }
