@@ -15,6 +15,7 @@ packages=(
   libpam-wrapper libpamtest0 libpam-modules
   fonts-manrope fonts-noto-color-emoji publicsuffix
   xvfb xauth xdotool x11-utils x11-apps xclip gir1.2-atspi-2.0 libxcb1-dev sox pulseaudio pulseaudio-utils
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing=()

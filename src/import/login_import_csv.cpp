@@ -6,6 +6,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <array>
 
 // Separators, quotes and line ends are ASCII and a surrogate unit never equals one of them, so
@@ -22,6 +23,19 @@ QString trimHeaderCell(const QString& s) { return kv::text::trimmed(s, isHeaderB
 const QStringList& fixedHeader() {
     static const QStringList header = {"folder", "title", "login", "password", "url", "notes", "shared"};
     return header;
+}
+
+// Appends to a cell without letting its storage regrow in place: a regrown buffer releases the
+// old one, which may hold part of a password, unwiped. The old one is overwritten first.
+void appendToCell(QString& cell, QStringView part) {
+    if (cell.size() + part.size() > cell.capacity()) {
+        QString larger;
+        larger.reserve(std::max<qsizetype>(2 * cell.capacity(), cell.size() + part.size()));
+        larger.append(cell);
+        crypto::wipe(cell);
+        cell = std::move(larger);
+    }
+    cell.append(part);
 }
 
 void wipeCells(QList<QStringList>& table) {
@@ -86,13 +100,13 @@ QList<QStringList> parse(const QString& text, char32_t separatorScalar) {
         if (inQuotes) {
             qsizetype j = i;
             while (j < n && d[j].unicode() != u'"') ++j;
-            cell.append(QStringView(d + i, j - i));
+            appendToCell(cell, QStringView(d + i, j - i));
             if (j == n) {
                 i = n;
                 break;
             }
             if (j + 1 < n && d[j + 1].unicode() == u'"') {
-                cell.append(u'"');
+                appendToCell(cell, u"\"");
                 i = j + 2;
             } else {
                 inQuotes = false;
@@ -106,7 +120,7 @@ QList<QStringList> parse(const QString& text, char32_t separatorScalar) {
             if (c == sep || c == u'"' || c == u'\r' || c == u'\n') break;
             ++j;
         }
-        if (j > i) cell.append(QStringView(d + i, j - i));
+        if (j > i) appendToCell(cell, QStringView(d + i, j - i));
         if (j == n) {
             i = n;
             break;
@@ -118,7 +132,7 @@ QList<QStringList> parse(const QString& text, char32_t separatorScalar) {
                 inQuotes = true;
                 cellQuoted = true;
             } else {
-                cell.append(u'"');
+                appendToCell(cell, u"\"");
             }
         } else if (c == sep) {
             endCell();

@@ -1,25 +1,25 @@
-#include "platform/crypto.h"
-#include "platform/json_text.h"
-#include "platform/text.h"
 #include "sync/sync_json.h"
 
+#include "platform/crypto.h"
 #include "platform/encoding.h"
+#include "platform/json_reader.h"
+#include "platform/json_text.h"
 
-#include <nlohmann/json.hpp>
+#include <limits>
 
 namespace kv::SyncJson {
 
 namespace {
 
-using Json = nlohmann::json;
+using json::Value;
 
 // Sync text leaves "/" as it is.
 class ObjectWriter : public jsontext::ObjectWriter {
 public:
-    explicit ObjectWriter(QByteArray& out) : jsontext::ObjectWriter(out, jsontext::Slash::asIs) {}
+    explicit ObjectWriter(jsontext::Output& out) : jsontext::ObjectWriter(out, jsontext::Slash::asIs) {}
 };
 
-void appendRecord(QByteArray& out, const SyncLogin& r) {
+void appendRecord(jsontext::Output& out, const SyncLogin& r) {
     ObjectWriter w(out);
     w.text("id", encoding::uuidText(r.id));
     w.text("host", r.host);
@@ -32,135 +32,131 @@ void appendRecord(QByteArray& out, const SyncLogin& r) {
     w.close();
 }
 
-Json parse(QByteArrayView bytes) {
-    Json doc = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (doc.is_discarded()) throw DecodingError("not JSON");
-    return doc;
+// The parsed document overwrites its texts when it goes, however decoding ends.
+Value parse(QByteArrayView bytes) {
+    std::optional<Value> doc = Value::parse(bytes);
+    if (!doc) throw DecodingError("not JSON");
+    return std::move(*doc);
 }
 
-const Json& member(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end()) throw DecodingError(std::string("missing key ") + key);
-    return *it;
+const Value& member(const Value& object, const char* key) {
+    const Value* value = object.find(QLatin1StringView(key));
+    if (!value) throw DecodingError(std::string("missing key ") + key);
+    return *value;
 }
 
-const Json* optionalMember(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
+const Value* optionalMember(const Value& object, const char* key) {
+    const Value* value = object.find(QLatin1StringView(key));
+    if (!value || value->isNull()) return nullptr;
+    return value;
 }
 
-QString textOf(const Json& value) {
-    if (!value.is_string()) throw DecodingError("expected text");
-    const std::string& utf8 = value.get_ref<const std::string&>();
-    return kv::text::fromUtf8Exact(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+QString textOf(const Value& value) {
+    if (!value.isText()) throw DecodingError("expected text");
+    return value.text();
 }
 
-qint64 integerOf(const Json& value) {
-    if (value.is_number_integer() && !value.is_number_unsigned()) return value.get<qint64>();
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) throw DecodingError("integer too large");
-        return static_cast<qint64>(v);
-    }
+qint64 integerOf(const Value& value) {
+    if (value.isInteger()) return value.integer();
+    if (value.isNumber()) throw DecodingError("expected an integer that fits 64 bits");
     throw DecodingError("expected an integer");
 }
 
-QUuid uuidOf(const Json& value) {
+QUuid uuidOf(const Value& value) {
     const std::optional<QUuid> id = encoding::parseUuid(textOf(value));
     if (!id) throw DecodingError("expected a UUID");
     return *id;
 }
 
-std::optional<QString> optionalText(const Json& object, const char* key) {
-    const Json* value = optionalMember(object, key);
+std::optional<QString> optionalText(const Value& object, const char* key) {
+    const Value* value = optionalMember(object, key);
     if (!value) return std::nullopt;
     return textOf(*value);
 }
 
-SyncLogin recordOf(const Json& object) {
-    if (!object.is_object()) throw DecodingError("expected an object");
+SyncLogin recordOf(const Value& object) {
+    if (!object.isObject()) throw DecodingError("expected an object");
     SyncLogin r;
-    r.id = uuidOf(member(object, "id"));
-    r.host = textOf(member(object, "host"));
-    r.username = textOf(member(object, "username"));
-    r.password = textOf(member(object, "password"));
-    r.email = optionalText(object, "email");
-    r.name = optionalText(object, "name");
-    r.notes = optionalText(object, "notes");
-    r.oneTimeCode = optionalText(object, "oneTimeCode");
+    try {
+        r.id = uuidOf(member(object, "id"));
+        r.host = textOf(member(object, "host"));
+        r.username = textOf(member(object, "username"));
+        r.password = textOf(member(object, "password"));
+        r.email = optionalText(object, "email");
+        r.name = optionalText(object, "name");
+        r.notes = optionalText(object, "notes");
+        r.oneTimeCode = optionalText(object, "oneTimeCode");
+    } catch (...) {
+        r.wipe();
+        throw;
+    }
     return r;
 }
-
-// Parsed documents hold secrets in their strings; every one is wiped before release.
-struct WipedJson {
-    Json doc;
-    ~WipedJson() { crypto::wipeJson(doc); }
-};
 
 } // namespace
 
 QByteArray encode(const SyncLogin& record) {
-    QByteArray out;
-    appendRecord(out, record);
-    return out;
+    return jsontext::exactly([&](jsontext::Output& out) { appendRecord(out, record); });
 }
 
-SyncLogin decodeLogin(QByteArrayView json) {
-    WipedJson parsed{parse(json)};
-    return recordOf(parsed.doc);
-}
+SyncLogin decodeLogin(QByteArrayView json) { return recordOf(parse(json)); }
 
 QByteArray canonical(const SyncLogin& r) {
-    QByteArray out;
-    ObjectWriter w(out);
-    w.optionalText("email", r.email);
-    w.text("host", r.host);
-    w.text("id", encoding::uuidText(r.id));
-    w.optionalText("name", r.name);
-    w.optionalText("notes", r.notes);
-    w.optionalText("oneTimeCode", r.oneTimeCode);
-    w.text("password", r.password);
-    w.text("username", r.username);
-    w.close();
-    return out;
+    return jsontext::exactly([&](jsontext::Output& out) {
+        ObjectWriter w(out);
+        w.optionalText("email", r.email);
+        w.text("host", r.host);
+        w.text("id", encoding::uuidText(r.id));
+        w.optionalText("name", r.name);
+        w.optionalText("notes", r.notes);
+        w.optionalText("oneTimeCode", r.oneTimeCode);
+        w.text("password", r.password);
+        w.text("username", r.username);
+        w.close();
+    });
 }
 
 QByteArray encodeSnapshot(const SyncSnapshot& snapshot) {
-    QByteArray out;
-    out.reserve(64 + snapshot.records.size() * 128);
-    ObjectWriter w(out);
-    w.raw("format", QByteArray::number(snapshot.format));
-    if (snapshot.vaultID) w.text("vaultID", encoding::uuidText(*snapshot.vaultID));
-    QByteArray records("[");
-    for (qsizetype i = 0; i < snapshot.records.size(); ++i) {
-        if (i > 0) records.append(',');
-        appendRecord(records, snapshot.records[i]);
-    }
-    records.append(']');
-    w.raw("records", records);
-    w.close();
-    records.fill('\0');
-    return out;
+    const QByteArray format = QByteArray::number(snapshot.format);
+    const std::optional<QString> vaultID =
+        snapshot.vaultID ? std::optional<QString>(encoding::uuidText(*snapshot.vaultID)) : std::nullopt;
+    return jsontext::exactly([&](jsontext::Output& out) {
+        ObjectWriter w(out);
+        w.raw("format", format);
+        w.optionalText("vaultID", vaultID);
+        w.key("records");
+        out.append('[');
+        for (qsizetype i = 0; i < snapshot.records.size(); ++i) {
+            if (i > 0) out.append(',');
+            appendRecord(out, snapshot.records[i]);
+        }
+        out.append(']');
+        w.close();
+    });
 }
 
 SyncSnapshot decodeSnapshot(QByteArrayView json) {
-    WipedJson parsed{parse(json)};
-    const Json& doc = parsed.doc;
-    if (!doc.is_object()) throw DecodingError("expected an object");
+    const Value doc = parse(json);
+    if (!doc.isObject()) throw DecodingError("expected an object");
     SyncSnapshot snapshot;
     snapshot.format = integerOf(member(doc, "format"));
-    if (const Json* id = optionalMember(doc, "vaultID")) snapshot.vaultID = uuidOf(*id);
-    const Json& records = member(doc, "records");
-    if (!records.is_array()) throw DecodingError("expected a list of records");
-    snapshot.records.reserve(static_cast<qsizetype>(records.size()));
-    for (const Json& record : records) snapshot.records.append(recordOf(record));
+    if (const Value* id = optionalMember(doc, "vaultID")) snapshot.vaultID = uuidOf(*id);
+    const Value& records = member(doc, "records");
+    if (!records.isArray()) throw DecodingError("expected a list of records");
+    snapshot.records.reserve(static_cast<qsizetype>(records.elements().size()));
+    try {
+        for (const Value& record : records.elements()) snapshot.records.append(recordOf(record));
+    } catch (...) {
+        // The records read before the one that failed are dropped: overwrite them first.
+        for (SyncLogin& r : snapshot.records) r.wipe();
+        throw;
+    }
     return snapshot;
 }
 
 Remote decodeRemote(QByteArrayView json) {
-    const Json doc = parse(json);
-    if (!doc.is_object()) throw DecodingError("expected an object");
+    const Value doc = parse(json);
+    if (!doc.isObject()) throw DecodingError("expected an object");
     Remote remote;
     remote.revision = integerOf(member(doc, "revision"));
     remote.envelope = optionalText(doc, "envelope");
@@ -170,16 +166,20 @@ Remote decodeRemote(QByteArrayView json) {
 QByteArray encodeUpdate(qint64 baseRevision, QByteArrayView envelopeBase64) {
     QByteArray out;
     out.reserve(envelopeBase64.size() + 48);
-    ObjectWriter w(out);
+    jsontext::Output into(out);
+    ObjectWriter w(into);
     w.raw("baseRevision", QByteArray::number(baseRevision));
-    w.raw("envelope", '"' + envelopeBase64.toByteArray() + '"'); // base64 needs no escapes
+    w.key("envelope");
+    into.append('"');
+    into.append(envelopeBase64); // base64 needs no escapes
+    into.append('"');
     w.close();
     return out;
 }
 
 qint64 decodeRevision(QByteArrayView json) {
-    const Json doc = parse(json);
-    if (!doc.is_object()) throw DecodingError("expected an object");
+    const Value doc = parse(json);
+    if (!doc.isObject()) throw DecodingError("expected an object");
     return integerOf(member(doc, "revision"));
 }
 

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace kv {
 
@@ -14,21 +15,48 @@ struct WipeOnExit {
     QByteArray& bytes;
     ~WipeOnExit() { crypto::wipe(bytes); }
 };
+
+// Runs when the merge ends, however it ends.
+struct AtExit {
+    std::function<void()> run;
+    ~AtExit() { run(); }
+};
+
+template <typename Records>
+void wipeAll(Records& records) {
+    for (SyncLogin& record : records) record.wipe();
+    records.clear();
+}
 } // namespace
 
 VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncBaseline& baseline,
                                       const std::optional<QByteArray>& remote, QByteArrayView key,
                                       const std::optional<QUuid>& previousVaultID, const ByteSource& nonces) {
-    // 1. The remote side.
+    // Every record held here shares its texts with the local list, the remote snapshot or the
+    // result; each holder lets go through wipe(), so that the last one overwrites them (a remote
+    // record that the merge replaces, say), on success and on failure alike.
     QList<SyncLogin> remoteRecords;
+    QHash<QUuid, SyncLogin> localIndex;
+    QHash<QUuid, SyncLogin> remoteIndex;
+    QHash<QUuid, SyncLogin> result;
+    QList<SyncLogin> copies;
+    const AtExit wipeRecords{[&] {
+        wipeAll(remoteRecords);
+        wipeAll(localIndex);
+        wipeAll(remoteIndex);
+        wipeAll(result);
+        wipeAll(copies);
+    }};
+
+    // 1. The remote side.
     std::optional<QUuid> remoteVaultID;
     if (remote) {
         QByteArray plain = open(*remote, key);
         WipeOnExit wipePlain{plain};
         SyncSnapshot snapshot = SyncJson::decodeSnapshot(plain);
-        if (!acceptsFormat(snapshot.format, snapshot.records)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
-        if (previousVaultID && snapshot.vaultID != previousVaultID) throw SyncFailure(SyncFailure::Kind::differentVault);
         remoteRecords = std::move(snapshot.records);
+        if (!acceptsFormat(snapshot.format, remoteRecords)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
+        if (previousVaultID && snapshot.vaultID != previousVaultID) throw SyncFailure(SyncFailure::Kind::differentVault);
         remoteVaultID = snapshot.vaultID;
     } else if (!baseline.isEmpty() || previousVaultID) {
         throw SyncFailure(SyncFailure::Kind::missing);
@@ -36,16 +64,14 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
 
     // 2-3.
     const crypto::SecureBytes baseKey = baselineKey(key);
-    const QHash<QUuid, SyncLogin> localIndex = index(local);
-    const QHash<QUuid, SyncLogin> remoteIndex = index(remoteRecords);
+    localIndex = index(local);
+    remoteIndex = index(remoteRecords);
 
     // 4. Every id of either side.
     QSet<QUuid> ids;
     for (auto it = localIndex.keyBegin(); it != localIndex.keyEnd(); ++it) ids.insert(*it);
     for (auto it = remoteIndex.keyBegin(); it != remoteIndex.keyEnd(); ++it) ids.insert(*it);
 
-    QHash<QUuid, SyncLogin> result;
-    QList<SyncLogin> copies;
     for (const QUuid& id : ids) {
         const auto l = localIndex.constFind(id);
         const auto r = remoteIndex.constFind(id);
