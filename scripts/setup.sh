@@ -13,7 +13,7 @@ packages=(
   dbus dbus-x11 gnome-keyring libsecret-tools at-spi2-core
   python3 python3-dbusmock python3-dbus python3-gi
   libpam-wrapper libpamtest0 libpam-modules
-  fonts-manrope fonts-noto-color-emoji publicsuffix
+  fonts-manrope fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk publicsuffix
   xvfb xauth xdotool x11-utils x11-apps xclip gir1.2-atspi-2.0 libxcb1-dev sox pulseaudio pulseaudio-utils
   clang libclang-rt-14-dev llvm-14
 )
