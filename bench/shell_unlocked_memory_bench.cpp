@@ -1,7 +1,8 @@
 // Resident memory of the program after the owner unlocks a vault of 10,000 logins: the
-// process-wide objects, the application delegate, its keyring wrapper, vault, model and vault
-// window, built as the program builds them, over a keyring held in memory and an owner check
-// that passes at once. Reported once per process (memory does not go back to where it was):
+// process-wide objects, the application delegate, its keyring wrapper, vault, model, tray panel
+// and vault window, built as the program's main() builds them, over a keyring held in memory
+// and an owner check that passes at once, on the offscreen platform (QT_QPA_PLATFORM picks
+// another) with no session or system bus. Reported once per process (memory does not go back to where it was):
 //   baseline_MB  the process before anything was built (libraries loaded, no application yet)
 //   total_MB     the whole process once the unlocked window has painted its list and settled
 //   added_MB     total_MB - baseline_MB
@@ -10,14 +11,21 @@
 
 #include "design/design_services.h"
 #include "design/vault_window_system.h"
+#include "platform/app_paths.h"
 #include "platform/platform_services.h"
+#include "platform/screen_reader_status.h"
+#include "platform/session_events.h"
 #include "shell/app_delegate.h"
+#include "shell/program_icons.h"
+#include "shell/qt_translations.h"
+#include "shell/tray_host.h"
 #include "sound/sound_services.h"
 #include "sync/mac_sync_connection.h"
 #include "text/mac_copy.h"
 #include "vault/device_owner.h"
 #include "vault/mac_vault_keychain.h"
 #include "vault/vault.h"
+#include "window/accessible_announcer.h"
 #include "window/login_list_view.h"
 
 #include <QApplication>
@@ -110,8 +118,17 @@ static void BM_UnlockedVaultResidentMemory(benchmark::State& state) {
         DesignServices design(platform.desktopSettings(), platform.defaults(), sound.feedback(), platform.clock(),
                               platform.scheduler());
         MacCopy copy(platform.defaults());
-        // A returning owner: the welcome tour is over, the window opens on the door.
+        QtTranslations qtTexts(copy);
+        SessionEvents session;
+        ScreenReaderStatus screenReader(QDBusConnection::sessionBus());
+        AccessibleAnnouncer announcer(screenReader);
+        ProgramIcons icons(AppPaths::cache() + QStringLiteral("/icons"), platform.clock(), platform.scheduler());
+        TrayHost tray(QDBusConnection::sessionBus(), platform.desktopSettings());
+        // A returning owner: the welcome tour is over, the window opens on the door. Website
+        // icons are switched off so that nothing here contacts the 10,000 logins' websites;
+        // their tiles are lettered, as for any login whose icon is not known yet.
         platform.defaults().setValue(QStringLiteral("passwordWelcomeCompleted.v1"), true);
+        platform.defaults().setValue(QStringLiteral("vaultWebsiteIcons"), false);
 
         auto keyring = std::make_shared<MemoryKeychain>();
         AppServices services{
@@ -124,15 +141,17 @@ static void BM_UnlockedVaultResidentMemory(benchmark::State& state) {
             .pool = platform.pool(),
             .clock = platform.clock(),
             .scheduler = platform.scheduler(),
-            .session = nullptr,
-            .announcer = nullptr,
-            .icons = nullptr,
-            .iconCaches = {},
-            .attachIconCache = {},
+            .session = &session,
+            .announcer = &announcer,
+            .icons = &icons.services(),
+            .iconCaches = icons.caches(),
+            .attachIconCache = [&icons](const QByteArray& key) { icons.attach(key); },
             .breachTransport = {},
             .strings = {},
         };
         AppParts parts;
+        // The tray's panel is built as where a tray exists (nothing shows it here).
+        parts.tray = &tray;
         parts.showTray = [] { return true; };
         parts.makeKeychain = [&copy, keyring](VaultWindowFunction window) {
             auto owner = std::make_shared<DeviceOwner>(
@@ -193,6 +212,7 @@ int main(int argc, char** argv) {
     setenv("XDG_STATE_HOME", qPrintable(root + QStringLiteral("/state")), 1);
     setenv("XDG_RUNTIME_DIR", qPrintable(root + QStringLiteral("/run")), 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", qPrintable(QStringLiteral("unix:path=") + root + QStringLiteral("/no-bus")), 1);
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", qPrintable(QStringLiteral("unix:path=") + root + QStringLiteral("/no-bus")), 1);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int status = 0;
     {
