@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -235,10 +236,14 @@ struct Desktop {
         watcher.registered.reset();
         const auto started = Clock::now();
         const pid_t pid = spawn({g_program}, programEnvironment(), root + "/program.log");
+        // Sleeps until the bus or the timer wakes it: a busy loop here would take a processor
+        // from the program it times.
+        QTimer tick;
+        tick.start(5);
         QElapsedTimer timer;
         timer.start();
         while (!watcher.registered && timer.elapsed() < 20000 && waitpid(pid, nullptr, WNOHANG) == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         std::optional<double> seconds;
         if (watcher.registered) seconds = std::chrono::duration<double>(*watcher.registered - started).count();
         // SIGTERM, as a session's end or `kill` sends it; the program locks and exits.
@@ -249,7 +254,7 @@ struct Desktop {
                 waitpid(pid, nullptr, 0);
                 break;
             }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         kill(-pid, SIGKILL); // anything the program left in its group
         return seconds;
