@@ -163,7 +163,10 @@ struct Desktop {
         const std::vector<std::string> base{"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")};
 
         int x[2];
-        if (pipe(x) != 0) return;
+        if (pipe(x) != 0) {
+            error = "no pipe";
+            return;
+        }
         xvfb = spawn({"Xvfb", "-displayfd", std::to_string(x[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
                       "-noreset"},
                      base, root + "/xvfb.log", x[1]);
@@ -178,7 +181,10 @@ struct Desktop {
 
         const std::string config = root + "/bus.conf";
         FILE* f = fopen(config.c_str(), "w");
-        if (!f) return;
+        if (!f) {
+            error = "no bus configuration";
+            return;
+        }
         fprintf(f,
                 "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                 " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
@@ -188,7 +194,10 @@ struct Desktop {
                 root.c_str());
         fclose(f);
         int b[2];
-        if (pipe(b) != 0) return;
+        if (pipe(b) != 0) {
+            error = "no pipe";
+            return;
+        }
         daemon = spawn({"dbus-daemon", "--config-file=" + config, "--print-address=" + std::to_string(b[1]), "--nofork"},
                        base, root + "/bus.log", b[1]);
         close(b[1]);
