@@ -17,6 +17,12 @@
 #include "vault/vault_record.h"
 
 #include <QTemporaryDir>
+#ifdef KV_WIPING_SHELL
+#include "shell/import_file.h"
+#endif
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -266,6 +272,35 @@ TEST(FreedSecrets, CsvAndJsonImport) {
     }
     for (QString* text : {&csv, &json, &brokenJson}) crypto::wipe(*text);
 }
+
+#ifdef KV_WIPING_SHELL
+// The program's file import: the file's bytes and their text go, wiped, once the rows are read.
+TEST(FreedSecrets, ImportFileRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.csv"));
+    {
+        QString csv = QStringLiteral("name,url,username,password\n");
+        for (int i = 0; i < kLogins; ++i)
+            csv += QStringLiteral("Site %1,https://site%1.example.com,user%1,%2\n").arg(i).arg(csvCell(secret(i)));
+        QByteArray bytes = csv.toUtf8();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        crypto::wipe(bytes);
+        crypto::wipe(csv);
+    }
+    QList<LoginImport::Row> rows;
+    const auto import = [&] {
+        ImportFile::Outcome outcome = ImportFile::read(path);
+        rows = outcome.rows;
+        wipeAll(outcome.rows);
+    };
+    EXPECT_EQ(freedHoldingMarker(import), 0);
+    ASSERT_EQ(rows.size(), kLogins);
+    EXPECT_EQ(rows.back().password, secret(kLogins - 1));
+    wipeAll(rows);
+}
+#endif
 
 TEST(FreedSecrets, ConnectionRoundTrip) {
     MacSyncConnection connection;
