@@ -2,6 +2,7 @@
 // rest and while scrolling page by page (rows never painted before, their tiles made afresh).
 #include "vault_bench_data.h"
 
+#include "design/motion.h"
 #include "design/theme.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_settings.h"
@@ -59,7 +60,7 @@ struct OpenList {
           services{.defaults = defaults, .theme = theme, .scheduler = Scheduler::system(), .play = {},
                    .announcer = nullptr, .icons = nullptr, .strings = MacStrings::defaultBundle()},
           view(model, sample.vault, keychain, services) {
-        Theme::setCurrent(&theme);
+        m_previousTheme = Theme::setCurrent(&theme);
         bench::unlockNow(sample.vault);
         view.setStage(VaultView::Stage{.arrived = true, .opening = true, .diving = true, .ajar = true,
                                        .closing = false, .leaving = false, .run = 1, .inside = true, .formed = true});
@@ -74,7 +75,7 @@ struct OpenList {
     ~OpenList() {
         list.reset();
         rows.reset();
-        Theme::setCurrent(nullptr);
+        Theme::setCurrent(m_previousTheme);
     }
 
     void paint() {
@@ -82,6 +83,7 @@ struct OpenList {
         list->viewport()->render(&image);
     }
 
+    Theme* m_previousTheme = nullptr;
     bench::SampleVault sample;
     QTemporaryDir home;
     DesktopSettings desktop;
@@ -124,8 +126,15 @@ BENCHMARK(BM_LoginListScrollPage)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // What the program's start-up installs: a theme and the time animations run on.
+    kv::DesktopSettings desktop{kv::DesktopSettings::Values{}};
+    kv::Theme theme(desktop);
+    kv::Theme::setCurrent(&theme);
+    kv::MotionTime::use(&kv::Clock::system(), &kv::Scheduler::system());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    kv::MotionTime::use(nullptr, nullptr);
+    kv::Theme::setCurrent(nullptr);
     return 0;
 }

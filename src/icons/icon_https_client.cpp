@@ -7,6 +7,9 @@
 #include <QSslConfiguration>
 #include <qcoro/qcorosignal.h>
 
+#include <memory>
+#include <mutex>
+
 namespace kv {
 
 namespace {
@@ -29,7 +32,12 @@ IconHTTPSClient::Configuration IconHTTPSClient::production(IconAddressResolver& 
     Configuration c;
     c.resolve = [&resolver](const QString& host) { return resolver.addresses(host); };
     c.port = 443;
-    c.trustedRoots = QSslConfiguration::systemCaCertificates();
+    auto once = std::make_shared<std::once_flag>();
+    auto roots = std::make_shared<QList<QSslCertificate>>();
+    c.trustedRoots = [once, roots] {
+        std::call_once(*once, [&roots] { *roots = QSslConfiguration::systemCaCertificates(); });
+        return *roots;
+    };
     c.deadAddresses = &resolver.deadAddresses();
     c.scheduler = &scheduler;
     return c;

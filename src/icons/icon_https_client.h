@@ -33,8 +33,10 @@ public:
         std::function<QFuture<QStringList>(const QString& host)> resolve;
         // The TCP port every connection goes to.
         quint16 port = 443;
-        // The certificate authorities that may vouch for a server.
-        QList<QSslCertificate> trustedRoots;
+        // The certificate authorities that may vouch for a server, asked for by each request.
+        // Reading the system's takes long enough to hold up the program's start, so the
+        // program's configuration reads them at its first request.
+        std::function<QList<QSslCertificate>()> trustedRoots;
         // Addresses whose connection did not come up in time are recorded here.
         IconDeadAddresses* deadAddresses = nullptr;
         // Runs the per-attempt and total time limits on the request's thread.

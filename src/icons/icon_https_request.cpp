@@ -59,7 +59,8 @@ void IconHTTPSRequest::connectNext() {
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
-    tls.setCaCertificates(m_configuration->trustedRoots); // also stops loading other roots on demand
+    // Also stops loading other roots on demand; no roots given: no server is trusted.
+    tls.setCaCertificates(m_configuration->trustedRoots ? m_configuration->trustedRoots() : QList<QSslCertificate>());
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     tls.setAllowedNextProtocols({QByteArrayLiteral("http/1.1")});
 

@@ -114,6 +114,13 @@ void appendArc(SvgPath& path, QPointF from, double rx, double ry, double rotatio
     if (!sweep && extent > 0) extent -= 2 * pi;
     if (sweep && extent < 0) extent += 2 * pi;
 
+    // Coordinates near the end of the double range overflow the centre construction; such an arc
+    // is drawn as the straight line that a zero radius gives.
+    if (!std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(centre.x()) || !std::isfinite(centre.y()) ||
+        !std::isfinite(start) || !std::isfinite(extent)) {
+        path.lineTo(to);
+        return;
+    }
     // A hair of tolerance so that a quarter turn that rounding made a little longer stays one piece.
     const int pieces = std::max(1, int(std::ceil(std::abs(extent) / (pi / 2) - 1e-9)));
     const double delta = extent / pieces;

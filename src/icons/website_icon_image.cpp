@@ -12,6 +12,7 @@
 #include <qcoro/qcorofuture.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -100,6 +101,40 @@ std::optional<QSize> icoFrameSize(const QByteArray& bytes, int index) {
     return QSize(int(std::min<qint64>(width, maxSide + 1)), int(std::min<qint64>(height, maxSide + 1)));
 }
 
+// Whether a bitmap file holds every pixel row it declares, uncompressed. The decoder keeps a file
+// whose rows end early, or whose run-length codes skip pixels, and leaves the pixels it never
+// wrote as the memory held them (what an earlier, freed allocation of this process held): such
+// files are not decoded.
+bool bitmapHoldsItsRows(const QByteArray& bytes) {
+    constexpr qsizetype fileHeader = 14;
+    if (bytes.size() < fileHeader + 12) return false;
+    const quint32 offset = readLE32(bytes, 10);
+    const quint32 headerSize = readLE32(bytes, fileHeader);
+    qint64 width = 0;
+    qint64 height = 0;
+    int bits = 0;
+    quint32 compression = 0;
+    if (headerSize == 12) {
+        width = readLE16(bytes, fileHeader + 4);
+        height = readLE16(bytes, fileHeader + 6);
+        bits = readLE16(bytes, fileHeader + 10);
+    } else if (headerSize >= 40 && bytes.size() >= fileHeader + 40) {
+        width = qint32(readLE32(bytes, fileHeader + 4));
+        height = qint32(readLE32(bytes, fileHeader + 8));
+        bits = readLE16(bytes, fileHeader + 14);
+        compression = readLE32(bytes, fileHeader + 16);
+    } else {
+        return false;
+    }
+    // Plain rows, or plain rows with channel masks.
+    if (compression != 0 && compression != 3) return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+    if (width <= 0 || height == 0) return false;
+    if (offset < fileHeader + headerSize || offset > quint64(bytes.size())) return false;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    return (bytes.size() - qint64(offset)) / rowBytes >= std::abs(height);
+}
+
 void limitAllocations() {
     // The decoders' allocation limit is one setting for the whole process; it is set once,
     // before the first decode, so that no decode races the write.
@@ -113,6 +148,7 @@ std::optional<Normalized> normalize(const QByteArray& bytes, int limit) {
     if (limit < 1) return std::nullopt;
     const std::optional<Kind> kind = sniff(bytes);
     if (!kind) return std::nullopt;
+    if (*kind == Kind::bmp && !bitmapHoldsItsRows(bytes)) return std::nullopt;
     limitAllocations();
 
     QByteArray source = bytes; // shares the data; QBuffer needs a non-const array
@@ -127,6 +163,7 @@ std::optional<Normalized> normalize(const QByteArray& bytes, int limit) {
     int chosen = -1;
     QSize chosenSize;
     if (*kind == Kind::ico) {
+        if (bytes.size() < 6) return std::nullopt; // the frame count is cut off
         const int count = std::min<int>(readLE16(bytes, 4), maxIconFrames);
         for (int index = 0; index < count; ++index) {
             const std::optional<QSize> size = icoFrameSize(bytes, index);

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace kv::BrowserImport {
 
@@ -29,6 +31,40 @@ constexpr int kKeyLength = 16;
 
 // At most this many rows are read from one database.
 constexpr char kQuery[] = "SELECT origin_url, username_value, password_value FROM logins LIMIT 50000";
+// The file's own schema decides what "logins" is: only a table is read, never a view, whose
+// query could run forever or build values of any size.
+constexpr char kLoginsKind[] =
+    "SELECT type FROM sqlite_schema WHERE type IN ('table', 'view') AND name = 'logins' COLLATE NOCASE";
+
+// Bounds for reading a file from outside, far above what login data needs: no value (text or
+// blob, or one statement of the schema) above 1 MiB, small expressions, no attachments or
+// triggers, and at most ten million virtual-machine steps for the whole read (50000 login rows
+// take about 300000).
+constexpr int kMaxValueBytes = 1 << 20;
+constexpr struct {
+    int id;
+    int value;
+} kLimits[] = {
+    {SQLITE_LIMIT_LENGTH, kMaxValueBytes},
+    {SQLITE_LIMIT_SQL_LENGTH, kMaxValueBytes},
+    {SQLITE_LIMIT_COLUMN, 500},
+    {SQLITE_LIMIT_EXPR_DEPTH, 100},
+    {SQLITE_LIMIT_COMPOUND_SELECT, 10},
+    {SQLITE_LIMIT_VDBE_OP, 10000},
+    {SQLITE_LIMIT_FUNCTION_ARG, 8},
+    {SQLITE_LIMIT_ATTACHED, 0},
+    {SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 100},
+    {SQLITE_LIMIT_VARIABLE_NUMBER, 10},
+    {SQLITE_LIMIT_TRIGGER_DEPTH, 1},
+    {SQLITE_LIMIT_WORKER_THREADS, 0},
+};
+constexpr int kStepsPerCheck = 1000;
+constexpr long kMaxChecks = 10000;
+
+// Counts the progress calls; a non-zero answer interrupts the statement.
+int overBudget(void* checks) {
+    return ++*static_cast<long*>(checks) > kMaxChecks ? 1 : 0;
+}
 
 struct DatabaseCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -52,6 +88,17 @@ QString columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (!text) return QString();
     return kv::text::fromUtf8Exact(QByteArrayView(text, sqlite3_column_bytes(statement, column)));
+}
+
+// True when the schema lists "logins" once, as a table.
+bool loginsIsATable(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(db, kLoginsKind, -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> statement(raw);
+    if (prepared != SQLITE_OK || sqlite3_step(statement.get()) != SQLITE_ROW) return false;
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    const bool table = type && std::string_view(type) == "table";
+    return table && sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
 // Strict UTF-8: absent when the bytes are not valid UTF-8.
@@ -161,24 +208,34 @@ QByteArray databaseUri(const QString& path) {
 QList<LoginImport::Row> rows(const QString& store, Keys& keys) {
     // Outside files are read only when they are regular files (a FIFO would block the open).
     std::error_code error;
-    if (!std::filesystem::is_regular_file(QFile::encodeName(store).toStdString(), error))
-        throw Failure::unreadable();
+    const std::string path = QFile::encodeName(store).toStdString();
+    if (!std::filesystem::is_regular_file(path, error)) throw Failure::unreadable();
+    const auto fileSize = static_cast<qint64>(std::filesystem::file_size(path, error));
+    if (error) throw Failure::unreadable();
 
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(databaseUri(store).constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
     if (opened != SQLITE_OK || !db) throw Failure::unreadable();
-    // The file comes from outside: no schema-defined functions, no writable schema.
+    // The file comes from outside: no schema-defined functions, no writable schema, and bounds
+    // on sizes and work that its schema cannot lift.
     if (sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK ||
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK)
         throw Failure::unreadable();
+    for (const auto& limit : kLimits) sqlite3_limit(db.get(), limit.id, limit.value);
+    long checks = 0;
+    sqlite3_progress_handler(db.get(), kStepsPerCheck, overBudget, &checks);
 
+    if (!loginsIsATable(db.get())) throw Failure::unreadable();
     sqlite3_stmt* rawStatement = nullptr;
     if (sqlite3_prepare_v2(db.get(), kQuery, -1, &rawStatement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(rawStatement);
         throw Failure::unreadable();
     }
     std::unique_ptr<sqlite3_stmt, StatementFinalizer> statement(rawStatement);
+    // The values read cannot add up to more than the file holds (twice, for text kept as UTF-16):
+    // anything more was made up by the schema, such as a long default repeated in every row.
+    qint64 budget = 2 * fileSize;
 
     QList<LoginImport::Row> result;
     bool counted = false;
@@ -188,6 +245,13 @@ QList<LoginImport::Row> rows(const QString& store, Keys& keys) {
         for (; step == SQLITE_ROW; step = sqlite3_step(statement.get())) {
             const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement.get(), 2));
             const int length = sqlite3_column_bytes(statement.get(), 2);
+            sqlite3_column_text(statement.get(), 0);
+            sqlite3_column_text(statement.get(), 1);
+            budget -= qint64(length) + sqlite3_column_bytes(statement.get(), 0) + sqlite3_column_bytes(statement.get(), 1);
+            if (budget < 0) {
+                step = SQLITE_TOOBIG;
+                break;
+            }
             if (!blob || length < 1) continue;
             counted = true;
             const QByteArrayView value(blob, length);

@@ -171,7 +171,7 @@ bool isAliasOf(QStringView key, const QString& lowered) {
     return false;
 }
 
-int aliasField(QByteArrayView utf8Key) {
+int aliasField(QStringView key) {
     // Every alias is lower-case ASCII, and only an ASCII key lower-cases to ASCII letter by
     // letter; other keys take the general way (a few non-ASCII letters lower-case to ASCII ones).
     static const QHash<QByteArray, int> fieldOf = [] {
@@ -180,21 +180,19 @@ int aliasField(QByteArrayView utf8Key) {
             for (const QString& alias : columns().at(k).aliases) table.insert(alias.toLatin1(), static_cast<int>(k));
         return table;
     }();
+    const bool ascii = std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
     char lowered[32];
-    if (utf8Key.size() <= qsizetype(sizeof lowered)) {
-        bool ascii = true;
-        for (qsizetype i = 0; i < utf8Key.size() && ascii; ++i) {
-            const auto c = static_cast<unsigned char>(utf8Key[i]);
-            ascii = c < 0x80;
+    if (ascii) {
+        if (key.size() > qsizetype(sizeof lowered)) return -1; // longer than every alias
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            const char16_t c = key[i].unicode();
             lowered[i] = static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
         }
-        if (ascii) return fieldOf.value(QByteArray::fromRawData(lowered, utf8Key.size()), -1);
-    } else if (std::all_of(utf8Key.begin(), utf8Key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return -1; // longer than every alias
+        return fieldOf.value(QByteArray::fromRawData(lowered, key.size()), -1);
     }
-    const QString key = kv::text::fromUtf8Exact(utf8Key).toLower();
+    const QString folded = key.toString().toLower();
     for (qsizetype k = 0; k < columns().size(); ++k)
-        if (isAliasOf(columns().at(k).key, key)) return static_cast<int>(k);
+        if (isAliasOf(columns().at(k).key, folded)) return static_cast<int>(k);
     return -1;
 }
 

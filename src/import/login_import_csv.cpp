@@ -25,6 +25,19 @@ namespace {
 bool isHeaderBlank(char32_t c) { return c == u'\t' || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR; }
 QString trimHeaderCell(const QString& s) { return kv::text::trimmed(s, isHeaderBlank); }
 
+// Appends to a cell without letting its storage regrow in place: a regrown buffer releases the
+// old one, which may hold part of a password, unwiped. The old one is overwritten first.
+void appendToCell(QString& cell, QStringView part) {
+    if (cell.size() + part.size() > cell.capacity()) {
+        QString larger;
+        larger.reserve(std::max<qsizetype>(2 * cell.capacity(), cell.size() + part.size()));
+        larger.append(cell);
+        crypto::wipe(cell);
+        cell = std::move(larger);
+    }
+    cell.append(part);
+}
+
 // Cells without a recognisable header line are read in this fixed layout.
 const QStringList& fixedHeader() {
     static const QStringList header = {"folder", "title", "login", "password", "url", "notes", "shared"};
@@ -98,13 +111,13 @@ QList<QStringList> parse(const QString& text, char32_t separatorScalar) {
         if (inQuotes) {
             qsizetype j = i;
             while (j < n && d[j].unicode() != u'"') ++j;
-            cell.append(QStringView(d + i, j - i));
+            appendToCell(cell, QStringView(d + i, j - i));
             if (j == n) {
                 i = n;
                 break;
             }
             if (j + 1 < n && d[j + 1].unicode() == u'"') {
-                cell.append(u'"');
+                appendToCell(cell, u"\"");
                 i = j + 2;
             } else {
                 inQuotes = false;
@@ -118,7 +131,7 @@ QList<QStringList> parse(const QString& text, char32_t separatorScalar) {
             if (c == sep || c == u'"' || c == u'\r' || c == u'\n') break;
             ++j;
         }
-        if (j > i) cell.append(QStringView(d + i, j - i));
+        if (j > i) appendToCell(cell, QStringView(d + i, j - i));
         if (j == n) {
             i = n;
             break;
@@ -130,7 +143,7 @@ QList<QStringList> parse(const QString& text, char32_t separatorScalar) {
                 inQuotes = true;
                 cellQuoted = true;
             } else {
-                cell.append(u'"');
+                appendToCell(cell, u"\"");
             }
         } else if (c == sep) {
             endCell();

@@ -8,8 +8,6 @@ namespace kv::LoginImport::detail {
 // The readers on a file's own bytes, already checked to be UTF-8: JSON from its first bracket
 // on, CSV whole.
 QList<Row> rowsFromJsonBytes(QByteArrayView json);
-// The same JSON reading over the whole parsed document at once: what the reader above is held to.
-QList<Row> rowsFromJsonDocument(QByteArrayView json);
 QList<Row> rowsFromCsvBytes(QByteArrayView csv);
 
 // Lower-cased column name or object key matches one of key's aliases (as a whole).
@@ -19,7 +17,7 @@ bool isAnyAlias(const QString& lowered);
 
 // The field an object key names: the position in columns() of the key whose alias the key,
 // lower-cased, is (as isAliasOf decides), or -1. Keys of ASCII only are looked up directly.
-int aliasField(QByteArrayView utf8Key);
+int aliasField(QStringView key);
 
 // The common row rules applied to raw values; the caller has already chosen between the user
 // name and the e-mail address. Absent when the record does not make a row. The values are

@@ -44,7 +44,7 @@ QByteArray base64Encode(QByteArrayView data) { return data.toByteArray().toBase6
 namespace {
 // The 16 bytes in text order: data1, data2 and data3 big-endian, then data4.
 template <typename Char>
-void writeUuidText(const QUuid& id, Char* out) {
+void uuidTextInto(const QUuid& id, Char* out) {
     static const char hex[] = "0123456789ABCDEF";
     unsigned char bytes[16] = {
         static_cast<unsigned char>(id.data1 >> 24), static_cast<unsigned char>(id.data1 >> 16),
@@ -65,15 +65,11 @@ void writeUuidText(const QUuid& id, Char* out) {
 
 QString uuidText(const QUuid& id) {
     QString text(36, Qt::Uninitialized);
-    writeUuidText(id, text.data());
+    uuidTextInto(id, text.data());
     return text;
 }
 
-void appendUuidText(QByteArray& out, const QUuid& id) {
-    const qsizetype at = out.size();
-    out.resize(at + 36);
-    writeUuidText(id, out.data() + at);
-}
+void writeUuidText(const QUuid& id, char* out) { uuidTextInto(id, out); }
 
 // The text writes data1, data2, data3 and the bytes of data4 as big-endian hex, and upper-case
 // hex digits sort as the values they stand for.

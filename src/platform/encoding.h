@@ -15,8 +15,8 @@ QByteArray base64Encode(QByteArrayView data);
 
 // Canonical UUID text: 36 characters, upper-case hex, no braces.
 QString uuidText(const QUuid& id);
-// The same text appended to out.
-void appendUuidText(QByteArray& out, const QUuid& id);
+// The same text, its 36 characters written from out on.
+void writeUuidText(const QUuid& id, char* out);
 // uuidText(a) < uuidText(b), from the 16 bytes (which order the same) without making the texts.
 bool uuidTextLess(const QUuid& a, const QUuid& b);
 // Accepts exactly the 8-4-4-4-12 hex form in either case; braces, URNs and nil are not refused

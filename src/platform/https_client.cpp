@@ -48,14 +48,21 @@ QNetworkRequest networkRequest(const HttpsPolicy& policy, const HttpsRequest& re
     return r;
 }
 
+// The body and the header values (a credential among them) are overwritten once handed on.
+void forget(HttpsRequest& request) {
+    crypto::wipe(request.body);
+    for (auto& header : request.headers) crypto::wipe(header.second);
+    request.headers.clear();
+}
+
 // Every input by value: the frame owns what it reads after a suspension.
 QCoro::Task<HttpsResponse> exchange(HttpsPolicy policy, HttpsRequest request, CancelToken cancel) {
     if (request.url.scheme() != u"https" || request.url.host().isEmpty()) {
-        crypto::wipe(request.body);
+        forget(request);
         throw HttpsError(HttpsError::Kind::insecure, "only https is allowed");
     }
     if (cancel.isCancelled()) {
-        crypto::wipe(request.body);
+        forget(request);
         throw Cancelled();
     }
 
@@ -67,8 +74,7 @@ QCoro::Task<HttpsResponse> exchange(HttpsPolicy policy, HttpsRequest request, Ca
     manager->setStrictTransportSecurityEnabled(false);
 
     QNetworkReply* reply = manager->sendCustomRequest(networkRequest(policy, request), request.method, request.body);
-    crypto::wipe(request.body);
-    request.headers.clear();
+    forget(request);
     const QPointer<QNetworkReply> guard(reply);
 
     // Shared with the handlers, which may outlive this frame until the reply is gone.

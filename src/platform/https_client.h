@@ -20,8 +20,8 @@ namespace kv {
 struct HttpsRequest {
     QByteArray method = "GET";
     QUrl url;
+    // Header values and body are wiped once handed to the connection.
     QList<std::pair<QByteArray, QByteArray>> headers;
-    // Wiped once it has been handed to the connection.
     QByteArray body;
 };
 

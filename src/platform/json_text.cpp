@@ -6,44 +6,79 @@
 
 namespace kv::jsontext {
 
-void appendString(QByteArray& out, const QString& text, Slash slash) {
+namespace {
+
+// Lengths are counted and bytes written from the UTF-16 units themselves, so that no separate
+// UTF-8 copy of a secret is made. Printable ASCII other than '"', '\\' and an escaped '/' stays
+// as it is; runs of it are taken eight units at a time.
+
+#ifdef __SSE2__
+// How many of the next eight units (all there) are plain: 8 when all are.
+inline int plainRun(const char16_t* units, char16_t slashMark) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    // Signed comparisons: a unit from U+8000 on is negative, so "below space" too.
+    __m128i bad = _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F)));
+    bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16('"')));
+    bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16('\\')));
+    bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16(static_cast<short>(slashMark))));
+    const int mask = _mm_movemask_epi8(bad);
+    return mask == 0 ? 8 : __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+}
+#endif
+
+inline bool plain(char16_t c, char16_t slashMark) {
+    return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\' && c != slashMark;
+}
+
+inline qsizetype plainPrefix(const char16_t* units, qsizetype i, qsizetype n, char16_t slashMark) {
+#ifdef __SSE2__
+    while (n - i >= 8) {
+        const int run = plainRun(units + i, slashMark);
+        i += run;
+        if (run < 8) return i;
+    }
+#endif
+    while (i < n && plain(units[i], slashMark)) ++i;
+    return i;
+}
+
+// The number of bytes writeString writes for the text, quotes included.
+qsizetype encodedLength(const char16_t* units, qsizetype n, Slash slash) {
+    const char16_t slashMark = slash == Slash::escaped ? u'/' : u'"';
+    qsizetype length = 2 + n; // one byte per unit, corrected below where a unit takes more
+    for (qsizetype i = 0;;) {
+        i = plainPrefix(units, i, n, slashMark);
+        if (i == n) return length;
+        const char16_t c = units[i++];
+        if (c >= 0x80) {
+            if (c < 0x800) {
+                length += 1;
+            } else if (!QChar::isSurrogate(c)) {
+                length += 2;
+            } else if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(units[i])) {
+                length += 2; // four bytes for two units
+                ++i;
+            } // an unpaired surrogate is one "?"
+            continue;
+        }
+        switch (c) {
+        case '"': case '\\': case '\b': case '\f': case '\n': case '\r': case '\t': length += 1; break;
+        case '/': if (slash == Slash::escaped) length += 1; break;
+        default: if (c < 0x20) length += 5;
+        }
+    }
+}
+
+// Writes the text with its quotes from p on; returns the end.
+char* writeString(char* p, const char16_t* units, qsizetype n, Slash slash) {
     static const char hex[] = "0123456789abcdef";
-    // Encodes straight from the UTF-16 units, so that no separate UTF-8 copy of a secret is
-    // made. Room for the worst case (six bytes per unit, for \u00xx) is made first; the array
-    // keeps its capacity when it is cut back to what was written.
-    const qsizetype n = text.size();
-    const qsizetype start = out.size();
-    out.resize(start + 2 + 6 * n);
-    char* const begin = out.data();
-    char* p = begin + start;
-    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
-    // Printable ASCII other than '"', '\\' and an escaped '/' is copied as it is.
     const char16_t slashMark = slash == Slash::escaped ? u'/' : u'"';
     *p++ = '"';
-    for (qsizetype i = 0; i < n; ++i) {
-#ifdef __SSE2__
-        // Eight units at a time while they are all printable ASCII that needs no escape.
-        while (n - i >= 8) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-            // Signed comparisons: a unit from U+8000 on is negative, so "below space" too.
-            __m128i bad = _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F)));
-            bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16('"')));
-            bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16('\\')));
-            bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16(static_cast<short>(slashMark))));
-            if (_mm_movemask_epi8(bad) != 0) break;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
-            p += 8;
-            i += 8;
-        }
+    for (qsizetype i = 0;;) {
+        const qsizetype run = plainPrefix(units, i, n, slashMark);
+        for (; i < run; ++i) *p++ = static_cast<char>(units[i]);
         if (i == n) break;
-#endif
-        char16_t c = units[i];
-        while (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\' && c != slashMark) {
-            *p++ = static_cast<char>(c);
-            if (++i == n) break;
-            c = units[i];
-        }
-        if (i == n) break;
+        const char16_t c = units[i++];
         if (c >= 0x80) {
             if (c < 0x800) {
                 *p++ = static_cast<char>(0xC0 | (c >> 6));
@@ -52,14 +87,14 @@ void appendString(QByteArray& out, const QString& text, Slash slash) {
                 *p++ = static_cast<char>(0xE0 | (c >> 12));
                 *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
                 *p++ = static_cast<char>(0x80 | (c & 0x3F));
-            } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) {
-                const char32_t u = QChar::surrogateToUcs4(c, units[++i]);
+            } else if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(units[i])) {
+                const char32_t u = QChar::surrogateToUcs4(c, units[i++]);
                 *p++ = static_cast<char>(0xF0 | (u >> 18));
                 *p++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
                 *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
                 *p++ = static_cast<char>(0x80 | (u & 0x3F));
             } else {
-                *p++ = '?'; // an unpaired surrogate, written as QString::toUtf8 writes it
+                *p++ = '?'; // an unpaired surrogate, as QString::toUtf8 writes it
             }
             continue;
         }
@@ -89,7 +124,17 @@ void appendString(QByteArray& out, const QString& text, Slash slash) {
         }
     }
     *p++ = '"';
-    out.resize(p - begin);
+    return p;
+}
+
+} // namespace
+
+void appendString(Output& out, QStringView text, Slash slash) {
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    const qsizetype length = encodedLength(units, n, slash);
+    char* place = out.extend(length);
+    if (place) writeString(place, units, n, slash);
 }
 
 void ObjectWriter::key(const char* name) {
@@ -101,7 +146,7 @@ void ObjectWriter::key(const char* name) {
     m_out.append("\":");
 }
 
-void ObjectWriter::text(const char* name, const QString& value) {
+void ObjectWriter::text(const char* name, QStringView value) {
     key(name);
     appendString(m_out, value, m_slash);
 }
@@ -110,7 +155,7 @@ void ObjectWriter::optionalText(const char* name, const std::optional<QString>& 
     if (value) text(name, *value);
 }
 
-void ObjectWriter::raw(const char* name, const QByteArray& value) {
+void ObjectWriter::raw(const char* name, QByteArrayView value) {
     key(name);
     m_out.append(value);
 }

@@ -1,6 +1,7 @@
 #include "platform/pam_evaluator.h"
 
 #include "platform/crypto.h"
+#include "platform/pam_frame_reader.h"
 #include "platform/pam_protocol.h"
 
 #include <QCoreApplication>
@@ -97,7 +98,7 @@ private:
     int m_fd = -1;
     pid_t m_pid = -1;
     QSocketNotifier* m_notifier = nullptr;
-    QByteArray m_input;
+    pam::FrameReader m_frames;
     bool m_waiting = false;
     bool m_done = false;
     bool m_resultReceived = false;
@@ -174,7 +175,7 @@ void PamSession::stop(bool killNow) {
         reap(m_pid, killNow ? std::chrono::milliseconds(0) : std::chrono::milliseconds(2000));
         m_pid = -1;
     }
-    m_input.clear();
+    m_frames.clear();
 }
 
 void PamSession::readable() {
@@ -182,7 +183,7 @@ void PamSession::readable() {
     while (!m_done) {
         const ssize_t n = read(m_fd, buffer, sizeof buffer);
         if (n > 0) {
-            m_input.append(buffer, n);
+            m_frames.feed(QByteArrayView(buffer, n));
             parse();
             continue;
         }
@@ -195,18 +196,15 @@ void PamSession::readable() {
 }
 
 void PamSession::parse() {
-    while (!m_done && m_input.size() >= qsizetype(pam::headerSize)) {
-        const auto* header = reinterpret_cast<const unsigned char*>(m_input.constData());
-        const char type = static_cast<char>(header[0]);
-        const quint32 length = (quint32(header[1]) << 24) | (quint32(header[2]) << 16) | (quint32(header[3]) << 8) |
-                               quint32(header[4]);
-        if (length > pam::maxPayload) {
+    while (!m_done) {
+        const pam::FrameReader::State state = m_frames.next();
+        if (state == pam::FrameReader::State::needMore) return;
+        if (state == pam::FrameReader::State::broken) {
             finish(Outcome::failed);
             return;
         }
-        if (m_input.size() < qsizetype(pam::headerSize + length)) return;
-        const QByteArray payload = m_input.mid(pam::headerSize, length);
-        m_input.remove(0, pam::headerSize + length);
+        const char type = m_frames.type();
+        const QByteArray& payload = m_frames.payload();
         switch (type) {
         case pam::promptSecret:
         case pam::promptText:

@@ -1,5 +1,7 @@
 #include "platform/work_pool.h"
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 
 namespace kv {
@@ -16,7 +18,15 @@ bool WorkPool::admit(quint64& id, const CancelToken& cancel) {
     return true;
 }
 
-void WorkPool::start(std::function<void()> job) { m_threads.start(std::move(job)); }
+void WorkPool::start(std::function<void()> job) {
+    m_threads.start([job = std::move(job)] {
+        job();
+        // A pool thread keeps no OpenSSL state between jobs (its random generator, its error
+        // queue): a thread's own would be freed only as the thread ends, which may be after the
+        // pool, drained and gone, has let the program finish.
+        OPENSSL_thread_stop();
+    });
+}
 
 void WorkPool::drain() {
     std::map<quint64, CancelToken> running;

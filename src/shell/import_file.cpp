@@ -1,6 +1,7 @@
 #include "shell/import_file.h"
 
 #include "import/login_import.h"
+#include "platform/crypto.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -40,12 +41,17 @@ std::optional<QByteArray> readBounded(const QString& path, bool& tooLarge) {
     for (;;) {
         if (filled == data.size()) {
             if (data.size() >= limit) break;
-            data.resize(std::min<qsizetype>(limit, data.size() * 2 + 4096));
+            // A file that grew since it was measured: the old buffer is wiped, never just freed.
+            QByteArray larger(std::min<qsizetype>(limit, data.size() * 2 + 4096), Qt::Uninitialized);
+            std::copy_n(data.constData(), filled, larger.data());
+            crypto::wipe(data);
+            data = std::move(larger);
         }
         const auto got = ::read(fd, data.data() + filled, static_cast<size_t>(data.size() - filled));
         if (got < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
+            crypto::wipe(data);
             return std::nullopt;
         }
         if (got == 0) break;
@@ -54,9 +60,11 @@ std::optional<QByteArray> readBounded(const QString& path, bool& tooLarge) {
     ::close(fd);
     if (filled > maxBytes) {
         tooLarge = true;
+        crypto::wipe(data);
         return QByteArray();
     }
-    data.truncate(filled);
+    // Cut to size in place (a shrink keeps the buffer), so no partial copy is released.
+    data.resize(filled);
     return data;
 }
 
@@ -64,13 +72,19 @@ std::optional<QByteArray> readBounded(const QString& path, bool& tooLarge) {
 
 Outcome read(const QString& path) {
     bool tooLarge = false;
-    const auto bytes = readBounded(path, tooLarge);
+    auto bytes = readBounded(path, tooLarge);
     if (!bytes) return {{}, Failure::unreadable};
     if (tooLarge) return {{}, Failure::tooLarge};
+    // The file holds passwords: its bytes and their text are wiped once read.
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(*bytes);
-    if (decoder.hasError()) return {{}, Failure::notText};
-    return {LoginImport::rows(text), std::nullopt};
+    crypto::wipe(*bytes);
+    const bool broken = decoder.hasError();
+    Outcome outcome{{}, std::nullopt};
+    if (broken) outcome.failure = Failure::notText;
+    else outcome.rows = LoginImport::rows(text);
+    crypto::wipe(text);
+    return outcome;
 }
 
 } // namespace kv::ImportFile

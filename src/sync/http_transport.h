@@ -37,7 +37,8 @@ private:
 };
 
 // The seam through which sync talks HTTP. A cancelled token ends a request in flight with
-// Cancelled; a timeout is an HttpTransportError of kind timeout, never Cancelled.
+// Cancelled; a timeout is an HttpTransportError of kind timeout, never Cancelled. The transport
+// overwrites the request's header values and body once it has handed them on.
 class HttpTransport {
 public:
     virtual ~HttpTransport() = default;

@@ -2,7 +2,8 @@
 
 #include "platform/crypto.h"
 #include "platform/encoding.h"
-#include "platform/text.h"
+#include "platform/json_reader.h"
+#include "platform/json_text.h"
 #include "sync/sync_failure.h"
 #include "sync/sync_io_error.h"
 #include "sync/sync_json.h"
@@ -12,8 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
 #include <string>
 #include <unistd.h>
@@ -22,49 +21,31 @@ namespace kv {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using json::Value;
 using SyncJson::DecodingError;
 
-std::string utf8(const QString& text) {
-    QByteArray bytes = text.toUtf8();
-    std::string result(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    crypto::wipe(bytes);
-    return result;
+QString textMember(const Value& value, const char* key) {
+    if (!value.isText()) throw DecodingError(std::string("expected text at ") + key);
+    return value.text();
 }
 
-// Overwrites the secret texts of a record object before it goes.
-struct ScrubSecrets {
-    Json& object;
-    ~ScrubSecrets() {
-        for (const char* key : {"recoveryKey", "token"}) {
-            if (auto it = object.find(key); it != object.end() && it->is_string()) crypto::wipe(it->get_ref<std::string&>());
-        }
-    }
-};
-
-QString textMember(const Json& value, const char* key) {
-    if (!value.is_string()) throw DecodingError(std::string("expected text at ") + key);
-    const auto& s = value.get_ref<const std::string&>();
-    return kv::text::fromUtf8Exact(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
-}
-
-QUuid uuid(const Json& value, const char* key) {
+QUuid uuid(const Value& value, const char* key) {
     const auto id = encoding::parseUuid(textMember(value, key));
     if (!id) throw DecodingError(std::string("expected a UUID at ") + key);
     return *id;
 }
 
 // Absent and null both read as no value.
-const Json* optionalMember(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
+const Value* optionalMember(const Value& object, const char* key) {
+    const Value* value = object.find(QLatin1StringView(key));
+    if (!value || value->isNull()) return nullptr;
+    return value;
 }
 
-const Json& requiredMember(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end()) throw DecodingError(std::string("missing key ") + key);
-    return *it;
+const Value& requiredMember(const Value& object, const char* key) {
+    const Value* value = object.find(QLatin1StringView(key));
+    if (!value) throw DecodingError(std::string("missing key ") + key);
+    return *value;
 }
 
 // The folder a bookmark names, or the errno why it cannot be used now.
@@ -84,48 +65,59 @@ QString MacSyncConnection::itemAccount(MacSyncProvider provider) {
 }
 
 QByteArray MacSyncConnection::encoded() const {
-    Json object = Json::object();
-    const ScrubSecrets scrub{object};
-    object["recoveryKey"] = utf8(recoveryKey);
-    if (token) object["token"] = utf8(*token);
-    if (bookmark) object["bookmark"] = encoding::base64Encode(*bookmark).toStdString();
-    Json pairs = Json::array();
-    for (auto it = baseline.cbegin(); it != baseline.cend(); ++it) {
-        pairs.push_back(encoding::uuidText(it.key()).toStdString());
-        pairs.push_back(utf8(it.value()));
-    }
-    object["baseline"] = std::move(pairs);
-    if (vaultID) object["vaultID"] = encoding::uuidText(*vaultID).toStdString();
-    std::string out = object.dump();
-    QByteArray result(out.data(), static_cast<qsizetype>(out.size()));
-    crypto::wipe(out);
-    return result;
+    const std::optional<QString> bookmarkText =
+        bookmark ? std::optional<QString>(QString::fromLatin1(encoding::base64Encode(*bookmark))) : std::nullopt;
+    const std::optional<QString> vaultText = vaultID ? std::optional<QString>(encoding::uuidText(*vaultID)) : std::nullopt;
+    // Written at its exact size, so that no partial copy of the key or token is released.
+    return jsontext::exactly([&](jsontext::Output& out) {
+        jsontext::ObjectWriter w(out, jsontext::Slash::asIs);
+        w.text("recoveryKey", recoveryKey);
+        w.optionalText("token", token);
+        w.optionalText("bookmark", bookmarkText);
+        w.key("baseline");
+        out.append('[');
+        for (auto it = baseline.cbegin(); it != baseline.cend(); ++it) {
+            if (it != baseline.cbegin()) out.append(',');
+            jsontext::appendString(out, encoding::uuidText(it.key()), jsontext::Slash::asIs);
+            out.append(',');
+            jsontext::appendString(out, it.value(), jsontext::Slash::asIs);
+        }
+        out.append(']');
+        w.optionalText("vaultID", vaultText);
+        w.close();
+    });
 }
 
 MacSyncConnection MacSyncConnection::decode(QByteArrayView json) {
-    Json object = Json::parse(json.begin(), json.end(), nullptr, false);
-    if (object.is_discarded()) throw DecodingError("not JSON");
-    if (!object.is_object()) throw DecodingError("expected an object");
-    // The parsed copy holds the secrets; overwrite its strings however decoding ends.
-    const ScrubSecrets scrub{object};
+    // The parsed document overwrites its texts however decoding ends.
+    const std::optional<Value> parsed = Value::parse(json);
+    if (!parsed) throw DecodingError("not JSON");
+    const Value& object = *parsed;
+    if (!object.isObject()) throw DecodingError("expected an object");
 
     MacSyncConnection connection;
-    connection.recoveryKey = textMember(requiredMember(object, "recoveryKey"), "recoveryKey");
-    if (const Json* token = optionalMember(object, "token")) connection.token = textMember(*token, "token");
-    if (const Json* bookmark = optionalMember(object, "bookmark")) {
-        const QByteArray base64 = textMember(*bookmark, "bookmark").toUtf8();
-        auto bytes = encoding::base64DecodeStrict(base64);
-        if (!bytes) throw DecodingError("expected base64 at bookmark");
-        connection.bookmark = std::move(*bytes);
+    try {
+        connection.recoveryKey = textMember(requiredMember(object, "recoveryKey"), "recoveryKey");
+        if (const Value* token = optionalMember(object, "token")) connection.token = textMember(*token, "token");
+        if (const Value* bookmark = optionalMember(object, "bookmark")) {
+            const QByteArray base64 = textMember(*bookmark, "bookmark").toUtf8();
+            auto bytes = encoding::base64DecodeStrict(base64);
+            if (!bytes) throw DecodingError("expected base64 at bookmark");
+            connection.bookmark = std::move(*bytes);
+        }
+        // Only the flat form: id, fingerprint, id, fingerprint, ...
+        const Value& pairs = requiredMember(object, "baseline");
+        if (!pairs.isArray()) throw DecodingError("expected an array at baseline");
+        const std::vector<Value>& items = pairs.elements();
+        if (items.size() % 2 != 0) throw DecodingError("baseline ends after a key");
+        for (std::size_t i = 0; i < items.size(); i += 2)
+            connection.baseline.insert(uuid(items[i], "baseline"), textMember(items[i + 1], "baseline"));
+        if (const Value* id = optionalMember(object, "vaultID")) connection.vaultID = uuid(*id, "vaultID");
+    } catch (...) {
+        // The key and token may have been read before the failure.
+        connection.wipe();
+        throw;
     }
-    // Only the flat form: id, fingerprint, id, fingerprint, ...
-    const Json& pairs = requiredMember(object, "baseline");
-    if (!pairs.is_array()) throw DecodingError("expected an array at baseline");
-    if (pairs.size() % 2 != 0) throw DecodingError("baseline ends after a key");
-    for (std::size_t i = 0; i < pairs.size(); i += 2) {
-        connection.baseline.insert(uuid(pairs[i], "baseline"), textMember(pairs[i + 1], "baseline"));
-    }
-    if (const Json* id = optionalMember(object, "vaultID")) connection.vaultID = uuid(*id, "vaultID");
     return connection;
 }
 

@@ -1,6 +1,5 @@
 #include "sync/mac_sync_records.h"
 
-#include "platform/text.h"
 #include "vault/site.h"
 
 #include <QSet>
@@ -8,10 +7,6 @@
 namespace kv {
 
 namespace {
-
-bool within(const std::optional<QString>& value, qsizetype limit) {
-    return !value || text::utf8Length(*value) <= limit;
-}
 
 std::optional<QString> hostOf(const QString& website) {
     const auto site = Site::from(website);
@@ -22,17 +17,18 @@ std::optional<QString> hostOf(const QString& website) {
 } // namespace
 
 MacSyncRecords::MacSyncRecords(const QList<Login>& logins) {
-    using Limits = SyncLogin::Limits;
     for (const Login& login : logins) {
-        const auto host = hostOf(login.website);
-        const bool eligibleLogin = host && (!login.username.isEmpty() || (login.email && !login.email->isEmpty())) &&
-                                   text::utf8Length(login.username) <= Limits::username &&
-                                   within(login.email, Limits::email) && within(login.name, Limits::name) &&
-                                   within(login.notes, Limits::notes) && within(login.oneTimeCode, Limits::oneTimeCode);
-        if (eligibleLogin) {
-            eligible.append(SyncLogin{login.id, *host, login.username, login.password, login.email, login.name,
-                                      login.notes, login.oneTimeCode});
+        // A login travels only when the merge will take its record: the merge refuses a whole
+        // list for one record it cannot take (a format character in a name, say), so such a
+        // login stays here instead of stopping every run.
+        std::optional<SyncLogin> record;
+        if (const auto host = hostOf(login.website))
+            record = SyncLogin{login.id, *host, login.username, login.password, login.email, login.name,
+                               login.notes, login.oneTimeCode};
+        if (record && syncable(*record)) {
+            eligible.append(std::move(*record));
         } else {
+            if (record) record->wipe();
             localOnly.append(login);
         }
         originals.insert(login.id, login);

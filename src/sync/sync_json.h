@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json_text.h"
+
 #include "sync/sync_login.h"
 
 #include <QByteArray>
@@ -38,7 +40,7 @@ SyncLogin decodeLogin(QByteArrayView json);
 // this, since conflict-copy identifiers derive from it.
 QByteArray canonical(const SyncLogin& record);
 // The same, appended to out.
-void appendCanonical(QByteArray& out, const SyncLogin& record);
+void appendCanonical(jsontext::Output& out, const SyncLogin& record);
 
 QByteArray encodeSnapshot(const SyncSnapshot& snapshot);
 SyncSnapshot decodeSnapshot(QByteArrayView json);

@@ -56,11 +56,12 @@ bool placeholderBeside(const QString& folder) {
 }
 
 // Reads at most one byte past the limit, never blocks on a FIFO or device, and refuses anything
-// but a regular file.
+// but a regular file, a symbolic link included (the replacement would not go where it points).
 std::optional<QByteArray> readBounded(const QByteArray& path, Seen& seen) {
-    Fd file{::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    Fd file{::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW)};
     if (file.fd < 0) {
         if (errno == ENOENT) return std::nullopt;
+        if (errno == ELOOP) throw SyncIoError("the sync file is not a regular file", ELOOP);
         throw SyncIoError("open the sync file", errno);
     }
     struct stat before {};
@@ -110,7 +111,7 @@ void replaceFile(const QString& folder, const QByteArray& target, const Seen& se
         if (::close(fd) != 0) throw SyncIoError("close the sync file", errno);
 
         struct stat now {};
-        const bool existsNow = ::stat(target.constData(), &now) == 0;
+        const bool existsNow = ::lstat(target.constData(), &now) == 0;
         if (!existsNow && errno != ENOENT) throw SyncIoError("inspect the sync file", errno);
         if (existsNow != seen.exists || (existsNow && !sameFile(now, seen.st)))
             throw SyncFailure(SyncFailure::Kind::changed);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace kv {
@@ -14,21 +15,43 @@ struct WipeOnExit {
     QByteArray& bytes;
     ~WipeOnExit() { crypto::wipe(bytes); }
 };
+
+// Runs when the merge ends, however it ends.
+struct AtExit {
+    std::function<void()> run;
+    ~AtExit() { run(); }
+};
+
+template <typename Records>
+void wipeAll(Records& records) {
+    for (SyncLogin& record : records) record.wipe();
+    records.clear();
+}
 } // namespace
 
 VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncBaseline& baseline,
                                       const std::optional<QByteArray>& remote, QByteArrayView key,
                                       const std::optional<QUuid>& previousVaultID, const ByteSource& nonces) {
-    // 1. The remote side.
+    // The records held here (the remote ones and the conflict copies) share their texts with the
+    // result; each holder lets go through wipe(), so that the last one overwrites them (a remote
+    // record that the merge replaces, say), on success and on failure alike. The indexes below
+    // only point into these lists and the local one.
     QList<SyncLogin> remoteRecords;
+    std::deque<SyncLogin> copies; // stays in place as it grows
+    const AtExit wipeRecords{[&] {
+        wipeAll(remoteRecords);
+        wipeAll(copies);
+    }};
+
+    // 1. The remote side.
     std::optional<QUuid> remoteVaultID;
     if (remote) {
         QByteArray plain = open(*remote, key);
         WipeOnExit wipePlain{plain};
         SyncSnapshot snapshot = SyncJson::decodeSnapshot(plain);
-        if (!acceptsFormat(snapshot.format, snapshot.records)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
-        if (previousVaultID && snapshot.vaultID != previousVaultID) throw SyncFailure(SyncFailure::Kind::differentVault);
         remoteRecords = std::move(snapshot.records);
+        if (!acceptsFormat(snapshot.format, remoteRecords)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
+        if (previousVaultID && snapshot.vaultID != previousVaultID) throw SyncFailure(SyncFailure::Kind::differentVault);
         remoteVaultID = snapshot.vaultID;
     } else if (!baseline.isEmpty() || previousVaultID) {
         throw SyncFailure(SyncFailure::Kind::missing);
@@ -53,7 +76,6 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
     for (auto it = baseline.cbegin(); it != baseline.cend(); ++it) baselineIndex.insert(it.key(), &it.value());
     QHash<QUuid, Merged> result;
     result.reserve(localIndex.size() + remoteIndex.size());
-    std::deque<SyncLogin> copies; // stays in place as it grows
     const auto visit = [&](const QUuid& id, const SyncLogin* l, const SyncLogin* r) {
         if (l && r && *l == *r) {
             result.insert(id, Merged{l, {}});

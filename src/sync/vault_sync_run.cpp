@@ -58,11 +58,23 @@ QCoro::Task<SyncResult> VaultSync::sync(WorkPool& pool, QList<SyncLogin> local, 
         transport = owned.get();
     }
 
-    HttpRequest get;
-    get.url = endpoint(origin);
-    get.headers.append({"Authorization", "Bearer " + destination.token.toLatin1()});
+    // The token stays for the second request; each request gets its own header, which the
+    // transport takes and overwrites, so no copy outlives its request.
+    const crypto::SecureBytes token(destination.token.toLatin1());
     crypto::wipe(destination.token);
-    QCoro::Task<QByteArray> reading = call(*transport, get, cancel);
+    const auto request = [&](QByteArray method) {
+        HttpRequest r;
+        r.method = std::move(method);
+        r.url = endpoint(origin);
+        QByteArray authorization;
+        authorization.reserve(7 + token.size());
+        authorization.append("Bearer ");
+        authorization.append(token.bytes());
+        r.headers.append({"Authorization", std::move(authorization)});
+        return r;
+    };
+
+    QCoro::Task<QByteArray> reading = call(*transport, request("GET"), cancel);
     const QByteArray reply = co_await std::move(reading);
     const SyncJson::Remote remote = SyncJson::decodeRemote(reply);
     const std::optional<QByteArray> envelope = remoteEnvelope(remote);
@@ -74,11 +86,10 @@ QCoro::Task<SyncResult> VaultSync::sync(WorkPool& pool, QList<SyncLogin> local, 
     if (!merge.upload) co_return merge.result;
     cancel.throwIfCancelled();
 
-    HttpRequest put = get;
-    put.method = "PUT";
+    HttpRequest put = request("PUT");
     put.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
     put.body = SyncJson::encodeUpdate(remote.revision, encoding::base64Encode(*merge.upload));
-    QCoro::Task<QByteArray> writing = call(*transport, put, cancel);
+    QCoro::Task<QByteArray> writing = call(*transport, std::move(put), cancel);
     const QByteArray answer = co_await std::move(writing);
     if (SyncJson::decodeRevision(answer) <= remote.revision) throw SyncFailure(SyncFailure::Kind::service);
     co_return merge.result;

@@ -1,22 +1,20 @@
-// The vault record's JSON codec: nlohmann reads; our own writer produces the exact bytes
-// (compact, sorted keys, absent values left out, UTF-8 as is, "/" escaped).
+// The vault record's JSON codec: our own strict reader and writer, which keep no copy of a
+// password that they release unwiped; the writer produces the exact bytes (compact, sorted keys,
+// absent values left out, UTF-8 as is, "/" escaped).
 #include "vault/vault_record.h"
 
 #include "platform/crypto.h"
 #include "platform/encoding.h"
+#include "platform/json_reader.h"
 #include "platform/json_text.h"
-#include "platform/text.h"
+#include "vault/login.h"
 #include "vault/vault_error.h"
-
-#include <nlohmann/json.hpp>
 
 #include <QSet>
 
 namespace kv::VaultRecord {
 
 namespace {
-
-using json = nlohmann::json;
 
 // Base64 holds "/" too, which the writing rules escape like any other.
 std::optional<QString> base64Text(const std::optional<QByteArray>& value) {
@@ -26,19 +24,52 @@ std::optional<QString> base64Text(const std::optional<QByteArray>& value) {
 
 [[noreturn]] void unreadable() { throw VaultError::unreadable(); }
 
-// Reads the record straight from the parser's events, without building a document: the
-// record is read on every unlock and holds every password, so nothing is kept that need not
-// be. Any failure stops the parser and makes the record unreadable. An optional key with the
-// value null counts as absent; keys the format does not know are skipped whole.
-class RecordReader : public nlohmann::json_sax<json> {
+// Reads the record straight from the reader's events, without building a document: the record
+// is read on every unlock and holds every password, so nothing is kept that need not be. Any
+// failure stops the reading and makes the record unreadable. An optional key with the value null
+// counts as absent; keys the format does not know are skipped whole.
+class RecordReader {
 public:
     File file;
 
-    bool finish() {
-        return m_finished && m_version == 1 && m_hasLogins;
+    ~RecordReader() { m_current.wipe(); }
+
+    bool read(QByteArrayView bytes) {
+        json::Reader reader(bytes);
+        for (;;) {
+            bool ok = false;
+            switch (reader.next()) {
+            case json::Reader::Event::beginObject: ok = startObject(); break;
+            case json::Reader::Event::endObject: ok = endObject(); break;
+            case json::Reader::Event::beginArray: ok = startArray(); break;
+            case json::Reader::Event::endArray: ok = endArray(); break;
+            case json::Reader::Event::key: ok = key(reader.text()); break;
+            case json::Reader::Event::text: ok = string(reader.text()); break;
+            case json::Reader::Event::integer: ok = integer(reader.integer()); break;
+            case json::Reader::Event::number:
+            case json::Reader::Event::boolean: ok = scalar(); break;
+            case json::Reader::Event::null: ok = null(); break;
+            case json::Reader::Event::end: return finish();
+            case json::Reader::Event::error: return false;
+            }
+            if (!ok) return false;
+        }
     }
 
-    bool null() override {
+private:
+    enum class Level { start, top, logins, login, done };
+    enum class TopKey { version, logins, iconKey, other };
+    struct Pending {
+        std::optional<QString> id, website, username, password, email, name, icon, notes, oneTimeCode;
+        void wipe() {
+            for (std::optional<QString>* field : {&id, &website, &username, &password, &email, &name, &icon, &notes, &oneTimeCode})
+                if (*field) crypto::wipe(**field);
+        }
+    };
+
+    bool finish() const { return m_finished && m_version == 1 && m_hasLogins; }
+
+    bool null() {
         if (m_skip) return true;
         switch (m_level) {
         case Level::top:
@@ -47,42 +78,46 @@ public:
             else if (m_topKey == TopKey::iconKey) file.iconKey.reset();
             return true;
         case Level::login:
-            if (m_loginField) m_loginField->reset();
+            if (m_loginField) {
+                if (*m_loginField) crypto::wipe(**m_loginField);
+                m_loginField->reset();
+            }
             return true;
         default: return false;
         }
     }
-    bool boolean(bool) override { return scalar(); }
-    bool number_integer(number_integer_t value) override {
+    bool integer(qint64 value) {
         if (!m_skip && m_level == Level::top && m_topKey == TopKey::version) {
             m_version = value;
             return true;
         }
         return scalar();
     }
-    bool number_unsigned(number_unsigned_t value) override {
-        if (!m_skip && m_level == Level::top && m_topKey == TopKey::version) {
-            m_version = value <= 1 ? static_cast<std::int64_t>(value) : 2;
-            return true;
-        }
-        return scalar();
-    }
-    bool number_float(number_float_t, const string_t&) override { return scalar(); }
-    bool binary(binary_t&) override { return false; }
 
-    bool string(string_t& value) override {
-        const bool ok = takeString(value);
-        std::fill(value.begin(), value.end(), '\0');
-        return ok;
-    }
-
-    bool key(string_t& name) override {
+    bool string(QString& value) {
         if (m_skip) return true;
         if (m_level == Level::top) {
-            m_topKey = name == "version" ? TopKey::version
-                       : name == "logins" ? TopKey::logins
-                       : name == "iconKey" ? TopKey::iconKey
-                                           : TopKey::other;
+            if (m_topKey == TopKey::other) return true;
+            if (m_topKey != TopKey::iconKey) return false;
+            file.iconKey = encoding::base64DecodeStrict(value.toLatin1());
+            return file.iconKey.has_value();
+        }
+        if (m_level != Level::login) return false;
+        if (!m_loginKnown) return true;
+        if (m_loginField) {
+            if (*m_loginField) crypto::wipe(**m_loginField);
+            *m_loginField = std::move(value);
+        }
+        return true;
+    }
+
+    bool key(const QString& name) {
+        if (m_skip) return true;
+        if (m_level == Level::top) {
+            m_topKey = name == u"version" ? TopKey::version
+                       : name == u"logins" ? TopKey::logins
+                       : name == u"iconKey" ? TopKey::iconKey
+                                            : TopKey::other;
         } else if (m_level == Level::login) {
             m_loginField = field(name);
             m_loginKnown = m_loginField != nullptr;
@@ -90,7 +125,7 @@ public:
         return true;
     }
 
-    bool start_object(std::size_t) override {
+    bool startObject() {
         if (m_skip) return ++m_skip, true;
         switch (m_level) {
         case Level::start: m_level = Level::top; return true;
@@ -100,6 +135,7 @@ public:
             return true;
         case Level::logins:
             m_level = Level::login;
+            m_current.wipe();
             m_current = {};
             m_loginField = nullptr;
             return true;
@@ -111,7 +147,7 @@ public:
         }
         return false;
     }
-    bool end_object() override {
+    bool endObject() {
         if (m_skip) return --m_skip, true;
         if (m_level == Level::top) {
             m_level = Level::done;
@@ -124,10 +160,11 @@ public:
         }
         return false;
     }
-    bool start_array(std::size_t) override {
+    bool startArray() {
         if (m_skip) return ++m_skip, true;
         if (m_level == Level::top && m_topKey == TopKey::logins) {
             // A repeated key replaces the earlier value, as in any JSON reader.
+            for (Login& l : file.logins) l.wipe();
             file.logins.clear();
             m_ids.clear();
             m_hasLogins = true;
@@ -140,20 +177,12 @@ public:
         }
         return false;
     }
-    bool end_array() override {
+    bool endArray() {
         if (m_skip) return --m_skip, true;
         if (m_level != Level::logins) return false;
         m_level = Level::top;
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-
-private:
-    enum class Level { start, top, logins, login, done };
-    enum class TopKey { version, logins, iconKey, other };
-    struct Pending {
-        std::optional<QString> id, website, username, password, email, name, icon, notes, oneTimeCode;
-    };
 
     // A scalar is fine only where it is ignored.
     bool scalar() const {
@@ -163,43 +192,35 @@ private:
         return false;
     }
 
-    std::optional<QString>* field(const std::string& name) {
-        if (name == "id") return &m_current.id;
-        if (name == "website") return &m_current.website;
-        if (name == "username") return &m_current.username;
-        if (name == "password") return &m_current.password;
-        if (name == "email") return &m_current.email;
-        if (name == "name") return &m_current.name;
-        if (name == "icon") return &m_current.icon;
-        if (name == "notes") return &m_current.notes;
-        if (name == "oneTimeCode") return &m_current.oneTimeCode;
+    std::optional<QString>* field(const QString& name) {
+        if (name == u"id") return &m_current.id;
+        if (name == u"website") return &m_current.website;
+        if (name == u"username") return &m_current.username;
+        if (name == u"password") return &m_current.password;
+        if (name == u"email") return &m_current.email;
+        if (name == u"name") return &m_current.name;
+        if (name == u"icon") return &m_current.icon;
+        if (name == u"notes") return &m_current.notes;
+        if (name == u"oneTimeCode") return &m_current.oneTimeCode;
         return nullptr;
-    }
-
-    bool takeString(const std::string& value) {
-        if (m_skip) return true;
-        if (m_level == Level::top) {
-            if (m_topKey == TopKey::other) return true;
-            if (m_topKey != TopKey::iconKey) return false;
-            file.iconKey = encoding::base64DecodeStrict(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
-            return file.iconKey.has_value();
-        }
-        if (m_level != Level::login) return false;
-        if (!m_loginKnown) return true;
-        if (m_loginField) {
-            if (*m_loginField) crypto::wipe(**m_loginField);
-            *m_loginField = kv::text::fromUtf8Exact(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
-        }
-        return true;
     }
 
     bool finishLogin() {
         Pending p = std::move(m_current);
         m_current = {};
         m_loginField = nullptr;
-        if (!p.id || !p.website || !p.username || !p.password) return false;
+        const auto refuse = [&p] {
+            p.wipe();
+            return false;
+        };
+        if (!p.id || !p.website || !p.username || !p.password) return refuse();
         const auto id = encoding::parseUuid(*p.id);
-        if (!id || m_ids.contains(*id)) return false;
+        if (!id || m_ids.contains(*id)) return refuse();
+        std::optional<QByteArray> icon;
+        if (p.icon) {
+            icon = encoding::base64DecodeStrict(p.icon->toLatin1());
+            if (!icon) return refuse();
+        }
         Login login;
         login.id = *id;
         login.website = std::move(*p.website);
@@ -207,13 +228,7 @@ private:
         login.password = std::move(*p.password);
         login.email = std::move(p.email);
         login.name = std::move(p.name);
-        if (p.icon) {
-            login.icon = encoding::base64DecodeStrict(p.icon->toLatin1());
-            if (!login.icon) {
-                login.wipe();
-                return false;
-            }
-        }
+        login.icon = std::move(icon);
         login.notes = std::move(p.notes);
         login.oneTimeCode = std::move(p.oneTimeCode);
         m_ids.insert(login.id);
@@ -236,44 +251,41 @@ private:
 } // namespace
 
 QByteArray encode(const File& file) {
-    QByteArray out;
-    out.reserve(256 + file.logins.size() * 192);
-    jsontext::ObjectWriter top(out, jsontext::Slash::escaped);
-    top.optionalText("iconKey", base64Text(file.iconKey));
-    top.key("logins");
-    out.append('[');
-    bool firstLogin = true;
-    for (const Login& l : file.logins) {
-        if (!firstLogin) out.append(',');
-        firstLogin = false;
-        jsontext::ObjectWriter w(out, jsontext::Slash::escaped);
-        w.optionalText("email", l.email);
-        w.optionalText("icon", base64Text(l.icon));
-        w.text("id", encoding::uuidText(l.id));
-        w.optionalText("name", l.name);
-        w.optionalText("notes", l.notes);
-        w.optionalText("oneTimeCode", l.oneTimeCode);
-        w.text("password", l.password);
-        w.text("username", l.username);
-        w.text("website", l.website);
-        w.close();
-    }
-    out.append(']');
-    top.raw("version", QByteArray::number(file.version));
-    top.close();
-    return out;
+    const std::optional<QString> iconKey = base64Text(file.iconKey);
+    // Pictures are no secret; encoded once for both passes.
+    QList<std::optional<QString>> icons;
+    icons.reserve(file.logins.size());
+    for (const Login& l : file.logins) icons.append(base64Text(l.icon));
+    return jsontext::exactly([&](jsontext::Output& out) {
+        jsontext::ObjectWriter top(out, jsontext::Slash::escaped);
+        top.optionalText("iconKey", iconKey);
+        top.key("logins");
+        out.append('[');
+        for (qsizetype i = 0; i < file.logins.size(); ++i) {
+            const Login& l = file.logins[i];
+            if (i > 0) out.append(',');
+            jsontext::ObjectWriter w(out, jsontext::Slash::escaped);
+            w.optionalText("email", l.email);
+            w.optionalText("icon", icons[i]);
+            w.text("id", encoding::uuidText(l.id));
+            w.optionalText("name", l.name);
+            w.optionalText("notes", l.notes);
+            w.optionalText("oneTimeCode", l.oneTimeCode);
+            w.text("password", l.password);
+            w.text("username", l.username);
+            w.text("website", l.website);
+            w.close();
+        }
+        out.append(']');
+        top.raw("version", QByteArray::number(file.version));
+        top.close();
+    });
 }
 
 File decode(const std::optional<QByteArray>& bytes) {
     if (!bytes) return File{};
     RecordReader reader;
-    bool parsed = false;
-    try {
-        parsed = json::sax_parse(bytes->constBegin(), bytes->constEnd(), &reader);
-    } catch (const json::exception&) {
-        parsed = false;
-    }
-    if (!parsed || !reader.finish()) {
+    if (!reader.read(*bytes)) {
         for (Login& l : reader.file.logins) l.wipe();
         unreadable();
     }

@@ -150,7 +150,15 @@ class Run:
         self.shot("owner-check")
         self.click(field)
         self.focus_window_at(field)
+        # What accessibility clients hear while the password is typed: bullets, never the text.
+        heard = self.a11y.Recorder("object:text-changed:insert")
         self.type_text(self.desktop.password)
+        self.a11y.pump(0.5)
+        heard.close()
+        typed = [detail for kind, detail, source in heard.seen if kind.startswith("object:text-changed:insert")]
+        check(typed, "typing the password raised no text event to check")
+        check(all(detail and set(detail) == {"\u2022"} for detail in typed),
+              "the password field told accessibility clients more than bullets")
         self.key("Return")
 
     def finish_tour(self):

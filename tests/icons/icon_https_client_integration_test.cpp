@@ -66,7 +66,7 @@ protected:
         IconHTTPSClient::Configuration c;
         c.resolve = [addresses](const QString&) { return ready(addresses); };
         c.port = server.port();
-        c.trustedRoots = std::move(roots);
+        c.trustedRoots = [roots] { return roots; };
         c.deadAddresses = &dead;
         c.scheduler = &scheduler;
         return IconHTTPSClient(std::move(c));
@@ -312,7 +312,8 @@ TEST(IconHttpsClientProduction, RefusesAPrivateAddressWithoutConnecting) {
     });
     const IconHTTPSClient::Configuration production = IconHTTPSClient::production(resolver);
     EXPECT_EQ(production.port, 443);
-    EXPECT_EQ(production.trustedRoots, QSslConfiguration::systemCaCertificates());
+    ASSERT_TRUE(production.trustedRoots);
+    EXPECT_EQ(production.trustedRoots(), QSslConfiguration::systemCaCertificates());
     EXPECT_EQ(production.deadAddresses, &dead);
 
     IconHTTPSClient client(production);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 using namespace kv;
@@ -163,4 +164,14 @@ TEST(SvgPathTest, BoundsFollowTheCurvesNotTheirControlPoints) {
         EXPECT_NEAR(bounds.height(), c.expected.height(), 1e-3) << c.data;
     }
     EXPECT_TRUE(SvgPath::parse(u"").bounds().isNull());
+}
+
+TEST(SvgPathTest, AnArcBeyondTheRangeOfNumbersIsAStraightLine) {
+    // The radii grow to reach an end this far away and overflow; the arc is drawn as a line to
+    // its end, as a zero radius is, and the outline keeps finite bounds.
+    const SvgPath path = SvgPath::parse(u"M0 0A1 1 0 0 1 1e308 -1e308");
+    EXPECT_TRUE(same(path.elements(), {move(0, 0), line(1e308, -1e308)})) << describe(path.elements());
+    const QRectF bounds = path.bounds();
+    EXPECT_TRUE(std::isfinite(bounds.left()) && std::isfinite(bounds.top()) && std::isfinite(bounds.right()) &&
+                std::isfinite(bounds.bottom()));
 }

@@ -8,6 +8,8 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace kv {
@@ -170,6 +172,64 @@ TEST(NormaliserIco, LargeFrameIsScaledToTheLimit) {
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->pixels, 512);
     EXPECT_EQ(pngSize(result->data), QSize(256, 256));
+}
+
+TEST(NormaliserIco, AFileCutInsideItsHeaderIsReadNoFurther) {
+    // Bytes that end where their memory ends (no terminator after them), so that a read past
+    // the end is caught: the signature alone, and the signature with half the frame count.
+    for (const QByteArrayView header : {QByteArrayView("\0\0\1\0", 4), QByteArrayView("\0\0\1\0\1", 5)}) {
+        const auto memory = std::make_unique<char[]>(size_t(header.size()));
+        std::copy(header.begin(), header.end(), memory.get());
+        const QByteArray bytes = QByteArray::fromRawData(memory.get(), header.size());
+        EXPECT_FALSE(WebsiteIconImage::normalize(bytes).has_value()) << header.size();
+    }
+}
+
+// A bitmap file: file header, 40-byte info header, palette, then the pixel rows (bottom up).
+QByteArray bitmap(QSize size, int bits, quint32 compression, const QByteArray& palette, const QByteArray& pixels) {
+    const auto le = [](QByteArray& out, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xff);
+    };
+    const quint32 offset = 14 + 40 + quint32(palette.size());
+    QByteArray out("BM");
+    le(out, offset + quint32(pixels.size()), 4);
+    le(out, 0, 4);
+    le(out, offset, 4);
+    for (const quint32 field : {40u, quint32(size.width()), quint32(size.height())}) le(out, field, 4);
+    le(out, 1, 2);
+    le(out, quint32(bits), 2);
+    for (const quint32 field : {compression, quint32(pixels.size()), 2835u, 2835u, quint32(palette.size() / 4), 0u})
+        le(out, field, 4);
+    return out + palette + pixels;
+}
+
+TEST(NormaliserBmp, OnlyFilesThatHoldEveryPixelAreRead) {
+    // The decoder keeps a bitmap whose rows end early, or whose run-length codes skip pixels,
+    // and leaves the pixels it never wrote as the memory held them: such files are refused.
+    QByteArray grey;
+    for (int i = 0; i < 256; ++i) grey += QByteArray(3, char(i)) + '\0';
+    const int rowBytes32 = 16 * 4;
+    const QByteArray rows32(rowBytes32 * 16, '\x40');
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"32 bits, every row", bitmap({16, 16}, 32, 0, {}, rows32), true},
+        {"8 bits, every row", bitmap({16, 16}, 8, 0, grey, QByteArray(16 * 16, '\x80')), true},
+        {"32 bits, a row short", bitmap({16, 16}, 32, 0, {}, rows32.left(rowBytes32 * 15)), false},
+        {"32 bits, a byte short", bitmap({16, 16}, 32, 0, {}, rows32.chopped(1)), false},
+        {"24 bits, four rows of sixteen", bitmap({16, 16}, 24, 0, {}, QByteArray(48 * 4, '\x40')), false},
+        {"8 bits, run-length, ended early", bitmap({16, 16}, 8, 1, grey, QByteArray("\x04\x01\x00\x01", 4)), false},
+        {"4 bits, run-length", bitmap({16, 16}, 4, 2, grey.left(64), QByteArray(16 * 8, '\x11') + QByteArray("\0\1", 2)), false},
+    };
+    for (const auto& c : cases) {
+        const auto result = WebsiteIconImage::normalize(c.bytes);
+        EXPECT_EQ(result.has_value(), c.read) << c.what;
+        if (result) {
+            EXPECT_EQ(pngSize(result->data), QSize(16, 16)) << c.what;
+        }
+    }
 }
 
 TEST(NormaliserGif, OnlyTheFirstFrameIsUsed) {

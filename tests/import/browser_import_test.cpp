@@ -206,6 +206,48 @@ TEST_F(BrowserImportTest, DamagedDatabasesAreUnreadable) {
     EXPECT_EQ(failureOf([&] { readStore(fifo, secret); }), bi::Failure::Kind::unreadable);
 }
 
+// The file's schema decides what the query reads. Views can run forever or build values of any
+// size; a table can compute columns, repeat a long default in every row, or cost many steps per
+// row. Each is refused as unreadable, quickly and without holding much memory.
+TEST_F(BrowserImportTest, SchemasThatRunForeverOrFillMemoryAreUnreadable) {
+    const QByteArray password = "X'" + kHunter2.toHex() + "'";
+    const QByteArray columns = "'https://a.example.com' AS origin_url, 'u' AS username_value, " + password +
+                               " AS password_value";
+    QByteArray manyBranches = "CASE username_value";
+    for (int i = 0; i < 800; ++i) manyBranches += " WHEN 'x" + QByteArray::number(i) + "' THEN 'x'";
+    manyBranches += " ELSE 'https://a.example.com' END";
+    const auto rows = [&](int count) {
+        return "INSERT INTO logins(username_value, password_value) WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+               "SELECT x + 1 FROM c WHERE x < " +
+               QByteArray::number(count) + ") SELECT 'u', " + password + " FROM c;";
+    };
+    const struct {
+        const char* what;
+        QByteArray sql;
+    } cases[] = {
+        {"view that never ends",
+         "CREATE VIEW logins AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT " + columns +
+             " FROM c WHERE x < 0;"},
+        {"view of a huge value", "CREATE VIEW Logins AS SELECT zeroblob(90000000) AS origin_url, 'u' AS username_value, " +
+                                     password + " AS password_value;"},
+        {"computed column longer than any login value",
+         "CREATE TABLE logins(origin_url GENERATED ALWAYS AS (zeroblob(90000000)) VIRTUAL, username_value, password_value BLOB);" +
+             rows(1)},
+        {"long default repeated in every row",
+         "CREATE TABLE logins(username_value, password_value BLOB);" + rows(2000) +
+             "ALTER TABLE logins ADD COLUMN origin_url DEFAULT 'https://a.example.com/" + QByteArray(100000, 'x') + "';"},
+        {"many steps per row",
+         "CREATE TABLE logins(origin_url GENERATED ALWAYS AS (" + manyBranches +
+             ") VIRTUAL, username_value, password_value BLOB);" + rows(20000)},
+    };
+    CountingSecret secret;
+    for (const auto& c : cases) {
+        const QString path = root() + "/schemas/" + c.what + "/Login Data";
+        ASSERT_TRUE(kv::test::writeDatabase(path, c.sql)) << c.what;
+        EXPECT_EQ(failureOf([&] { readStore(path, secret); }), bi::Failure::Kind::unreadable) << c.what;
+    }
+}
+
 TEST_F(BrowserImportTest, ErrorPartWayIsUnreadableNotAShortList) {
     // Enough rows for many pages; the last page is then overwritten so that stepping fails
     // after the first rows were read.

@@ -20,6 +20,10 @@ struct LoginDataRow {
 // creating parent folders. Returns false on any SQLite error.
 bool writeLoginData(const QString& path, const QList<LoginDataRow>& rows, int repeat = 1);
 
+// Runs the SQL statements on a new database at path (creating parent folders); false on any
+// SQLite error.
+bool writeDatabase(const QString& path, const QByteArray& sql);
+
 // Every file below dir (relative path -> SHA-256 of its bytes), to prove a folder unchanged.
 QMap<QString, QByteArray> snapshot(const QString& dir);
 

@@ -215,7 +215,7 @@ TEST(LoginImportFastPaths, AliasLookupEqualsLowerCasingEveryKey) {
         const QString lowered = key.toLower();
         for (qsizetype k = 0; k < li::columns().size() && expected < 0; ++k)
             if (li::detail::isAliasOf(li::columns()[k].key, lowered)) expected = static_cast<int>(k);
-        ASSERT_EQ(li::detail::aliasField(key.toUtf8()), expected) << key.toStdString();
+        ASSERT_EQ(li::detail::aliasField(key), expected) << key.toStdString();
     }
 }
 
@@ -264,105 +264,4 @@ TEST(LoginImportFastPaths, JsonItemsEqualTheFirstQualifyingMemberOfEachField) {
         ASSERT_TRUE(identical(li::rowsFromJson(document), expected)) << document.toStdString();
         ASSERT_TRUE(identical(li::rowsFromUtf8(document.toUtf8()), expected)) << document.toStdString();
     }
-}
-
-namespace {
-
-// One item of an export: the nested login form or flat members under alias keys (or both), with
-// values of every kind, now and then a member repeated as raw text (a parsed object keeps the
-// last one).
-std::string generatedItem(QRandomGenerator& random, const QStringList& keys) {
-    const auto text = [&] { return random.bounded(8) == 0 ? std::string() : generatedText(random, 2).toStdString(); };
-    nlohmann::json item = nlohmann::json::object();
-    if (random.bounded(2)) {
-        nlohmann::json login = {{"username", text()}, {"password", text()}, {"totp", nullptr}};
-        if (random.bounded(4)) login["uris"] = nlohmann::json::array({{{"match", nullptr}, {"uri", "https://" + text()}}});
-        item["login"] = login;
-        if (random.bounded(2)) item["name"] = text();
-        if (random.bounded(2)) item["notes"] = random.bounded(2) ? nlohmann::json(text()) : nlohmann::json(nullptr);
-    }
-    for (int m = random.bounded(6); m > 0; --m) {
-        const std::string key = keys[random.bounded(static_cast<int>(keys.size()))].toStdString();
-        switch (random.bounded(6)) {
-        case 0: item[key] = 5; break;
-        case 1: item[key] = nlohmann::json::array({text(), 1.5}); break;
-        case 2: item[key] = nlohmann::json{{"uri", text()}}; break;
-        default: item[key] = text(); break;
-        }
-    }
-    std::string out = item.dump();
-    if (random.bounded(8) == 0) out = item.empty() ? R"({"password":"first"})" : R"({"password":"first",)" + out.substr(1);
-    return out;
-}
-
-// The item list: objects, and now and then an element that is not one.
-std::string generatedList(QRandomGenerator& random, const QStringList& keys) {
-    std::string list = "[";
-    for (int n = random.bounded(12); n > 0; --n) {
-        if (list.size() > 1) list += ',';
-        if (random.bounded(40) == 0) {
-            const char* const others[] = {"5", "\"text\"", "null", "[]", "[{\"password\":\"p\",\"url\":\"a.example\"}]"};
-            list += others[random.bounded(5)];
-        } else {
-            list += generatedItem(random, keys);
-        }
-    }
-    return list + "]";
-}
-
-// A whole export: a bare list, or an object whose "items" and "encrypted" members may repeat,
-// come in any order or hide in another member; or something that is no export at all, cut
-// short, or followed by more text.
-std::string generatedExport(QRandomGenerator& random, const QStringList& keys) {
-    std::string doc;
-    const int shape = random.bounded(10);
-    if (shape < 2) {
-        doc = generatedList(random, keys);
-    } else if (shape < 8) {
-        std::vector<std::string> members;
-        members.push_back("\"items\":" + generatedList(random, keys));
-        const char* const flags[] = {"true", "false", "\"true\"", "1", "null", "{}"};
-        if (random.bounded(2)) members.push_back(std::string("\"encrypted\":") + flags[random.bounded(6)]);
-        if (random.bounded(3) == 0) members.push_back("\"items\":" + (random.bounded(2) ? generatedList(random, keys) : "5"));
-        if (random.bounded(3) == 0) members.push_back("\"folders\":[{\"id\":\"f\",\"name\":\"Work\"}]");
-        if (random.bounded(3) == 0) members.push_back("\"other\":{\"items\":" + generatedList(random, keys) + "}");
-        if (random.bounded(6) == 0) members.erase(members.begin()); // no list at all, or only a later one
-        for (std::size_t k = members.size(); k > 1; --k) std::swap(members[k - 1], members[random.bounded(int(k))]);
-        doc = "{";
-        for (const std::string& member : members) doc += (doc.size() > 1 ? "," : "") + member;
-        doc += "}";
-    } else if (shape == 8) {
-        const char* const others[] = {"{}", "[]", "5", "\"text\"", "null", "{\"items\":{}}", "[[]]"};
-        doc = others[random.bounded(7)];
-    } else {
-        doc = generatedList(random, keys);
-    }
-    switch (random.bounded(8)) {
-    case 0: doc = doc.substr(0, random.bounded(int(doc.size()) + 1)); break; // cut short
-    case 1: doc += random.bounded(2) ? " x" : "\n \t"; break;              // more text, or only blanks
-    default: break;
-    }
-    return doc;
-}
-
-} // namespace
-
-TEST(LoginImportFastPaths, JsonReaderItemByItemEqualsTheWholeDocument) {
-    // The reader that lets each item go before the next against reading the parsed document.
-    QRandomGenerator random(61);
-    QStringList keys;
-    for (const li::Column& column : li::columns())
-        for (const QString& alias : column.aliases) keys << alias << alias.toUpper();
-    keys << "id" << "items" << "encrypted" << "login" << "other";
-    int withRows = 0, without = 0;
-    for (int i = 0; i < 2000; ++i) {
-        const std::string doc = generatedExport(random, keys);
-        const QByteArray bytes = QByteArray::fromStdString(doc);
-        const QList<Row> expected = li::detail::rowsFromJsonDocument(bytes);
-        ASSERT_TRUE(identical(li::detail::rowsFromJsonBytes(bytes), expected)) << doc;
-        (expected.isEmpty() ? without : withRows) += 1;
-    }
-    // Both answers are reached often.
-    EXPECT_GT(withRows, 400);
-    EXPECT_GT(without, 400);
 }

@@ -115,9 +115,15 @@ TEST(PlatformFastPaths, JsonStringWriterEqualsEscapingAUtf8Copy) {
     for (int i = 0; i < 4000; ++i) {
         const QString text = i % 2 ? randomUnits(random, random.bounded(40)) : test::generatedText(random, 4);
         for (const auto slash : {jsontext::Slash::asIs, jsontext::Slash::escaped}) {
+            // Counted and written: the count is the length written, so that a document reserved
+            // at its counted size never regrows.
+            jsontext::Output counted;
+            jsontext::appendString(counted, text, slash);
             QByteArray out = "prefix";
-            jsontext::appendString(out, text, slash);
+            jsontext::Output into(out);
+            jsontext::appendString(into, text, slash);
             ASSERT_EQ(out, "prefix" + referenceJsonString(text, slash)) << text.toStdString();
+            ASSERT_EQ(counted.size(), out.size() - 6) << text.toStdString();
         }
     }
 }
@@ -137,9 +143,9 @@ TEST(PlatformFastPaths, UuidTextOrderAndParsingEqualQtsText) {
         const QUuid& b = ids[(i * 7 + 3) % ids.size()];
         const QString text = a.toString(QUuid::WithoutBraces).toUpper();
         ASSERT_EQ(encoding::uuidText(a), text);
-        QByteArray appended = "x";
-        encoding::appendUuidText(appended, a);
-        ASSERT_EQ(appended, "x" + text.toLatin1());
+        char written[37] = {};
+        encoding::writeUuidText(a, written);
+        ASSERT_EQ(QByteArray(written), text.toLatin1());
         ASSERT_EQ(encoding::uuidTextLess(a, b), text < b.toString(QUuid::WithoutBraces).toUpper());
         ASSERT_EQ(encoding::parseUuid(text), a);
         ASSERT_EQ(encoding::parseUuid(text.toLower()), a);

@@ -53,6 +53,27 @@ TEST(UserDefaults, TypesSurviveARestart) {
     EXPECT_EQ(QFile(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
+TEST(UserDefaults, FoldersItCreatesAreForTheOwnerOnly) {
+    QTemporaryDir dir;
+    const mode_t previous = ::umask(022);
+    ASSERT_EQ(::mkdir(QFile::encodeName(dir.filePath("config")).constData(), 0755), 0);
+    {
+        UserDefaults defaults(dir.filePath("config/Kestravond/more/s.json"));
+        defaults.setValue("flag", true);
+    }
+    ::umask(previous);
+    ASSERT_TRUE(QFile::exists(dir.filePath("config/Kestravond/more/s.json")));
+    const struct {
+        const char* folder;
+        mode_t mode;
+    } expected[] = {{"config", 0755}, {"config/Kestravond", 0700}, {"config/Kestravond/more", 0700}};
+    for (const auto& e : expected) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(e.folder)).constData(), &info), 0) << e.folder;
+        EXPECT_EQ(info.st_mode & 0777, e.mode) << e.folder;
+    }
+}
+
 TEST(UserDefaults, ChangedSignalNamesTheKey) {
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath("s.json"));

@@ -6,6 +6,7 @@
 #include "support/run_task.h"
 #include "vault/vault.h"
 #include "vault/vault_record.h"
+#include "vault/vault_validation.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,8 +56,14 @@ TEST(MacSyncRecords, EligibilityFollowsHostAccountAndByteLimits) {
         {"notes 10001 bytes", [](Login& l) { l.notes = kE.repeated(5000) + "a"; }, false},
         {"code 2048 bytes", [](Login& l) { l.oneTimeCode = QString(2048, u'a'); }, true},
         {"code 2049 bytes", [](Login& l) { l.oneTimeCode = QString(2049, u'a'); }, false},
-        // The merge refuses it later (invalidSnapshot); the split does not look at characters.
-        {"zero-width joiner in name", [](Login& l) { l.name = QString::fromUtf8("a\u200db"); }, true},
+        // Format characters (category Cf) that the vault takes but a record may not carry in a
+        // name or email: such a login stays local rather than failing the whole list.
+        {"zero-width joiner in name", [](Login& l) { l.name = QString::fromUtf8("a\u200db"); }, false},
+        {"family emoji in name", [](Login& l) { l.name = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467"); }, false},
+        {"left-to-right mark in name", [](Login& l) { l.name = QString::fromUtf8("\u200eBank"); }, false},
+        {"soft hyphen in email", [](Login& l) { l.email = QString::fromUtf8("ann\u00ad@example.com"); }, false},
+        {"format character in notes", [](Login& l) { l.notes = QString::fromUtf8("a\u200db"); }, true},
+        {"empty password", [](Login& l) { l.password.clear(); }, false},
     };
     for (const Case& c : cases) {
         Login l = login(kIdA, QStringLiteral("https://Example.com/login?x=1"));
@@ -66,11 +73,13 @@ TEST(MacSyncRecords, EligibilityFollowsHostAccountAndByteLimits) {
         EXPECT_EQ(split.eligible.size() == 1, c.eligible) << c.what;
         EXPECT_EQ(split.originals.value(l.id), l) << c.what;
         if (c.eligible) {
+            ASSERT_EQ(split.eligible.size(), 1) << c.what;
             const SyncLogin& r = split.eligible.front();
             EXPECT_EQ(r.host, "example.com") << c.what;
             EXPECT_EQ(r, (SyncLogin{l.id, "example.com", l.username, l.password, l.email, l.name, l.notes, l.oneTimeCode}))
                 << c.what;
         } else {
+            ASSERT_EQ(split.localOnly.size(), 1) << c.what;
             EXPECT_EQ(split.localOnly.front(), l) << c.what;
         }
     }
@@ -156,6 +165,31 @@ TEST(MacSyncRecords, SplitMergeImportSplitIsAFixedPoint) {
     EXPECT_FALSE(run2.upload);
     EXPECT_EQ(run2.result, run1.result);
     EXPECT_EQ(byId(second.importing(run2.result.records)), byId(vault));
+}
+
+// A name with a zero-width joiner (as in family and profession emoji) is a valid login, but its
+// record may not travel: it stays on this computer and the other logins still sync.
+TEST(MacSyncRecords, ALoginWhoseRecordTheMergeWouldRefuseStaysLocalAndTheRestSync) {
+    Login family = login(kIdA, "https://example.com/");
+    family.name = QString::fromUtf8("Family \U0001F468\u200D\U0001F469\u200D\U0001F467");
+    ASSERT_NO_THROW(VaultValidation::validated(family));
+    const Login plain = login(kIdB, "https://example.org/");
+    const QList<Login> vault{family, plain};
+
+    const MacSyncRecords split(vault);
+    ASSERT_EQ(split.localOnly.size(), 1);
+    EXPECT_EQ(split.localOnly.front(), family);
+    std::optional<VaultSync::Merge> merge;
+    ASSERT_NO_THROW(merge = VaultSync::reconcile(split.eligible, split.applicableBaseline({}), std::nullopt,
+                                                 fixedKey(), std::nullopt));
+    ASSERT_EQ(merge->result.records.size(), 1);
+    EXPECT_EQ(merge->result.records.front().id, plain.id);
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("settings.json"));
+    const MacCopy copy(defaults);
+    EXPECT_EQ(MacSyncNotice::synced(merge->result.records.size(), split.localOnly.size()).text(copy),
+              QStringLiteral("Synced 1 login. Kept 1 on this computer only (app name or no account details)."));
+    EXPECT_EQ(split.importing(merge->result.records), vault);
 }
 
 namespace {

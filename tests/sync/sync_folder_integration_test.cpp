@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <sys/stat.h>
 #include <thread>
 
@@ -144,6 +146,32 @@ TEST_F(Folder, AFifoFailsWithoutHanging) {
     ASSERT_TRUE(finished);
     ASSERT_TRUE(error);
     EXPECT_THROW(std::rethrow_exception(error), SyncIoError);
+}
+
+TEST_F(Folder, ASymlinkIsRefusedLikeAnyFileThatIsNotRegular) {
+    // A valid sync file elsewhere, linked in under the sync file's name.
+    QTemporaryDir elsewhere{QDir::homePath() + QStringLiteral("/elsewhere-XXXXXX")};
+    const QString real = elsewhere.filePath(QStringLiteral("real.vault"));
+    {
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(envelopeOf(kRecords, QUuid::createUuid()));
+    }
+    QFile source(real);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray before = source.readAll();
+    ASSERT_TRUE(QFile::link(real, file()));
+
+    try {
+        sync({record("AAAAAAAA-0000-4000-8000-000000000001", "edited")});
+        ADD_FAILURE() << "the run went through the link";
+    } catch (const SyncIoError& error) {
+        EXPECT_EQ(error.code(), ELOOP);
+    }
+    EXPECT_TRUE(QFileInfo(file()).isSymLink());
+    QFile after(real);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
 }
 
 TEST_F(Folder, ASyncClientsConflictCopyStopsTheRun) {

@@ -299,12 +299,13 @@ TEST_F(WelcomeGateTest, TextsFollowTheChosenLanguageAtOnce) {
     world.settle();
     EXPECT_EQ(gate->current(), QStringLiteral("en"));
     EXPECT_EQ(gate->layoutDirection(), Qt::LeftToRight);
-    // Arabic: its table has no entries yet, so the English keys show, with Arabic digits in the
-    // progress line (U+0661 and U+0663).
+    // Arabic: its own words, with Arabic digits in the progress line (U+0661 and U+0663).
     world.defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("ar"));
     EXPECT_EQ(gate->current(), QStringLiteral("ar"));
-    EXPECT_EQ(gate->titleLabel()->text(), QStringLiteral("Your password vault"));
-    EXPECT_EQ(gate->progressLabel()->text(), QStringLiteral("Step \u0661 of \u0663"));
+    EXPECT_NE(gate->titleLabel()->text(), QStringLiteral("Your password vault"));
+    const QString progress = gate->progressLabel()->text();
+    EXPECT_TRUE(progress.contains(QChar(0x0661)) && progress.contains(QChar(0x0663))) << progress.toStdString();
+    EXPECT_FALSE(progress.contains(QStringLiteral("Step"))) << progress.toStdString();
     world.defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("en"));
     EXPECT_EQ(gate->progressLabel()->text(), QStringLiteral("Step 1 of 3"));
 }

@@ -1,3 +1,4 @@
+#include "landing_time.h"
 #include "gallery_sheets.h"
 
 #include "design/mac_lit_panel.h"
@@ -47,34 +48,8 @@ void raisedCell(QPainter& p, const QRectF& cell, State state, const DesignEnv& e
     p.restore();
 }
 
-// Lets animations land at once: time jumps forward whenever the gallery asks.
-class InstantTime : public Clock, public Scheduler {
-public:
-    QDateTime now() const override { return QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC); }
-    std::chrono::nanoseconds steady() const override { return m_steady; }
-    ScheduledCall after(std::chrono::milliseconds, std::function<void()> fn) override {
-        auto cancelled = std::make_shared<bool>(false);
-        m_queue.push_back({std::move(fn), cancelled});
-        return ScheduledCall(cancelled);
-    }
-    void settle() {
-        for (int round = 0; round < 100 && !m_queue.empty(); ++round) {
-            m_steady += std::chrono::seconds(1);
-            auto queue = std::move(m_queue);
-            m_queue.clear();
-            for (auto& [fn, cancelled] : queue) {
-                if (!*cancelled) fn();
-            }
-        }
-    }
-
-private:
-    std::chrono::nanoseconds m_steady{0};
-    std::vector<std::pair<std::function<void()>, std::shared_ptr<bool>>> m_queue;
-};
-
-InstantTime& instant() {
-    static InstantTime time;
+LandingTime& instant() {
+    static LandingTime time;
     return time;
 }
 

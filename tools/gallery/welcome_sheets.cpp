@@ -1,3 +1,4 @@
+#include "landing_time.h"
 #include "welcome_sheets.h"
 
 #include "design/motion.h"
@@ -21,33 +22,6 @@
 namespace kv::gallery {
 
 namespace {
-
-// Waits and animations land at once: every scheduled step runs a second later, as often as asked.
-class LandingTime : public Clock, public Scheduler {
-public:
-    QDateTime now() const override { return QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC); }
-    std::chrono::nanoseconds steady() const override { return m_steady; }
-    ScheduledCall after(std::chrono::milliseconds, std::function<void()> fn) override {
-        auto cancelled = std::make_shared<bool>(false);
-        m_queue.push_back({std::move(fn), cancelled});
-        return ScheduledCall(cancelled);
-    }
-    void settle() {
-        for (int round = 0; round < 200 && !m_queue.empty(); ++round) {
-            m_steady += std::chrono::seconds(1);
-            auto queue = std::move(m_queue);
-            m_queue.clear();
-            for (auto& [fn, cancelled] : queue) {
-                if (!*cancelled) fn();
-            }
-        }
-        QCoreApplication::processEvents();
-    }
-
-private:
-    std::chrono::nanoseconds m_steady{0};
-    std::vector<std::pair<std::function<void()>, std::shared_ptr<bool>>> m_queue;
-};
 
 struct Sheet {
     QString name;
@@ -75,11 +49,14 @@ QImage render(const Sheet& sheet, const QString& language, Theme& theme, Landing
     frame.resize(560, 620);
     frame.show();
     time.settle();
+    QCoreApplication::processEvents();
     for (int i = 0; i < sheet.step; ++i) gate->advance();
     if (sheet.returning) defaults.setValue(PasswordWelcomeGate::completedKey, true);
     time.settle();
+    QCoreApplication::processEvents();
     frame.layout()->activate();
     time.settle();
+    QCoreApplication::processEvents();
 
     constexpr double scale = 2.0;
     QImage image((QSizeF(frame.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);

@@ -10,8 +10,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <pwd.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -173,12 +175,35 @@ Result verify() {
     return result;
 }
 
+// Closes every descriptor above standard error. close_range is missing on kernels before 5.9
+// (and a sandbox may refuse it); then the descriptors listed in /proc/self/fd are closed, and
+// without /proc every number below the descriptor limit.
+void closeInherited() {
+    if (close_range(3, ~0U, 0) == 0) return;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+        const int own = dirfd(folder);
+        std::vector<int> open;
+        while (const dirent* entry = readdir(folder)) {
+            char* end = nullptr;
+            const long fd = std::strtol(entry->d_name, &end, 10);
+            if (end != entry->d_name && *end == '\0' && fd > 2 && fd != own) open.push_back(static_cast<int>(fd));
+        }
+        closedir(folder);
+        for (const int fd : open) close(fd);
+        return;
+    }
+    rlimit limit{};
+    rlim_t top = rlim_t(1) << 20;
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) top = limit.rlim_cur;
+    for (rlim_t fd = 3; fd < top; ++fd) close(static_cast<int>(fd));
+}
+
 } // namespace
 
 int main() {
     std::signal(SIGPIPE, SIG_IGN);
     // Nothing inherited by mistake stays open beyond the socket and standard error.
-    close_range(3, ~0U, 0);
+    closeInherited();
     const Result result = verify();
     const char byte = static_cast<char>(result);
     return sendFrame(kv::pam::result, &byte, 1) ? 0 : 1;

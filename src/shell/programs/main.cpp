@@ -3,6 +3,7 @@
 
 #include "design/design_services.h"
 #include "design/mac_preferences.h"
+#include "design/secret_text_guard.h"
 #include "design/vault_window_system.h"
 #include "platform/app_paths.h"
 #include "platform/pam_evaluator.h"
@@ -40,6 +41,9 @@ int main(int argc, char* argv[]) {
 
     kv::SingleInstance instance(QDBusConnection::sessionBus());
     if (!instance.claim()) return 0;
+    // Before any field exists: what is typed into a hidden field never reaches accessibility
+    // clients as text.
+    kv::SecretTextGuard::install();
 
     // The process-wide objects, made once, lowest layer first.
     kv::PlatformServices platform;

@@ -1,0 +1,320 @@
+// From starting the program to its icon's registration with the desktop's tray: the built
+// program is started the way a desktop starts it, on an X server (Xvfb), a private session bus
+// and a home of its own, and the time runs from just before the process is made to the moment
+// the tray's watcher receives the program's RegisterStatusNotifierItem call. The watcher
+// (org.kde.StatusNotifierWatcher, reporting a registered host) lives in this process, answered
+// by this event loop. Each iteration starts the program, waits for the call, then ends the
+// program with SIGTERM and waits for it; one launch before the timed ones warms the disk cache.
+// The X server, the bus and the folders are made once per run and removed at the end.
+//
+// The program is the one built next to this benchmark; --program=<path> or KV_PROGRAM picks
+// another.
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+
+// The tray's watcher with a host registered: answers what the toolkit asks before it shows its
+// icon (introspection, the watcher's properties) and notes when an item registers.
+class Watcher : public QDBusVirtualObject {
+public:
+    std::optional<Clock::time_point> registered;
+
+    QString introspect(const QString&) const override {
+        return QStringLiteral(
+            "<interface name=\"org.kde.StatusNotifierWatcher\">"
+            "<method name=\"RegisterStatusNotifierItem\"><arg name=\"service\" type=\"s\" direction=\"in\"/></method>"
+            "<method name=\"RegisterStatusNotifierHost\"><arg name=\"service\" type=\"s\" direction=\"in\"/></method>"
+            "<property name=\"RegisteredStatusNotifierItems\" type=\"as\" access=\"read\"/>"
+            "<property name=\"IsStatusNotifierHostRegistered\" type=\"b\" access=\"read\"/>"
+            "<property name=\"ProtocolVersion\" type=\"i\" access=\"read\"/>"
+            "<signal name=\"StatusNotifierItemRegistered\"><arg type=\"s\"/></signal>"
+            "<signal name=\"StatusNotifierItemUnregistered\"><arg type=\"s\"/></signal>"
+            "<signal name=\"StatusNotifierHostRegistered\"/>"
+            "</interface>");
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        const QString member = message.member();
+        if (message.interface() == QStringLiteral("org.freedesktop.DBus.Properties")) {
+            const QVariantMap all{{QStringLiteral("IsStatusNotifierHostRegistered"), true},
+                                  {QStringLiteral("ProtocolVersion"), 0},
+                                  {QStringLiteral("RegisteredStatusNotifierItems"), QStringList()}};
+            if (member == QStringLiteral("GetAll")) return connection.send(message.createReply(QVariant(all)));
+            if (member == QStringLiteral("Get") && message.arguments().size() == 2) {
+                const QString name = message.arguments().at(1).toString();
+                if (!all.contains(name))
+                    return connection.send(message.createErrorReply(QDBusError::InvalidArgs, name));
+                return connection.send(message.createReply(QVariant::fromValue(QDBusVariant(all.value(name)))));
+            }
+            return false;
+        }
+        if (member == QStringLiteral("RegisterStatusNotifierItem")) {
+            if (!registered) registered = Clock::now();
+            return connection.send(message.createReply());
+        }
+        if (member == QStringLiteral("RegisterStatusNotifierHost")) return connection.send(message.createReply());
+        return false;
+    }
+};
+
+// A child that dies with this process; its standard output and error go to `log`. `keepFd`
+// stays open in the child (for -displayfd / --print-address).
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log,
+            int keepFd = -1) {
+    std::vector<char*> args, envp;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    setsid();
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const int in = open("/dev/null", O_RDONLY);
+    if (in >= 0) dup2(in, 0);
+    if (out >= 0) {
+        dup2(out, 1);
+        dup2(out, 2);
+    }
+    for (int fd = 3; fd < 1024; ++fd)
+        if (fd != keepFd) close(fd);
+    execvpe(args[0], args.data(), envp.data());
+    _exit(127);
+}
+
+// Reads one line from fd (up to 20 s).
+std::string readLine(int fd) {
+    std::string line;
+    QElapsedTimer timer;
+    timer.start();
+    char c;
+    while (timer.elapsed() < 20000) {
+        const ssize_t n = read(fd, &c, 1);
+        if (n <= 0 || c == '\n') break;
+        line += c;
+    }
+    return line;
+}
+
+void stop(pid_t pid) {
+    if (pid <= 0) return;
+    kill(-pid, SIGTERM);
+    for (int i = 0; i < 500; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        QThread::msleep(10);
+    }
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+std::string g_program;
+
+// The private desktop: folders, X server, session bus, watcher.
+struct Desktop {
+    std::string root;
+    std::string display;
+    std::string bus;
+    pid_t xvfb = -1;
+    pid_t daemon = -1;
+    Watcher watcher;
+    std::optional<QDBusConnection> connection;
+    std::string error;
+
+    Desktop() {
+        char folder[] = "/tmp/kv-bench-tray-XXXXXX";
+        if (!mkdtemp(folder)) {
+            error = "no temporary folder";
+            return;
+        }
+        root = folder;
+        for (const char* sub : {"home", "config", "data", "cache", "state", "run", "bus"})
+            mkdir((root + "/" + sub).c_str(), 0700);
+        const std::vector<std::string> base{"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")};
+
+        int x[2];
+        if (pipe(x) != 0) {
+            error = "no pipe";
+            return;
+        }
+        xvfb = spawn({"Xvfb", "-displayfd", std::to_string(x[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                      "-noreset"},
+                     base, root + "/xvfb.log", x[1]);
+        close(x[1]);
+        const std::string number = readLine(x[0]);
+        close(x[0]);
+        if (number.empty()) {
+            error = "Xvfb did not start";
+            return;
+        }
+        display = ":" + number;
+
+        const std::string config = root + "/bus.conf";
+        FILE* f = fopen(config.c_str(), "w");
+        if (!f) {
+            error = "no bus configuration";
+            return;
+        }
+        fprintf(f,
+                "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                "<busconfig><type>session</type><keep_umask/><listen>unix:dir=%s/bus</listen>"
+                "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                "<allow eavesdrop=\"true\"/><allow own=\"*\"/><allow user=\"*\"/></policy></busconfig>\n",
+                root.c_str());
+        fclose(f);
+        int b[2];
+        if (pipe(b) != 0) {
+            error = "no pipe";
+            return;
+        }
+        daemon = spawn({"dbus-daemon", "--config-file=" + config, "--print-address=" + std::to_string(b[1]), "--nofork"},
+                       base, root + "/bus.log", b[1]);
+        close(b[1]);
+        bus = readLine(b[0]);
+        close(b[0]);
+        if (bus.empty()) {
+            error = "dbus-daemon printed no address";
+            return;
+        }
+        connection = QDBusConnection::connectToBus(QString::fromStdString(bus), QStringLiteral("kv-bench-watcher"));
+        if (!connection->isConnected() || !connection->registerVirtualObject(watcherPath, &watcher) ||
+            !connection->registerService(watcherService)) {
+            error = "the watcher could not register";
+            return;
+        }
+    }
+
+    ~Desktop() {
+        if (connection) {
+            connection->unregisterObject(watcherPath);
+            QDBusConnection::disconnectFromBus(QStringLiteral("kv-bench-watcher"));
+        }
+        stop(daemon);
+        stop(xvfb);
+        if (!root.empty()) QDir(QString::fromStdString(root)).removeRecursively();
+    }
+
+    std::vector<std::string> programEnvironment() const {
+        return {"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"),
+                "LANG=C.UTF-8",
+                "HOME=" + root + "/home",
+                "XDG_CONFIG_HOME=" + root + "/config",
+                "XDG_DATA_HOME=" + root + "/data",
+                "XDG_CACHE_HOME=" + root + "/cache",
+                "XDG_STATE_HOME=" + root + "/state",
+                "XDG_RUNTIME_DIR=" + root + "/run",
+                "TMPDIR=" + root,
+                "DISPLAY=" + display,
+                "DBUS_SESSION_BUS_ADDRESS=" + bus,
+                "QT_QPA_PLATFORM=xcb"};
+    }
+
+    // One launch: the time to the registration, or none when it did not come within 20 s.
+    std::optional<double> launch() {
+        watcher.registered.reset();
+        const auto started = Clock::now();
+        const pid_t pid = spawn({g_program}, programEnvironment(), root + "/program.log");
+        // Sleeps until the bus or the timer wakes it: a busy loop here would take a processor
+        // from the program it times.
+        QTimer tick;
+        tick.start(5);
+        QElapsedTimer timer;
+        timer.start();
+        while (!watcher.registered && timer.elapsed() < 20000 && waitpid(pid, nullptr, WNOHANG) == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        std::optional<double> seconds;
+        if (watcher.registered) seconds = std::chrono::duration<double>(*watcher.registered - started).count();
+        // SIGTERM, as a session's end or `kill` sends it; the program locks and exits.
+        kill(pid, SIGTERM);
+        while (waitpid(pid, nullptr, WNOHANG) == 0) {
+            if (timer.elapsed() > 40000) {
+                kill(-pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+                break;
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        kill(-pid, SIGKILL); // anything the program left in its group
+        return seconds;
+    }
+};
+
+} // namespace
+
+static void BM_StartToTrayRegistration(benchmark::State& state) {
+    Desktop desktop;
+    if (!desktop.error.empty()) {
+        state.SkipWithError(desktop.error.c_str());
+        return;
+    }
+    if (!desktop.launch()) { // warm-up
+        state.SkipWithError("the program registered no tray item (see its log)");
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto seconds = desktop.launch();
+        if (!seconds) {
+            state.SkipWithError("the program registered no tray item");
+            break;
+        }
+        state.SetIterationTime(*seconds);
+        times.push_back(*seconds * 1000.0);
+    }
+    if (times.empty()) return;
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["min_ms"] = times.front();
+    state.counters["max_ms"] = times.back();
+}
+BENCHMARK(BM_StartToTrayRegistration)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+#ifdef KV_PROGRAM
+    g_program = KV_PROGRAM;
+#endif
+    if (const char* program = std::getenv("KV_PROGRAM")) g_program = program;
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--program=", 10) == 0) g_program = argv[i] + 10;
+        else rest.push_back(argv[i]);
+    }
+    int count = int(rest.size());
+    // This process needs no display and no session of its own.
+    QCoreApplication app(count, rest.data());
+    benchmark::Initialize(&count, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
