@@ -1,5 +1,6 @@
 #include "platform/encoding.h"
 
+#include <array>
 #include <cstring>
 
 namespace kv::encoding {
@@ -83,12 +84,15 @@ bool uuidTextLess(const QUuid& a, const QUuid& b) {
 std::optional<QUuid> parseUuid(QStringView text) {
     if (text.size() != 36) return std::nullopt;
     // Hex digits at every place but the four hyphens, read straight into the UUID's fields.
-    const auto digit = [](char16_t c) -> int {
-        if (c >= u'0' && c <= u'9') return c - u'0';
-        if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-        if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-        return -1;
-    };
+    static constexpr auto values = [] {
+        std::array<signed char, 128> table{};
+        for (auto& v : table) v = -1;
+        for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<signed char>(c - '0');
+        for (int c = 'a'; c <= 'f'; ++c) table[c] = static_cast<signed char>(c - 'a' + 10);
+        for (int c = 'A'; c <= 'F'; ++c) table[c] = static_cast<signed char>(c - 'A' + 10);
+        return table;
+    }();
+    const auto digit = [](char16_t c) -> int { return c < 128 ? values[c] : -1; };
     if (text[8] != u'-' || text[13] != u'-' || text[18] != u'-' || text[23] != u'-') return std::nullopt;
     static constexpr qsizetype starts[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
     unsigned char bytes[16];

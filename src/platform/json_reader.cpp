@@ -87,6 +87,7 @@ Reader::Event Reader::closeContainer() {
 
 Reader::Event Reader::next() {
     crypto::wipe(m_text);
+    m_plainKey = QLatin1StringView();
     if (m_failed) return Event::error;
     if (m_finished) return Event::end;
     skipSpace();
@@ -115,7 +116,7 @@ Reader::Event Reader::next() {
         if (!atEnd && c == '}') return closeContainer();
         [[fallthrough]];
     case Want::key:
-        if (atEnd || c != '"' || !readString()) return fail();
+        if (atEnd || c != '"' || !readString(true)) return fail();
         skipSpace();
         if (m_pos >= m_size || m_data[m_pos] != ':') return fail();
         ++m_pos;
@@ -141,7 +142,7 @@ Reader::Event Reader::value() {
         m_want = c == '{' ? Want::keyOrClose : Want::valueOrClose;
         return c == '{' ? Event::beginObject : Event::beginArray;
     case '"':
-        if (!readString()) return fail();
+        if (!readString(false)) return fail();
         afterValue();
         return Event::text;
     case 't':
@@ -221,8 +222,21 @@ bool Reader::readNumber(bool& integral) {
     return std::isfinite(parseDouble(token));
 }
 
-bool Reader::readString() {
-    // First find the closing quote, so that the text is allocated once, large enough.
+bool Reader::readString(bool key) {
+    // Plain ASCII up to the closing quote, the usual text, is widened in one step.
+    qsizetype plain = m_pos + 1;
+    while (plain < m_size && m_data[plain] >= 0x20 && m_data[plain] < 0x80 && m_data[plain] != '"' &&
+           m_data[plain] != '\\')
+        ++plain;
+    if (plain < m_size && m_data[plain] == '"') {
+        const QLatin1StringView text(reinterpret_cast<const char*>(m_data + m_pos + 1), plain - m_pos - 1);
+        // A name is kept as a view until someone asks for its text; an empty one is made at once.
+        if (key && !text.isEmpty()) m_plainKey = text;
+        else m_text = QString(text);
+        m_pos = plain + 1;
+        return true;
+    }
+    // Otherwise first find the closing quote, so that the text is allocated once, large enough.
     qsizetype end = m_pos + 1;
     while (end < m_size && m_data[end] != '"') end += m_data[end] == '\\' ? 2 : 1;
     if (end >= m_size) return false;

@@ -32,7 +32,16 @@ public:
 
     // After key or text: the decoded text. Move it out to keep it; what stays is overwritten at
     // the next event.
-    QString& text() { return m_text; }
+    QString& text() {
+        if (!m_plainKey.isNull()) {
+            m_text = QString(m_plainKey);
+            m_plainKey = QLatin1StringView();
+        }
+        return m_text;
+    }
+    // After key: the name as it stands in the document when it is printable ASCII without
+    // escapes (no text is made for it); otherwise empty, and text() has it.
+    QLatin1StringView plainKey() const { return m_plainKey; }
     // After integer: a number without fraction or exponent that fits 64 signed bits. Other
     // numbers (fractions, exponents, larger integers) are the event number, without a value.
     qint64 integer() const { return m_integer; }
@@ -46,7 +55,7 @@ private:
     Event closeContainer();
     void afterValue();
     void skipSpace();
-    bool readString();
+    bool readString(bool key);
     bool readNumber(bool& integral);
     bool literal(const char* word);
 
@@ -58,6 +67,7 @@ private:
     bool m_finished = false;
     bool m_failed = false;
     QString m_text;
+    QLatin1StringView m_plainKey;
     qint64 m_integer = 0;
     bool m_boolean = false;
 };

@@ -75,8 +75,16 @@ char* writeString(char* p, const char16_t* units, qsizetype n, Slash slash) {
     const char16_t slashMark = slash == Slash::escaped ? u'/' : u'"';
     *p++ = '"';
     for (qsizetype i = 0;;) {
-        const qsizetype run = plainPrefix(units, i, n, slashMark);
-        for (; i < run; ++i) *p++ = static_cast<char>(units[i]);
+#ifdef __SSE2__
+        // Eight plain units at a time, narrowed in one step.
+        while (n - i >= 8 && plainRun(units + i, slashMark) == 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
+            p += 8;
+            i += 8;
+        }
+#endif
+        while (i < n && plain(units[i], slashMark)) *p++ = static_cast<char>(units[i++]);
         if (i == n) break;
         const char16_t c = units[i++];
         if (c >= 0x80) {
@@ -132,6 +140,13 @@ char* writeString(char* p, const char16_t* units, qsizetype n, Slash slash) {
 void appendString(Output& out, QStringView text, Slash slash) {
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
+    // Within reserved room the text is written at once; otherwise it is counted first, so that
+    // the array grows only by what is written.
+    const qsizetype most = 2 + 6 * n;
+    if (char* place = out.extendUpTo(most)) {
+        out.trim(most - (writeString(place, units, n, slash) - place));
+        return;
+    }
     const qsizetype length = encodedLength(units, n, slash);
     char* place = out.extend(length);
     if (place) writeString(place, units, n, slash);

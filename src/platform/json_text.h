@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -16,29 +18,57 @@ enum class Slash { asIs, escaped };
 // final size and never regrows, which would release a partial copy.
 class Output {
 public:
+    // Counts only.
     Output() = default;
+    // Appends to the array, which grows as it must.
     explicit Output(QByteArray& bytes) : m_bytes(&bytes) {}
+    // Writes into room the caller reserved after the array's end: the array is sized over it at
+    // once (in place) and cut back to what was written when the output goes. Writing past the
+    // room is a fault of the caller's count and stops the program.
+    Output(QByteArray& bytes, qsizetype room) : m_bytes(&bytes) {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + room);
+        m_cursor = bytes.data() + at;
+        m_limit = m_cursor + room;
+    }
+    ~Output() {
+        if (m_cursor) m_bytes->resize(m_cursor - m_bytes->constData());
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
     void append(char c) {
-        if (m_bytes) m_bytes->append(c);
-        ++m_size;
+        if (char* place = extend(1)) *place = c;
     }
     void append(QByteArrayView bytes) {
-        if (m_bytes) m_bytes->append(bytes);
-        m_size += bytes.size();
+        if (char* place = extend(bytes.size())) std::memcpy(place, bytes.data(), static_cast<std::size_t>(bytes.size()));
     }
-    // Makes room for `count` more bytes and returns where they go (nothing while counting). Within
-    // an exact reservation the array grows in place.
+    // Makes room for `count` more bytes and returns where they go (nothing while counting).
     char* extend(qsizetype count) {
         m_size += count;
+        if (m_cursor) {
+            if (m_limit - m_cursor < count) std::abort();
+            return std::exchange(m_cursor, m_cursor + count);
+        }
         if (!m_bytes) return nullptr;
         const qsizetype at = m_bytes->size();
         m_bytes->resize(at + count);
         return m_bytes->data() + at;
     }
+    // Where up to `most` bytes can be written within reserved room, or nothing; trim() then gives
+    // back what was not used.
+    char* extendUpTo(qsizetype most) { return m_cursor && m_limit - m_cursor >= most ? extend(most) : nullptr; }
+    void trim(qsizetype unused) {
+        m_size -= unused;
+        m_cursor -= unused;
+    }
     qsizetype size() const { return m_size; }
+    bool counting() const { return !m_bytes; }
 
 private:
     QByteArray* m_bytes = nullptr;
+    char* m_cursor = nullptr;
+    char* m_limit = nullptr;
     qsizetype m_size = 0;
 };
 
@@ -49,8 +79,10 @@ QByteArray exactly(Write&& write) {
     write(measure);
     QByteArray bytes;
     bytes.reserve(measure.size());
-    Output into(bytes);
-    std::forward<Write>(write)(into);
+    {
+        Output into(bytes, measure.size());
+        std::forward<Write>(write)(into);
+    }
     return bytes;
 }
 

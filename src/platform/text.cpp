@@ -52,7 +52,11 @@ QStringView trimmed(QStringView s) {
     return s.sliced(begin, end - begin);
 }
 
-bool byteEqual(QStringView a, QStringView b) { return a.size() == b.size() && a.compare(b, Qt::CaseSensitive) == 0; }
+bool byteEqual(QStringView a, QStringView b) {
+    // The same units, compared as memory; texts that share their storage are equal at once.
+    return a.size() == b.size() && (a.data() == b.data() || a.isEmpty() ||
+                                    std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.size()) * sizeof(QChar)) == 0);
+}
 
 bool byteEqual(const std::optional<QString>& a, const std::optional<QString>& b) {
     return byteEqual(a ? QStringView(*a) : QStringView(), b ? QStringView(*b) : QStringView());

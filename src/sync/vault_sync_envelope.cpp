@@ -94,8 +94,10 @@ void VaultSync::Fingerprints::mac(const SyncLogin& record, unsigned char* out) {
         m_json.reserve(room);
     }
     m_json.resize(0);
-    jsontext::Output into(m_json);
-    SyncJson::appendCanonical(into, record);
+    {
+        jsontext::Output into(m_json, room);
+        SyncJson::appendCanonical(into, record);
+    }
     m_mac.mac(m_json, out);
     std::fill(m_json.begin(), m_json.end(), '\0');
 }
