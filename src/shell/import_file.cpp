@@ -2,10 +2,10 @@
 
 #include "import/login_import.h"
 #include "platform/crypto.h"
+#include "platform/text.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -75,15 +75,13 @@ Outcome read(const QString& path) {
     auto bytes = readBounded(path, tooLarge);
     if (!bytes) return {{}, Failure::unreadable};
     if (tooLarge) return {{}, Failure::tooLarge};
-    // The file holds passwords: its bytes and their text are wiped once read.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(*bytes);
-    crypto::wipe(*bytes);
-    const bool broken = decoder.hasError();
-    Outcome outcome{{}, std::nullopt};
-    if (broken) outcome.failure = Failure::notText;
-    else outcome.rows = LoginImport::rows(text);
-    crypto::wipe(text);
+    // The file holds passwords: the readers take its bytes as they are (no decoded copy of the
+    // whole file is made) and wipe them once the rows are made.
+    if (!text::isValidUtf8(*bytes)) {
+        crypto::wipe(*bytes);
+        return {{}, Failure::notText};
+    }
+    Outcome outcome{LoginImport::rowsFromUtf8(std::move(*bytes)), std::nullopt};
     return outcome;
 }
 
