@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -99,10 +100,12 @@ public:
     // or an id repeats.
     static QHash<QUuid, SyncLogin> index(const QList<SyncLogin>& records);
     // The same check, the records left where they are (the list must outlive the result).
-    // A record equal to the one of its id in `checked` (an index made here before) has its
-    // verdict already and is not checked again.
+    // A record identical to the one of its id in `checked` (an index made here before) has its
+    // verdict already and is not checked again; `identical`, when given, is set per record
+    // (by position in the list) to whether it was.
     static QHash<QUuid, const SyncLogin*> indexInPlace(const QList<SyncLogin>& records,
-                                                       const QHash<QUuid, const SyncLogin*>* checked = nullptr);
+                                                       const QHash<QUuid, const SyncLogin*>* checked = nullptr,
+                                                       std::vector<char>* identical = nullptr);
 
     struct Merge {
         SyncResult result;

@@ -111,7 +111,22 @@ QByteArray VaultSync::Fingerprints::of(const SyncLogin& record) {
 QString VaultSync::Fingerprints::textOf(const SyncLogin& record) {
     unsigned char bytes[crypto::HmacSha256::size];
     mac(record, bytes);
-    return QString::fromLatin1(encoding::base64Encode(QByteArrayView(bytes, sizeof bytes)));
+    // Standard base64 with padding, written straight into the one text that is kept.
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr qsizetype length = (crypto::HmacSha256::size + 2) / 3 * 4;
+    QString text(length, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < crypto::HmacSha256::size; i += 3) {
+        const unsigned a = bytes[i];
+        const unsigned b = i + 1 < crypto::HmacSha256::size ? bytes[i + 1] : 0;
+        const unsigned c = i + 2 < crypto::HmacSha256::size ? bytes[i + 2] : 0;
+        const unsigned triple = a << 16 | b << 8 | c;
+        *out++ = QLatin1Char(alphabet[triple >> 18 & 63]);
+        *out++ = QLatin1Char(alphabet[triple >> 12 & 63]);
+        *out++ = i + 1 < crypto::HmacSha256::size ? QLatin1Char(alphabet[triple >> 6 & 63]) : QLatin1Char('=');
+        *out++ = i + 2 < crypto::HmacSha256::size ? QLatin1Char(alphabet[triple & 63]) : QLatin1Char('=');
+    }
+    return text;
 }
 
 SyncLogin VaultSync::Fingerprints::conflictCopy(const SyncLogin& record) {

@@ -61,7 +61,13 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
     const crypto::SecureBytes baseKey = baselineKey(key);
     Fingerprints prints(baseKey.bytes());
     const QHash<QUuid, const SyncLogin*> localIndex = indexInPlace(local);
-    const QHash<QUuid, const SyncLogin*> remoteIndex = indexInPlace(remoteRecords, &localIndex);
+    // A remote record identical to the local one of its id is equal to it: known here, it is not
+    // compared again below.
+    std::vector<char> identicalToLocal;
+    const QHash<QUuid, const SyncLogin*> remoteIndex = indexInPlace(remoteRecords, &localIndex, &identicalToLocal);
+    const auto equal = [&](const SyncLogin& l, const SyncLogin& r) {
+        return identicalToLocal[static_cast<std::size_t>(&r - remoteRecords.constData())] || l == r;
+    };
 
     // 4. Every id of either side. A record's fingerprint, once made for a comparison, travels
     // with it into the result, so that no record is fingerprinted twice.
@@ -77,7 +83,7 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
     QHash<QUuid, Merged> result;
     result.reserve(localIndex.size() + remoteIndex.size());
     const auto visit = [&](const QUuid& id, const SyncLogin* l, const SyncLogin* r) {
-        if (l && r && *l == *r) {
+        if (l && r && equal(*l, *r)) {
             result.insert(id, Merged{l, {}});
             return;
         }
@@ -142,7 +148,10 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
         if (result.size() != remoteIndex.size()) return false;
         for (auto it = result.cbegin(); it != result.cend(); ++it) {
             const auto r = remoteIndex.constFind(it.key());
-            if (r == remoteIndex.cend() || !(**r == *it->record)) return false;
+            if (r == remoteIndex.cend()) return false;
+            const SyncLogin* kept = it->record;
+            const bool keptLocal = kept == localIndex.value(it.key(), nullptr);
+            if (kept != *r && !(keptLocal ? equal(*kept, **r) : *kept == **r)) return false;
         }
         return true;
     };

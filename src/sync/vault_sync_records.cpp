@@ -37,7 +37,8 @@ QHash<QUuid, SyncLogin> VaultSync::index(const QList<SyncLogin>& records) {
 }
 
 QHash<QUuid, const SyncLogin*> VaultSync::indexInPlace(const QList<SyncLogin>& records,
-                                                       const QHash<QUuid, const SyncLogin*>* checked) {
+                                                       const QHash<QUuid, const SyncLogin*>* checked,
+                                                       std::vector<char>* identical) {
     // The rule reads nothing but the record's texts, so a record identical to one that passed
     // passes. Identical, not equal: an absent text equals an empty one, which the rule refuses.
     const auto same = [](const std::optional<QString>& a, const std::optional<QString>& b) {
@@ -54,8 +55,12 @@ QHash<QUuid, const SyncLogin*> VaultSync::indexInPlace(const QList<SyncLogin>& r
     };
     QHash<QUuid, const SyncLogin*> result;
     result.reserve(records.size());
-    for (const SyncLogin& record : records) {
-        if (!passedBefore(record) && !syncable(record)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
+    if (identical) identical->assign(static_cast<std::size_t>(records.size()), 0);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const SyncLogin& record = records[i];
+        const bool known = passedBefore(record);
+        if (identical) (*identical)[static_cast<std::size_t>(i)] = known;
+        if (!known && !syncable(record)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
         const qsizetype before = result.size();
         result.insert(record.id, &record);
         if (result.size() == before) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
