@@ -8,7 +8,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace kv::crypto {
 
@@ -37,22 +36,6 @@ private:
 void wipe(QByteArray& data);
 void wipe(QString& text);
 void wipe(std::string& text);
-
-// Wipes every text of a parsed JSON document (nlohmann's types), without recursion so that deep
-// nesting cannot exhaust the stack. The document keeps its shape with empty texts.
-template <typename Json>
-void wipeJson(Json& document) {
-    std::vector<Json*> pending{&document};
-    while (!pending.empty()) {
-        Json* value = pending.back();
-        pending.pop_back();
-        if (value->is_string()) {
-            wipe(value->template get_ref<std::string&>());
-        } else if (value->is_structured()) {
-            for (auto& child : *value) pending.push_back(&child);
-        }
-    }
-}
 
 class CryptoError : public std::runtime_error {
 public:
