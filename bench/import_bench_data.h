@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QString>
 
+#include "import/login_import.h"
+
+#include <benchmark/benchmark.h>
+
 // Export files of the largest size a file import accepts (20,000,000 bytes), as bytes the way
 // they are read from disk. When KV_BENCH_SAMPLES names a folder, each is also written there, so
 // that the reference script (bench/python_reference.py) reads the very same bytes.
@@ -57,6 +61,22 @@ inline QByteArray jsonExport() {
     text += "]}";
     keepSample(text, "export.json");
     return text;
+}
+
+// Rounds of a file import from the file's bytes. The reader takes the bytes and wipes them: each
+// round gets its own copy, made outside the timing.
+inline void importRounds(benchmark::State& state, const QByteArray& bytes) {
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QByteArray file(bytes.constData(), bytes.size());
+        state.ResumeTiming();
+        const auto result = kv::LoginImport::rowsFromUtf8(std::move(file));
+        rows = result.size();
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
 }
 
 } // namespace kv::bench
