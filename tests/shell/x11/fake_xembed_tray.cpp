@@ -4,10 +4,13 @@
 // and runs until it is ended.
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,19 +76,35 @@ int main() {
     std::fflush(stdout);
 
     const xcb_atom_t opcode = atom(c, "_NET_SYSTEM_TRAY_OPCODE");
-    int x = 1200;
+    std::vector<std::pair<xcb_window_t, int>> docked; // icon window, its x in the strip
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+            // A destroyed icon frees its place.
+            const xcb_window_t gone = reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window;
+            docked.erase(std::remove_if(docked.begin(), docked.end(), [&](const auto& d) { return d.first == gone; }),
+                         docked.end());
+        }
         if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
             const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
             // SYSTEM_TRAY_REQUEST_DOCK: data[1] == 0, the icon's window in data[2].
             if (message->type == opcode && message->window == manager && message->data.data32[1] == 0) {
                 const xcb_window_t icon = message->data.data32[2];
-                xcb_reparent_window(c, icon, panel, int16_t(x), int16_t((strip - iconSide) / 2));
+                // A client that sees the manager announced after it docked asks again; like a
+                // real tray, the icon keeps its place.
+                const auto known = std::find_if(docked.begin(), docked.end(), [&](const auto& d) { return d.first == icon; });
+                int at = 1200; // else the first free place from the left end of the strip
+                if (known != docked.end()) {
+                    at = known->second;
+                } else {
+                    while (std::any_of(docked.begin(), docked.end(), [&](const auto& d) { return d.second == at; }))
+                        at += iconSide + 4;
+                    docked.emplace_back(icon, at);
+                }
+                xcb_reparent_window(c, icon, panel, int16_t(at), int16_t((strip - iconSide) / 2));
                 const uint32_t size[] = {iconSide, iconSide};
                 xcb_configure_window(c, icon, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
                 xcb_map_window(c, icon);
                 xcb_flush(c);
-                x += iconSide + 4;
             }
         }
         std::free(event);
