@@ -2,7 +2,8 @@
 
 Usage: bench_table.py BENCH_FOLDER   (scripts/bench.sh builds the folder and calls this)
 
-Every figure is the median of three runs of CPU time. Ratio is reference ÷ result: how many
+Every figure is the median of three runs of CPU time; each run of a benchmark program is a
+process of its own. Ratio is reference ÷ result: how many
 times faster than the reference the measure is.
 """
 import json
@@ -17,20 +18,20 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def run_benchmark(program, env):
-    """Median CPU milliseconds of each benchmark of one program (manual-time ones: their time)."""
-    out = subprocess.run(
-        [program, f"--benchmark_repetitions={RUNS}", "--benchmark_report_aggregates_only=true",
-         "--benchmark_format=json"],
-        check=True, capture_output=True, text=True, env=env).stdout
-    medians = {}
-    for b in json.loads(out)["benchmarks"]:
-        if b.get("aggregate_name") != "median":
-            continue
-        name = b["run_name"].replace("/manual_time", "")
-        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-        manual = "/manual_time" in b["run_name"]
-        medians[name] = (b["real_time"] if manual else b["cpu_time"]) * scale
-    return medians
+    """Median CPU milliseconds of each benchmark of one program (manual-time ones: their time).
+
+    Each run is a process of its own: the scheduler places a process on one CPU for its life, and
+    on a shared machine CPUs differ in speed, so runs in one process would share one draw."""
+    runs = {}
+    for _ in range(RUNS):
+        out = subprocess.run([program, "--benchmark_format=json"],
+                             check=True, capture_output=True, text=True, env=env).stdout
+        for b in json.loads(out)["benchmarks"]:
+            name = b["run_name"].replace("/manual_time", "")
+            scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+            manual = "/manual_time" in b["run_name"]
+            runs.setdefault(name, []).append((b["real_time"] if manual else b["cpu_time"]) * scale)
+    return {name: statistics.median(values) for name, values in runs.items()}
 
 
 def ms(value):
