@@ -48,7 +48,7 @@ public:
     // The configuration the program runs with: addresses from the resolver (public unicast only,
     // recently dead ones last), port 443, the system's certificate authorities. The resolver and
     // the scheduler must outlive every client made with it.
-    static Configuration production(IconAddressResolver& resolver, Scheduler& scheduler = Scheduler::system());
+    static Configuration production(IconAddressResolver& resolver, Scheduler& scheduler);
 
     explicit IconHTTPSClient(Configuration configuration);
 

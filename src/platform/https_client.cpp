@@ -56,7 +56,8 @@ void forget(HttpsRequest& request) {
 }
 
 // Every input by value: the frame owns what it reads after a suspension.
-QCoro::Task<HttpsResponse> exchange(HttpsPolicy policy, HttpsRequest request, CancelToken cancel) {
+QCoro::Task<HttpsResponse> exchange(Scheduler* scheduler, HttpsPolicy policy, HttpsRequest request,
+                                    CancelToken cancel) {
     if (request.url.scheme() != u"https" || request.url.host().isEmpty()) {
         forget(request);
         throw HttpsError(HttpsError::Kind::insecure, "only https is allowed");
@@ -87,7 +88,6 @@ QCoro::Task<HttpsResponse> exchange(HttpsPolicy policy, HttpsRequest request, Ca
     };
     auto state = std::make_shared<State>();
     const qint64 cap = policy.maxBody;
-    Scheduler* scheduler = policy.scheduler;
     // Aborting from the event loop keeps the reply's own signal handling out of our stack.
     const auto abortLater = [guard] {
         if (guard) QMetaObject::invokeMethod(guard.data(), &QNetworkReply::abort, Qt::QueuedConnection);
@@ -151,7 +151,7 @@ QCoro::Task<HttpsResponse> exchange(HttpsPolicy policy, HttpsRequest request, Ca
 } // namespace
 
 QCoro::Task<HttpsResponse> HttpsClient::send(HttpsRequest request, CancelToken cancel) const {
-    return exchange(m_policy, std::move(request), std::move(cancel));
+    return exchange(m_scheduler, m_policy, std::move(request), std::move(cancel));
 }
 
 } // namespace kv

@@ -57,7 +57,6 @@ struct HttpsPolicy {
     qint64 maxBody = 1 << 20;
     // Sent as the User-Agent header when not empty.
     QByteArray userAgent;
-    Scheduler* scheduler = &Scheduler::system();
 };
 
 // The program's HTTPS client for named services: https only, the peer verified, redirects never
@@ -69,7 +68,9 @@ struct HttpsPolicy {
 // (IconHTTPSClient), which a client that resolves names on its own cannot do.
 class HttpsClient {
 public:
-    explicit HttpsClient(HttpsPolicy policy = {}) : m_policy(std::move(policy)) {}
+    // The time limits run on `scheduler` (the program's), which must outlive every request.
+    explicit HttpsClient(Scheduler& scheduler, HttpsPolicy policy = {})
+        : m_scheduler(&scheduler), m_policy(std::move(policy)) {}
 
     const HttpsPolicy& policy() const { return m_policy; }
 
@@ -78,6 +79,7 @@ public:
     QCoro::Task<HttpsResponse> send(HttpsRequest request, CancelToken cancel = {}) const;
 
 private:
+    Scheduler* m_scheduler;
     HttpsPolicy m_policy;
 };
 

@@ -458,7 +458,7 @@ QWidget* AppDelegate::makeRoot() {
         VaultSheetMakers sheets = VaultSheetMakers::standard(
             app.vault(), app.keychain(),
             SyncPanelSheetServices{app.m_services.theme, app.m_services.defaults, app.m_services.clipboard,
-                                   app.m_services.pool, views.play, {}, {}, {}},
+                                   app.m_services.pool, app.m_services.scheduler, views.play, {}, {}, {}},
             ImportGuide::Services{*app.m_applications, *app.m_logos, app.m_services.theme, app.m_services.defaults,
                                   views.play},
             &app);

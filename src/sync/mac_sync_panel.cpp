@@ -281,6 +281,7 @@ QCoro::Task<void> MacSyncPanel::runSync(bool fresh, CancelToken cancel) {
     Vault& vault = m_vault;
     const SyncRun run = m_services.sync;
     WorkPool& pool = m_services.pool;
+    Scheduler& scheduler = m_services.scheduler;
     RunSecrets held;
     std::exception_ptr failure;
 
@@ -326,7 +327,7 @@ QCoro::Task<void> MacSyncPanel::runSync(bool fresh, CancelToken cancel) {
         const SyncBaseline baseline = held.records.applicableBaseline(w.baseline);
         auto exchange = run ? run(held.records.eligible, baseline, w.recoveryKey, destination, w.vaultID, cancel)
                             : VaultSync::sync(pool, held.records.eligible, baseline, w.recoveryKey, destination,
-                                              w.vaultID, {}, cancel);
+                                              w.vaultID, SyncAccountService{{}, nullptr, &scheduler}, cancel);
         SyncResult result = co_await std::move(exchange);
         struct WipeResult {
             SyncResult& result;

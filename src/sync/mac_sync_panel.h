@@ -48,12 +48,14 @@ struct MacSyncPanelServices {
     const MacCopy& copy;
     // Where the sync engine's file and crypto work runs (drained at quit).
     WorkPool& pool;
+    // The program's scheduler: the account service's time limits run on it.
+    Scheduler& scheduler;
     // The process's player (VaultFeedback::play); empty: the panel makes no sound.
     std::function<void(VaultCue)> play = {};
     // The view's directory dialog (this layer has no widgets); without one the folder chooser
     // plays its cue and changes nothing.
     FolderChooser chooseFolder = {};
-    // Empty: VaultSync::sync on `pool`.
+    // Empty: VaultSync::sync on `pool` and `scheduler`.
     SyncRun sync = {};
 };
 

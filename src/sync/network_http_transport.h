@@ -12,21 +12,20 @@ namespace kv {
 
 // The account service's HTTPS: the program's one client (https only, redirects never followed,
 // no cookies, no cache, no stored credentials, no compression, the peer verified) with the
-// service's own limits, its failures told apart as the sync run needs them.
+// service's own limits.
 class NetworkHttpTransport : public HttpTransport {
 public:
     struct Options {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         std::chrono::milliseconds timeout = std::chrono::seconds(25);
         qint64 maxBody = 6 * 1024 * 1024;
-        Scheduler* scheduler = &Scheduler::system();
     };
 
-    NetworkHttpTransport();
-    explicit NetworkHttpTransport(Options options);
+    // The time limits run on `scheduler` (the program's), which must outlive every request.
+    explicit NetworkHttpTransport(Scheduler& scheduler);
+    NetworkHttpTransport(Scheduler& scheduler, Options options);
 
-    // An answer larger than maxBody is HttpTransportError oversized, whatever its status.
-    QCoro::Task<HttpResponse> send(HttpRequest request, CancelToken cancel) override;
+    QCoro::Task<HttpsResponse> send(HttpsRequest request, CancelToken cancel) override;
 
     static HttpsPolicy policy(const Options& options);
 

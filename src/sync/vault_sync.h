@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cancel_token.h"
+#include "platform/clock.h"
 #include "platform/crypto.h"
 #include "platform/work_pool.h"
 #include "sync/http_transport.h"
@@ -35,10 +36,13 @@ struct SyncResult {
     bool operator==(const SyncResult&) const = default;
 };
 
-// How a run reaches the account service.
+// How a run reaches the account service: through `transport`, or else through a transport the
+// run makes on `scheduler` (the program's) and drops as it ends. A run to the account service with
+// neither is refused before anything is sent.
 struct SyncAccountService {
-    QUrl origin;                        // empty: the compiled-in origin
-    HttpTransport* transport = nullptr; // absent: the run makes its own and drops it as it ends
+    QUrl origin; // empty: the compiled-in origin
+    HttpTransport* transport = nullptr;
+    Scheduler* scheduler = nullptr;
 };
 
 // The sync engine: stateless operations. Nothing here touches the vault or the keyring.
@@ -131,9 +135,10 @@ public:
     static QUrl accountDevices();
     // The device token travels in a header, so only 1 to 4096 visible ASCII characters pass.
     static bool validToken(const QString& token);
-    // One request; 200/201 give the body, 401/403 credential, 409 changed, 413 tooLarge, any
-    // other answer service. Transport errors and Cancelled pass on unchanged.
-    static QCoro::Task<QByteArray> call(HttpTransport& transport, HttpRequest request, CancelToken cancel);
+    // One request; 200/201 give the body, 401/403 credential, 409 changed, 413 tooLarge, an
+    // answer over the transport's cap or any other answer service. HttpsError and Cancelled pass
+    // on unchanged.
+    static QCoro::Task<QByteArray> call(HttpTransport& transport, HttpsRequest request, CancelToken cancel);
 
     // The one entry point: checks the key, then exchanges with the destination. Merge and folder
     // work run on the process's pool (`pool`, which drains at quit through the same token); the

@@ -21,16 +21,12 @@ bool VaultSync::validToken(const QString& token) {
     return std::all_of(token.begin(), token.end(), [](QChar c) { return c.unicode() >= 0x21 && c.unicode() <= 0x7E; });
 }
 
-QCoro::Task<QByteArray> VaultSync::call(HttpTransport& transport, HttpRequest request, CancelToken cancel) {
-    HttpResponse response;
-    try {
-        QCoro::Task<HttpResponse> sending = transport.send(std::move(request), cancel);
-        response = co_await std::move(sending);
-    } catch (const HttpTransportError& error) {
-        // Our own cap on the answer's size: an unusable answer, not a transport failure.
-        if (error.kind() != HttpTransportError::Kind::oversized) throw;
-        throw SyncFailure(SyncFailure::Kind::service);
-    }
+QCoro::Task<QByteArray> VaultSync::call(HttpTransport& transport, HttpsRequest request, CancelToken cancel) {
+    QCoro::Task<HttpsResponse> sending = transport.send(std::move(request), cancel);
+    HttpsResponse response = co_await std::move(sending);
+    // Our own cap on the answer's size, whatever its status: an unusable answer, not a transport
+    // failure.
+    if (response.oversized) throw SyncFailure(SyncFailure::Kind::service);
     switch (response.status) {
     case 200:
     case 201: co_return std::move(response.body);

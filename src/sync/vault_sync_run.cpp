@@ -6,6 +6,8 @@
 #include "sync/sync_json.h"
 #include "vault/login.h"
 
+#include <stdexcept>
+
 namespace kv {
 
 namespace {
@@ -50,11 +52,12 @@ QCoro::Task<SyncResult> VaultSync::sync(WorkPool& pool, QList<SyncLogin> local, 
     if (!validToken(destination.token)) throw SyncFailure(SyncFailure::Kind::credential);
     const QUrl origin = account.origin.isEmpty() ? defaultOrigin() : account.origin;
     if (origin.scheme() != u"https" || origin.host().isEmpty())
-        throw HttpTransportError(HttpTransportError::Kind::insecure, "only https is allowed");
+        throw HttpsError(HttpsError::Kind::insecure, "only https is allowed");
     std::unique_ptr<HttpTransport> owned;
     HttpTransport* transport = account.transport;
     if (!transport) {
-        owned = std::make_unique<NetworkHttpTransport>();
+        if (!account.scheduler) throw std::invalid_argument("an account run needs a transport or a scheduler");
+        owned = std::make_unique<NetworkHttpTransport>(*account.scheduler);
         transport = owned.get();
     }
 
@@ -63,7 +66,7 @@ QCoro::Task<SyncResult> VaultSync::sync(WorkPool& pool, QList<SyncLogin> local, 
     const crypto::SecureBytes token(destination.token.toLatin1());
     crypto::wipe(destination.token);
     const auto request = [&](QByteArray method) {
-        HttpRequest r;
+        HttpsRequest r;
         r.method = std::move(method);
         r.url = endpoint(origin);
         QByteArray authorization;
@@ -86,7 +89,7 @@ QCoro::Task<SyncResult> VaultSync::sync(WorkPool& pool, QList<SyncLogin> local, 
     if (!merge.upload) co_return merge.result;
     cancel.throwIfCancelled();
 
-    HttpRequest put = request("PUT");
+    HttpsRequest put = request("PUT");
     put.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
     put.body = SyncJson::encodeUpdate(remote.revision, encoding::base64Encode(*merge.upload));
     QCoro::Task<QByteArray> writing = call(*transport, std::move(put), cancel);

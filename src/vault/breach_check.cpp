@@ -96,7 +96,7 @@ namespace {
 constexpr std::chrono::seconds idleLimit{8};
 constexpr std::chrono::seconds totalLimit{12};
 
-QCoro::Task<Response> fetchRange(QString prefix, LiveSettings settings) {
+QCoro::Task<Response> fetchRange(QString prefix, LiveSettings settings, Scheduler* scheduler) {
     if (prefix.size() != 5 || !allOf(prefix, isAsciiHex)) throw Failure(Failure::Kind::invalid);
     QUrl url = settings.origin;
     url.setPath(QStringLiteral("/range/") + prefix);
@@ -109,7 +109,6 @@ QCoro::Task<Response> fetchRange(QString prefix, LiveSettings settings) {
     policy.idleLimit = idleLimit;
     policy.maxBody = maximumBodyBytes;
     policy.userAgent = "Kestravond Password";
-    policy.scheduler = settings.scheduler;
     HttpsRequest request;
     request.url = url;
     request.headers.append(std::pair<QByteArray, QByteArray>("Add-Padding", "true"));
@@ -117,7 +116,7 @@ QCoro::Task<Response> fetchRange(QString prefix, LiveSettings settings) {
     HttpsResponse response;
     try {
         // A client per lookup: concurrent lookups share nothing.
-        QCoro::Task<HttpsResponse> sending = HttpsClient(std::move(policy)).send(std::move(request));
+        QCoro::Task<HttpsResponse> sending = HttpsClient(*scheduler, std::move(policy)).send(std::move(request));
         response = co_await std::move(sending);
     } catch (const HttpsError& error) {
         throw TransportError(error.kind() == HttpsError::Kind::timeout);
@@ -130,10 +129,12 @@ QCoro::Task<Response> fetchRange(QString prefix, LiveSettings settings) {
 
 } // namespace
 
-Transport liveWith(LiveSettings settings) {
-    return [settings](QString prefix) { return fetchRange(std::move(prefix), settings); };
+Transport liveWith(LiveSettings settings, Scheduler& scheduler) {
+    return [settings, scheduler = &scheduler](QString prefix) {
+        return fetchRange(std::move(prefix), settings, scheduler);
+    };
 }
 
-Transport live() { return liveWith(LiveSettings{}); }
+Transport live(Scheduler& scheduler) { return liveWith(LiveSettings{}, scheduler); }
 
 } // namespace kv::BreachCheck

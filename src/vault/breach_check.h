@@ -70,13 +70,13 @@ struct LiveSettings {
     QUrl origin = QUrl(QStringLiteral("https://api.pwnedpasswords.com"));
     // Replaces the system's trusted roots when not empty (tests with a CA of their own).
     QList<QSslCertificate> trustedRoots;
-    Scheduler* scheduler = &Scheduler::system();
 };
 
-// The transport that asks the real range service.
-Transport live();
+// The transport that asks the real range service; its time limits run on `scheduler` (the
+// program's), which must outlive every lookup.
+Transport live(Scheduler& scheduler);
 // The same transport against other settings (tests only).
-Transport liveWith(LiveSettings settings);
+Transport liveWith(LiveSettings settings, Scheduler& scheduler);
 
 } // namespace BreachCheck
 } // namespace kv

@@ -54,6 +54,7 @@ MacSyncPanel::Services panelServices(const SyncPanelSheetServices& services, con
     return MacSyncPanel::Services{services.clipboard,
                                   copy,
                                   services.pool,
+                                  services.scheduler,
                                   services.play ? services.play : std::function<void(VaultCue)>([](VaultCue) {}),
                                   services.chooseFolder ? services.chooseFolder : std::move(chooser),
                                   services.sync};

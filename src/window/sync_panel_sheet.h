@@ -40,6 +40,8 @@ struct SyncPanelSheetServices {
     Clipboard& clipboard;
     // Where the sync engine's file and crypto work runs (the process's pool, drained at quit).
     WorkPool& pool;
+    // The program's scheduler: the account service's time limits run on it.
+    Scheduler& scheduler;
     // Strikes a cue (the sound player's play).
     std::function<void(VaultCue)> play;
     // The sync engine; empty for the program's own.

@@ -179,6 +179,7 @@ private:
 
 TEST(IconAddressResolver, LookupsWhoseRequestIsOverAreSkipped) {
     test::VirtualClock clock;
+    test::VirtualScheduler scheduler{clock};
     IconDeadAddresses dead(clock);
     LookupGate gate;
     IconAddressResolver resolver(dead, [&](const QString& host) { return gate.lookup(host); }, 1);
@@ -191,7 +192,7 @@ TEST(IconAddressResolver, LookupsWhoseRequestIsOverAreSkipped) {
     for (QFuture<QStringList>& future : over) future.cancel();
 
     // So does an icon request that is cancelled while its name is being looked up.
-    const IconHTTPSClient client(IconHTTPSClient::production(resolver));
+    const IconHTTPSClient client(IconHTTPSClient::production(resolver, scheduler));
     std::unique_ptr<IconHTTPSRequest> request = client.request(QUrl(QStringLiteral("https://icon.example-shop.com/favicon.ico")),
                                                                IconResource::image);
     ASSERT_TRUE(request);

@@ -302,6 +302,8 @@ TEST_F(IconHttpsClientTest, UrlsThatMayNotBeFetchedNeverReachTheNetwork) {
 
 TEST(IconHttpsClientProduction, RefusesAPrivateAddressWithoutConnecting) {
     IconDeadAddresses dead(Clock::system());
+    VirtualClock clock;
+    VirtualScheduler scheduler{clock};
     std::atomic<QThread*> lookupThread{nullptr};
     std::atomic<int> lookups{0};
     IconAddressResolver resolver(dead, [&](const QString& host) {
@@ -310,8 +312,9 @@ TEST(IconHttpsClientProduction, RefusesAPrivateAddressWithoutConnecting) {
         EXPECT_EQ(host, kHost);
         return QStringList{QStringLiteral("127.0.0.1")};
     });
-    const IconHTTPSClient::Configuration production = IconHTTPSClient::production(resolver);
+    const IconHTTPSClient::Configuration production = IconHTTPSClient::production(resolver, scheduler);
     EXPECT_EQ(production.port, 443);
+    EXPECT_EQ(production.scheduler, &scheduler);
     ASSERT_TRUE(production.trustedRoots);
     EXPECT_EQ(production.trustedRoots(), QSslConfiguration::systemCaCertificates());
     EXPECT_EQ(production.deadAddresses, &dead);

@@ -48,8 +48,7 @@ struct HttpsClientTest : ::testing::Test {
         policy.tls = test::HttpsTestServer::clientTls();
         policy.maxBody = maxBody;
         policy.userAgent = "Kestravond Password";
-        policy.scheduler = &scheduler;
-        return HttpsClient(policy);
+        return HttpsClient(scheduler, policy);
     }
 
     HttpsRequest get(const QByteArray& path = "/") {

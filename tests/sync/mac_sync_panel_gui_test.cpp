@@ -144,7 +144,7 @@ TEST_F(SyncPanelKeychain, SyncsIntoAndDisconnectsTheSelectedItemOnly) {
     const MacSyncConnection account{kOtherKey, QStringLiteral("t"), std::nullopt, {}, std::nullopt};
     account.save(keychain.account.store());
 
-    MacSyncPanel::Services services{clipboard, text.copy, pool};
+    MacSyncPanel::Services services{clipboard, text.copy, pool, Scheduler::system()};
     services.play = [](VaultCue) {};
     services.sync = engine.run();
     services.chooseFolder = [&](const QString&) { return MacSyncPanel::FolderChoice{true, syncDir.path()}; };

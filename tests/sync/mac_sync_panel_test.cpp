@@ -583,7 +583,7 @@ TEST_F(SyncPanel, OwnerCheckedActionsWaitTheirTurnAndReportFailures) {
     };
     FailingErase failing;
     failing.data = folderStore.data;
-    MacSyncPanel::Services services{clipboard, text.copy, pool};
+    MacSyncPanel::Services services{clipboard, text.copy, pool, scheduler};
     services.play = [this](VaultCue cue) { cues.push_back(cue); };
     MacSyncPanel other(vault, failing, accountStore, services);
     expire();
@@ -692,7 +692,7 @@ namespace {
 TEST_F(SyncPanel, FolderChooserAnswersAfterTheSheetMovedOn) {
     auto panel = makePanel();
     open(*panel, MacSyncProvider::folder);
-    MacSyncPanel::Services services{clipboard, text.copy, pool};
+    MacSyncPanel::Services services{clipboard, text.copy, pool, scheduler};
     services.play = [this](VaultCue cue) { cues.push_back(cue); };
 
     services.chooseFolder = [&](const QString&) {

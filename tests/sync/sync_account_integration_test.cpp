@@ -12,9 +12,13 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace kv;
 using namespace kv::test;
@@ -39,8 +43,7 @@ struct Account : ::testing::Test {
     std::unique_ptr<NetworkHttpTransport> makeTransport(const QSslConfiguration& tls) {
         NetworkHttpTransport::Options options;
         options.tls = tls;
-        options.scheduler = &scheduler;
-        return std::make_unique<NetworkHttpTransport>(options);
+        return std::make_unique<NetworkHttpTransport>(scheduler, options);
     }
 
     QCoro::Task<SyncResult> run(QList<SyncLogin> local = kRecords, SyncBaseline baseline = {},
@@ -104,8 +107,8 @@ TEST_F(Account, StatusTable) {
     try {
         runTask(run());
         ADD_FAILURE() << "a non-HTTP peer should fail";
-    } catch (const HttpTransportError& e) {
-        EXPECT_EQ(e.kind(), HttpTransportError::Kind::network);
+    } catch (const HttpsError& e) {
+        EXPECT_EQ(e.kind(), HttpsError::Kind::network);
     }
     EXPECT_GE(server.requests.size(), 1);
     EXPECT_LE(server.requests.size(), 4);
@@ -158,8 +161,8 @@ TEST_F(Account, AStalledServerTimesOutUnlikeACancel) {
     const auto watch = [](QCoro::Task<SyncResult> task, Ending* ending) -> QCoro::Task<void> {
         try {
             co_await std::move(task);
-        } catch (const HttpTransportError& e) {
-            ending->timedOut = e.kind() == HttpTransportError::Kind::timeout;
+        } catch (const HttpsError& e) {
+            ending->timedOut = e.kind() == HttpsError::Kind::timeout;
         } catch (const SyncFailure& f) {
             ending->failure = f.kind();
         }
@@ -204,14 +207,50 @@ TEST_F(Account, AStalledServerTimesOutUnlikeACancel) {
     EXPECT_TRUE(waitUntil([&] { return sawCancel; }));
 }
 
+// Without a transport of its own the run makes one on the scheduler it is handed: the time limit
+// is that scheduler's, whose 25 s pass here at once. Handed neither, it refuses before connecting.
+TEST_F(Account, ARunWithoutATransportKeepsTimeOnTheSchedulerItIsHanded) {
+    // Takes connections and never says a word, so the TLS handshake stalls.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    QList<QTcpSocket*> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection()) held.append(socket);
+    });
+    const QUrl origin(QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()));
+    const auto start = [&](SyncAccountService account) {
+        return VaultSync::sync(pool, kRecords, {}, kKey, SyncDestination::account(kToken), std::nullopt, account, {});
+    };
+
+    EXPECT_THROW(runTask(start(SyncAccountService{origin, nullptr, nullptr})), std::invalid_argument);
+
+    bool done = false;
+    std::optional<HttpsError::Kind> failure;
+    const auto watch = [&](QCoro::Task<SyncResult> task) -> QCoro::Task<void> {
+        try {
+            co_await std::move(task);
+        } catch (const HttpsError& e) {
+            failure = e.kind();
+        }
+        done = true;
+    };
+    auto watching = watch(start(SyncAccountService{origin, nullptr, &scheduler}));
+    ASSERT_TRUE(waitUntil([&] { return !held.isEmpty(); }));
+    // The connection from the refused run, had there been one, came first.
+    EXPECT_EQ(held.size(), 1);
+    scheduler.advance(std::chrono::seconds(25));
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(failure, HttpsError::Kind::timeout);
+}
+
 TEST_F(Account, OnlyTheInjectedCaIsTrustedAndOnlyHttps) {
     server.serveVault(kToken.toLatin1());
     transport = makeTransport(QSslConfiguration::defaultConfiguration());
     try {
         runTask(run());
         ADD_FAILURE() << "the handshake should fail";
-    } catch (const HttpTransportError& e) {
-        EXPECT_EQ(e.kind(), HttpTransportError::Kind::tls);
+    } catch (const HttpsError& e) {
+        EXPECT_EQ(e.kind(), HttpsError::Kind::tls);
     }
     EXPECT_GE(server.connections, 1);
     EXPECT_TRUE(server.requests.isEmpty());
@@ -225,12 +264,12 @@ TEST_F(Account, OnlyTheInjectedCaIsTrustedAndOnlyHttps) {
     try {
         runTask(std::move(task));
         ADD_FAILURE() << "http should be refused";
-    } catch (const HttpTransportError& e) {
-        EXPECT_EQ(e.kind(), HttpTransportError::Kind::insecure);
+    } catch (const HttpsError& e) {
+        EXPECT_EQ(e.kind(), HttpsError::Kind::insecure);
     }
-    HttpRequest direct;
+    HttpsRequest direct;
     direct.url = plain;
-    EXPECT_THROW(runTask(transport->send(direct, {})), HttpTransportError);
+    EXPECT_THROW(runTask(transport->send(direct, {})), HttpsError);
     EXPECT_EQ(server.connections, before);
 }
 

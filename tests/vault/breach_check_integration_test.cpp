@@ -99,8 +99,7 @@ protected:
         BreachCheck::LiveSettings settings;
         settings.origin = server.origin();
         if (trustTestCa) settings.trustedRoots = {material->ca};
-        settings.scheduler = &scheduler;
-        return BreachCheck::liveWith(settings);
+        return BreachCheck::liveWith(settings, scheduler);
     }
 
     static inline const test::TestCertificates* material = nullptr;
@@ -200,9 +199,9 @@ TEST_F(BreachCheckLiveTest, ARefusedConnectionIsANetworkFailure) {
     BreachCheck::LiveSettings settings;
     settings.origin = QUrl(QStringLiteral("https://127.0.0.1:%1").arg(port));
     settings.trustedRoots = {material->ca};
-    settings.scheduler = &scheduler;
     Outcome outcome;
-    auto running = observe(BreachCheck::lookup(QStringLiteral("P@ssw0rd"), BreachCheck::liveWith(settings)), &outcome);
+    auto running =
+        observe(BreachCheck::lookup(QStringLiteral("P@ssw0rd"), BreachCheck::liveWith(settings, scheduler)), &outcome);
     ASSERT_TRUE(test::waitUntil([&] { return outcome.done; }));
     EXPECT_EQ(outcome.failure, Kind::network);
 }

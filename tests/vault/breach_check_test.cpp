@@ -1,5 +1,6 @@
 #include "vault/breach_check.h"
 #include "support/run_task.h"
+#include "support/virtual_time.h"
 
 #include <gtest/gtest.h>
 
@@ -201,14 +202,17 @@ TEST(BreachCheckTest, EmptyPasswordSendsNothing) {
 }
 
 TEST(BreachCheckTest, LiveTransportRefusesABadPrefixOrOriginWithoutSending) {
+    test::VirtualClock clock;
+    test::VirtualScheduler scheduler{clock};
     for (const QString& prefix : {QStringLiteral("21BD"), QStringLiteral("21BD1A"), QStringLiteral("21BG1"),
                                   QStringLiteral("21/D1")}) {
         SCOPED_TRACE(prefix.toStdString());
-        EXPECT_EQ(failureOf([&] { test::runTask(BreachCheck::live()(prefix)); }), Kind::invalid);
+        EXPECT_EQ(failureOf([&] { test::runTask(BreachCheck::live(scheduler)(prefix)); }), Kind::invalid);
     }
     BreachCheck::LiveSettings plain;
     plain.origin = QUrl(QStringLiteral("http://127.0.0.1:9"));
-    EXPECT_EQ(failureOf([&] { test::runTask(BreachCheck::liveWith(plain)(QStringLiteral("21BD1"))); }), Kind::invalid);
+    EXPECT_EQ(failureOf([&] { test::runTask(BreachCheck::liveWith(plain, scheduler)(QStringLiteral("21BD1"))); }),
+              Kind::invalid);
 }
 
 } // namespace

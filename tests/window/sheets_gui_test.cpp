@@ -87,7 +87,8 @@ protected:
     }
     void showWithSheets(QSize size) {
         show(size, VaultSheetMakers::standard(vault, sheetKeychain,
-                                              SyncPanelSheetServices{theme, defaults, clipboard, pool, {}, {}, {}, {}},
+                                              SyncPanelSheetServices{theme, defaults, clipboard, pool, scheduler, {},
+                                                                     {}, {}, {}},
                                               ImportGuide::Services{applications, logos, theme, defaults, {}},
                                               &imports));
     }

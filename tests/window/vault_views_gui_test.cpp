@@ -297,7 +297,7 @@ TEST_F(VaultViewsTest, TheSyncSheetAndTheImportGuideComeAndGoWithTheirFlags) {
     ImportLogos logos;
     show(QSize(960, 640),
          VaultSheetMakers::standard(vault, keychain,
-                                    SyncPanelSheetServices{theme, defaults, clipboard, pool, {}, {}, {}, {}},
+                                    SyncPanelSheetServices{theme, defaults, clipboard, pool, scheduler, {}, {}, {}, {}},
                                     ImportGuide::Services{applications, logos, theme, defaults, {}}, &imports));
     open();
     model.toggleReveal(); // nothing chosen: nothing to reveal, but the sync button forgets secrets anyway

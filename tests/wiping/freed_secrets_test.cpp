@@ -106,13 +106,13 @@ public:
         crypto::wipe(m_authorization);
     }
 
-    QCoro::Task<HttpResponse> send(HttpRequest request, CancelToken) override {
+    QCoro::Task<HttpsResponse> send(HttpsRequest request, CancelToken) override {
         bool authorized = false;
         for (auto& [name, value] : request.headers) {
             if (name == "Authorization") authorized = value == m_authorization;
             crypto::wipe(value);
         }
-        HttpResponse response;
+        HttpsResponse response;
         if (!authorized) {
             response.status = 401;
         } else if (request.method == "GET") {

@@ -172,7 +172,8 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                     MacSyncConnection{kKey, QStringLiteral("device-token"), std::nullopt, {}, QUuid::createUuid()}.encoded();
             }
             Gate engine;
-            SyncPanelSheet::Services services{theme, defaults, clipboard, pool, {}, {}, {}, [](const QUrl&) {}};
+            SyncPanelSheet::Services services{theme, defaults, clipboard, pool, Scheduler::system(), {}, {}, {},
+                                              [](const QUrl&) {}};
             services.sync = [&engine](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination,
                                       std::optional<QUuid>, CancelToken) -> QCoro::Task<SyncResult> {
                 co_await engine.wait();

@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
         .icons = &icons.services(),
         .iconCaches = icons.caches(),
         .attachIconCache = [&icons](const QByteArray& key) { icons.attach(key); },
-        .breachTransport = kv::BreachCheck::live(),
+        .breachTransport = kv::BreachCheck::live(platform.scheduler()),
         .strings = {},
     };
     kv::AppParts parts;
