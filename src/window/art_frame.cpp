@@ -1,7 +1,7 @@
 #include "window/art_frame.h"
 
-#include "design/mac_art_response.h"
-#include "design/mac_window_components.h"
+#include "design/art_response.h"
+#include "design/window_components.h"
 #include "design/password_icon_tile.h"
 #include "design/password_mark.h"
 #include "design/theme.h"
@@ -15,7 +15,7 @@
 namespace kv {
 
 ArtFrame::ArtFrame(double side, bool keyTurn, Art art, QWidget* parent)
-    : QWidget(parent), m_art(std::move(art)), m_response(new MacArtResponse(this, keyTurn)) {
+    : QWidget(parent), m_art(std::move(art)), m_response(new ArtResponse(this, keyTurn)) {
     const int whole = int(std::ceil(side));
     setFixedSize(whole, whole);
     ViewAccessibility::hide(this);
@@ -25,13 +25,13 @@ ArtFrame::ArtFrame(double side, bool keyTurn, Art art, QWidget* parent)
 ArtFrame::Art ArtFrame::fingerprint() {
     return [](QPainter& painter, const QRectF& rect) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(MacKeyMark().path(rect), MacVaultFingerprint::ink(Theme::current().isDark()));
+        painter.fillPath(KeyMark().path(rect), VaultFingerprint::ink(Theme::current().isDark()));
     };
 }
 
 ArtFrame::Art ArtFrame::appIcon() {
     return [](QPainter& painter, const QRectF& rect) {
-        const QRectF tile = MacAppIcon::tileRect(rect.width()).translated(rect.topLeft());
+        const QRectF tile = AppIcon::tileRect(rect.width()).translated(rect.topLeft());
         PasswordIconTile::paint(painter, tile);
     };
 }

@@ -8,7 +8,7 @@ class QPainter;
 
 namespace kv {
 
-class MacArtResponse;
+class ArtResponse;
 
 // Artwork that answers the pointer (brighter and larger on hover, darker and smaller when
 // pressed; with keyTurn it also turns a little, like a key): the artwork is drawn by a function
@@ -20,7 +20,7 @@ public:
 
     ArtFrame(double side, bool keyTurn, Art art, QWidget* parent = nullptr);
 
-    MacArtResponse& response() const { return *m_response; }
+    ArtResponse& response() const { return *m_response; }
 
     // The program's mark in the fingerprint colours, and the program's icon tile inset as the
     // app icon is.
@@ -35,7 +35,7 @@ protected:
 
 private:
     Art m_art;
-    MacArtResponse* m_response;
+    ArtResponse* m_response;
 };
 
 } // namespace kv

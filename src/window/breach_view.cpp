@@ -1,6 +1,6 @@
 #include "window/breach_view.h"
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "design/theme.h"
 #include "design/vault_type.h"
 #include "window/ink_label.h"
@@ -55,7 +55,7 @@ BreachView::BreachView(VaultModel& model, const VaultViewServices& services, Vau
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
-    m_button = new MacVaultButton(QString(), MacVaultButton::Kind::secondary);
+    m_button = new VaultButton(QString(), VaultButton::Kind::secondary);
     m_button->setSymbol(QStringLiteral("checkmark.shield"));
     m_button->setObjectName(QStringLiteral("breach-check"));
     column->addWidget(m_button, 0, Qt::AlignLeading);
@@ -69,7 +69,7 @@ BreachView::BreachView(VaultModel& model, const VaultViewServices& services, Vau
     connect(m_button, &QAbstractButton::clicked, this, &BreachView::check);
     connect(&m_model, &VaultModel::breachChanged, this, &BreachView::follow);
     connect(&m_fade, &Animated::valueChanged, this, [this](double value) { m_opacity->setOpacity(std::clamp(value, 0.0, 1.0)); });
-    connect(&m_words, &MacCopy::selectionChanged, this, &BreachView::retranslate);
+    connect(&m_words, &Copy::selectionChanged, this, &BreachView::retranslate);
     retranslate();
 }
 

@@ -2,7 +2,7 @@
 
 #include "design/motion.h"
 #include "text/format.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 #include "window/vault_model.h"
 #include "window/vault_view_services.h"
 
@@ -12,7 +12,7 @@ class QGraphicsOpacityEffect;
 
 namespace kv {
 
-class MacVaultButton;
+class VaultButton;
 class InkLabel;
 
 // The breach check of one password: a button that starts the model's check and the message of
@@ -41,7 +41,7 @@ public:
     void setReady(bool ready);
     bool ready() const { return m_ready; }
 
-    MacVaultButton* button() const { return m_button; }
+    VaultButton* button() const { return m_button; }
     InkLabel* messageLabel() const { return m_message; }
     // The message's opacity now (it fades in after each change of state).
     double messageOpacity() const { return m_fade.value(); }
@@ -54,11 +54,11 @@ private:
     VaultModel& m_model;
     VaultViewServices m_services;
     VaultModel::PasswordSource m_password;
-    MacCopy m_words;
+    Copy m_words;
     bool m_ready = true;
     int m_shownKind = -1;
     bool m_keepsFocus = false;
-    MacVaultButton* m_button;
+    VaultButton* m_button;
     InkLabel* m_message;
     QGraphicsOpacityEffect* m_opacity;
     Animated m_fade{1};

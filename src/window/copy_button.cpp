@@ -11,10 +11,10 @@
 namespace kv {
 
 CopyButton::CopyButton(QString spoken, const VaultViewServices& services, Kind kind, QWidget* parent)
-    : MacVaultButton(QString(), kind, parent), m_words(services.defaults, nullptr, services.strings), m_theme(services.theme),
+    : VaultButton(QString(), kind, parent), m_words(services.defaults, nullptr, services.strings), m_theme(services.theme),
       m_spoken(std::move(spoken)) {
     ViewAccessibility::setValue(this, QString());
-    connect(&m_words, &MacCopy::selectionChanged, this, &CopyButton::retranslate);
+    connect(&m_words, &Copy::selectionChanged, this, &CopyButton::retranslate);
     connect(&m_progress, &Animated::valueChanged, this, &CopyButton::refresh);
     retranslate();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/mac_vault_button.h"
-#include "text/mac_copy.h"
+#include "design/vault_button.h"
+#include "text/copy.h"
 #include "window/vault_view_services.h"
 
 namespace kv {
@@ -10,7 +10,7 @@ namespace kv {
 // "Copied" while done. The caller derives done from the model's short-lived copied marker and
 // connects clicked to its copy operation; it also chooses the kind. Screen readers hear the
 // spoken key as its name and "Copied" as its value while done.
-class CopyButton : public MacVaultButton {
+class CopyButton : public VaultButton {
     Q_OBJECT
 public:
     CopyButton(QString spoken, const VaultViewServices& services, Kind kind = Kind::inline_, QWidget* parent = nullptr);
@@ -36,7 +36,7 @@ private:
     void retranslate();
     double copiedWidth() const;
 
-    MacCopy m_words;
+    Copy m_words;
     Theme& m_theme;
     QString m_spoken;
     bool m_done = false;

@@ -1,6 +1,6 @@
 #include "window/draft_idle_reminder.h"
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "design/vault_type.h"
 #include "vault/auto_lock.h"
 #include "window/announcer.h"
@@ -16,7 +16,7 @@ DraftIdleReminder::DraftIdleReminder(AutoLock& timer, const VaultViewServices& s
     setObjectName(QStringLiteral("draft-idle-reminder"));
     m_warning = new InkLabel(services.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold), true);
     m_warning->setObjectName(QStringLiteral("idle-warning"));
-    m_button = new MacVaultButton(QString(), MacVaultButton::Kind::secondary);
+    m_button = new VaultButton(QString(), VaultButton::Kind::secondary);
     m_button->setObjectName(QStringLiteral("idle-continue"));
     m_arrangement = new FirstThatFits(
         FirstThatFits::Row{{{m_warning, 0, false}, {nullptr, minimumGap, false}, {m_button, 0, false}}, 8,
@@ -30,7 +30,7 @@ DraftIdleReminder::DraftIdleReminder(AutoLock& timer, const VaultViewServices& s
         if (m_timer) m_timer->touch();
     });
     connect(&timer, &AutoLock::isWarningChanged, this, &DraftIdleReminder::follow);
-    connect(&m_words, &MacCopy::selectionChanged, this, &DraftIdleReminder::retranslate);
+    connect(&m_words, &Copy::selectionChanged, this, &DraftIdleReminder::retranslate);
     retranslate();
     if (!timer.isWarning()) hide();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/mac_copy.h"
+#include "text/copy.h"
 #include "window/vault_view_services.h"
 
 #include <QPointer>
@@ -10,7 +10,7 @@ namespace kv {
 
 class AutoLock;
 class FirstThatFits;
-class MacVaultButton;
+class VaultButton;
 class InkLabel;
 
 // The add/edit sheet's warning that the vault is about to lock for inactivity, with a button
@@ -23,7 +23,7 @@ public:
     DraftIdleReminder(AutoLock& timer, const VaultViewServices& services, QWidget* parent = nullptr);
 
     InkLabel* warning() const { return m_warning; }
-    MacVaultButton* button() const { return m_button; }
+    VaultButton* button() const { return m_button; }
     FirstThatFits* arrangement() const { return m_arrangement; }
 
     static constexpr int minimumGap = 8;
@@ -35,9 +35,9 @@ private:
 
     QPointer<AutoLock> m_timer;
     VaultViewServices m_services;
-    MacCopy m_words;
+    Copy m_words;
     InkLabel* m_warning;
-    MacVaultButton* m_button;
+    VaultButton* m_button;
     FirstThatFits* m_arrangement;
 };
 

@@ -1,10 +1,10 @@
 #include "window/draft_sheet.h"
 
-#include "design/mac_language_environment.h"
-#include "design/mac_preferences.h"
+#include "design/language_environment.h"
+#include "design/preferences.h"
 #include "design/file_chooser.h"
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/symbols.h"
 #include "design/theme.h"
 #include "design/vault_field.h"
@@ -78,7 +78,7 @@ protected:
         QPainter painter(this);
         const bool dark = m_theme.isDark();
         VaultFinish::paintPane(painter, rect(), dark);
-        MacBarLight::paint(painter, rect(), dark);
+        BarLight::paint(painter, rect(), dark);
     }
 
 private:
@@ -86,9 +86,9 @@ private:
 };
 
 // "More options": a chevron that turns a quarter while the options show, then the text.
-class MoreOptionsButton : public MacVaultButton {
+class MoreOptionsButton : public VaultButton {
 public:
-    explicit MoreOptionsButton(Theme& theme) : MacVaultButton(QString(), Kind::inline_), m_theme(theme) {
+    explicit MoreOptionsButton(Theme& theme) : VaultButton(QString(), Kind::inline_), m_theme(theme) {
         connect(&m_turn, &Animated::valueChanged, this, &MoreOptionsButton::refresh);
     }
     void setOpen(bool open) {
@@ -142,7 +142,7 @@ QCoro::Task<QString> passwordOf(QPointer<DraftSheet> sheet) {
     co_return sheet->passwordEdit()->text();
 }
 
-const QString vaultWindowName = MacPreferences::vaultWindowID;
+const QString vaultWindowName = Preferences::vaultWindowID;
 
 QWidget* vaultWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -205,7 +205,7 @@ DraftSheet::DraftSheet(VaultModel& model, AutoLock* idleTimer, StrengthEstimator
     setObjectName(QStringLiteral("draft-sheet"));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_StyledBackground, false);
-    macLanguageEnvironment(this, m_services.defaults);
+    languageEnvironment(this, m_services.defaults);
     if (const std::optional<VaultModel::Draft>& draft = m_model.draft()) {
         m_draftID = draft->id;
         m_adding = !draft->loginID;
@@ -219,7 +219,7 @@ DraftSheet::DraftSheet(VaultModel& model, AutoLock* idleTimer, StrengthEstimator
     retranslate();
     size();
     connect(&m_model, &VaultModel::draftChanged, this, &DraftSheet::followModel);
-    connect(&m_words, &MacCopy::selectionChanged, this, &DraftSheet::retranslate);
+    connect(&m_words, &Copy::selectionChanged, this, &DraftSheet::retranslate);
 }
 
 DraftSheet::~DraftSheet() {
@@ -239,7 +239,7 @@ void DraftSheet::build() {
     column->setSpacing(0);
 
     // 1. Header band.
-    m_header = new MacHeaderBand(QString());
+    m_header = new HeaderBand(QString());
     column->addWidget(m_header);
 
     // 2. The form, scrolling.
@@ -304,7 +304,7 @@ void DraftSheet::build() {
 
     // Password: the generator above; the secret and its eye button in one field.
     {
-        m_generate = new MacVaultButton(QString(), MacVaultButton::Kind::inline_);
+        m_generate = new VaultButton(QString(), VaultButton::Kind::inline_);
         m_generate->setSymbol(QStringLiteral("dice"));
         m_generate->setObjectName(QStringLiteral("draft-generate"));
         connect(m_generate, &QAbstractButton::clicked, this, &DraftSheet::generatePassword);
@@ -337,7 +337,7 @@ void DraftSheet::build() {
         m_strength->setObjectName(QStringLiteral("draft-strength"));
         m_strength->setInput(m_passwordRevision);
         checks->addWidget(m_strength);
-        checks->addWidget(new MacRule);
+        checks->addWidget(new Rule);
         m_breach = new BreachView(m_model, m_services, [this] { return passwordOf(QPointer<DraftSheet>(this)); });
         m_breach->setObjectName(QStringLiteral("draft-breach"));
         checks->addWidget(m_breach);
@@ -369,11 +369,11 @@ void DraftSheet::build() {
         m_pictureIcon = new LoginIcon(m_services, 36);
         m_pictureIcon->setObjectName(QStringLiteral("draft-picture-icon"));
         pictures->addWidget(m_pictureIcon);
-        m_choosePicture = new MacVaultButton(QString(), MacVaultButton::Kind::secondary);
+        m_choosePicture = new VaultButton(QString(), VaultButton::Kind::secondary);
         m_choosePicture->setObjectName(QStringLiteral("draft-choose-picture"));
         connect(m_choosePicture, &QAbstractButton::clicked, this, &DraftSheet::choosePicture);
         pictures->addWidget(m_choosePicture);
-        m_removePicture = new MacVaultButton(QString(), MacVaultButton::Kind::quiet);
+        m_removePicture = new VaultButton(QString(), VaultButton::Kind::quiet);
         m_removePicture->setObjectName(QStringLiteral("draft-remove-picture"));
         connect(m_removePicture, &QAbstractButton::clicked, this, &DraftSheet::removePicture);
         pictures->addWidget(m_removePicture);
@@ -449,14 +449,14 @@ void DraftSheet::build() {
     }
 
     // 4. Rule; 5. footer.
-    column->addWidget(new MacRule);
+    column->addWidget(new Rule);
     auto* bar = new FooterBar(theme);
     bar->setObjectName(QStringLiteral("draft-footer-bar"));
     auto* barLayout = new QVBoxLayout(bar);
     barLayout->setContentsMargins(20, 12, 20, 12);
-    m_cancel = new MacVaultButton(QString(), MacVaultButton::Kind::secondary);
+    m_cancel = new VaultButton(QString(), VaultButton::Kind::secondary);
     m_cancel->setObjectName(QStringLiteral("draft-cancel"));
-    m_save = new MacVaultButton(QString(), MacVaultButton::Kind::primary);
+    m_save = new VaultButton(QString(), VaultButton::Kind::primary);
     m_save->setObjectName(QStringLiteral("draft-save"));
     m_save->setMinimumWidth(64);
     connect(m_cancel, &QAbstractButton::clicked, this, &DraftSheet::cancel);
@@ -543,7 +543,7 @@ void DraftSheet::edited(Field field, const QString& text) {
 void DraftSheet::didEditDraft() {
     if (!editsModel()) return;
     if (m_idleTimer) m_idleTimer->touch();
-    write([](VaultModel::Draft& draft) { draft.problem = MacNotice(); });
+    write([](VaultModel::Draft& draft) { draft.problem = Notice(); });
 }
 
 // A change that reached the model's draft another way (the generator, the eye, a save's
@@ -667,11 +667,11 @@ void DraftSheet::choosePicture() {
     if (!path) return;
     std::optional<QByteArray> png = pictureFrom(*path, m_normalize);
     if (!png) {
-        write([](VaultModel::Draft& draft) { draft.problem = MacNotice("That picture could not be used."); });
+        write([](VaultModel::Draft& draft) { draft.problem = Notice("That picture could not be used."); });
         return;
     }
     write([&](VaultModel::Draft& draft) {
-        draft.problem = MacNotice();
+        draft.problem = Notice();
         draft.icon = *png;
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 #include "window/vault_model.h"
 #include "window/vault_view_services.h"
 
@@ -28,8 +28,8 @@ class DraftIdleReminder;
 class EyeButton;
 class FirstThatFits;
 class LoginIcon;
-class MacHeaderBand;
-class MacVaultButton;
+class HeaderBand;
+class VaultButton;
 class StrengthEstimator;
 class StrengthView;
 class InkLabel;
@@ -109,10 +109,10 @@ public:
     FirstThatFits* footer() const { return m_footer; }
     QWidget* optionsSection() const { return m_options; }
     InkLabel* problemLine() const { return m_problemText; }
-    MacHeaderBand* header() const { return m_header; }
+    HeaderBand* header() const { return m_header; }
     LoginIcon* websiteIcon() const { return m_icon; }
     LoginIcon* pictureIcon() const { return m_pictureIcon; }
-    MacVaultButton* removePictureButton() const { return m_removePicture; }
+    VaultButton* removePictureButton() const { return m_removePicture; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -140,7 +140,7 @@ private:
     QPointer<AutoLock> m_idleTimer;
     StrengthEstimator& m_estimator;
     VaultViewServices m_services;
-    MacCopy m_words;
+    Copy m_words;
     QUuid m_draftID;
     bool m_adding = true;
     bool m_more = false;
@@ -153,7 +153,7 @@ private:
     bool m_shownPassword = false;
     std::optional<QByteArray> m_shownIcon;
 
-    MacHeaderBand* m_header = nullptr;
+    HeaderBand* m_header = nullptr;
     QScrollArea* m_scroll = nullptr;
     QLabel* m_websiteLabel = nullptr;
     LoginIcon* m_icon = nullptr;
@@ -162,27 +162,27 @@ private:
     FirstThatFits* m_accountRow = nullptr;
     QLineEdit* m_username = nullptr;
     QLineEdit* m_email = nullptr;
-    MacVaultButton* m_generate = nullptr;
+    VaultButton* m_generate = nullptr;
     QLineEdit* m_password = nullptr;
     EyeButton* m_eye = nullptr;
     StrengthView* m_strength = nullptr;
     BreachView* m_breach = nullptr;
-    MacVaultButton* m_moreButton = nullptr;
+    VaultButton* m_moreButton = nullptr;
     QWidget* m_options = nullptr;
     QGraphicsOpacityEffect* m_optionsFade = nullptr;
     Animated m_optionsArrival{0};
     QLineEdit* m_name = nullptr;
     LoginIcon* m_pictureIcon = nullptr;
-    MacVaultButton* m_choosePicture = nullptr;
-    MacVaultButton* m_removePicture = nullptr;
+    VaultButton* m_choosePicture = nullptr;
+    VaultButton* m_removePicture = nullptr;
     QPlainTextEdit* m_notes = nullptr;
     QWidget* m_problem = nullptr;
     InkLabel* m_problemText = nullptr;
     InkLabel* m_note = nullptr;
     DraftIdleReminder* m_reminder = nullptr;
     FirstThatFits* m_footer = nullptr;
-    MacVaultButton* m_cancel = nullptr;
-    MacVaultButton* m_save = nullptr;
+    VaultButton* m_cancel = nullptr;
+    VaultButton* m_save = nullptr;
     QList<std::pair<QLabel*, const char*>> m_labels;
 };
 

@@ -9,7 +9,7 @@ EyeButton::EyeButton(const VaultViewServices& services, QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_services.play) m_services.play(m_shown ? VaultCue::conceal : VaultCue::reveal);
     });
-    connect(&m_words, &MacCopy::selectionChanged, this, &EyeButton::rebuild);
+    connect(&m_words, &Copy::selectionChanged, this, &EyeButton::rebuild);
     rebuild();
 }
 

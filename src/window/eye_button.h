@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/vault_press_button.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 #include "window/vault_view_services.h"
 
 namespace kv {
@@ -26,7 +26,7 @@ private:
     void rebuild();
 
     VaultViewServices m_services;
-    MacCopy m_words;
+    Copy m_words;
     bool m_shown = false;
     VaultGlyph* m_glyph = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "window/import_guide.h"
 
-#include "design/mac_lit_panel.h"
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/lit_panel.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/symbols.h"
 #include "design/theme.h"
 #include "design/vault_pointer.h"
@@ -122,7 +122,7 @@ ImportGuide::ImportGuide(Actions actions, Services services, QWidget* parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    m_header = new MacHeaderBand(QString(), nullptr, backdrop);
+    m_header = new HeaderBand(QString(), nullptr, backdrop);
     m_header->setObjectName(QStringLiteral("header"));
     root->addWidget(m_header);
 
@@ -155,7 +155,7 @@ ImportGuide::ImportGuide(Actions actions, Services services, QWidget* parent)
     detailScroll->setObjectName(QStringLiteral("detail"));
     content->addWidget(detailScroll, 1);
 
-    root->addWidget(new MacRule(backdrop));
+    root->addWidget(new Rule(backdrop));
 
     auto* bar = new BarSurface(theme, backdrop);
     bar->setObjectName(QStringLiteral("bottom-bar"));
@@ -167,10 +167,10 @@ ImportGuide::ImportGuide(Actions actions, Services services, QWidget* parent)
     m_busy->hide();
     barRow->addWidget(m_busy);
     barRow->addStretch(1);
-    m_cancel = new MacVaultButton(QString(), MacVaultButton::Kind::secondary, bar);
+    m_cancel = new VaultButton(QString(), VaultButton::Kind::secondary, bar);
     m_cancel->setObjectName(QStringLiteral("cancel"));
     barRow->addWidget(m_cancel);
-    m_main = new MacVaultButton(QString(), MacVaultButton::Kind::primary, bar);
+    m_main = new VaultButton(QString(), VaultButton::Kind::primary, bar);
     m_main->setObjectName(QStringLiteral("main"));
     barRow->addWidget(m_main);
     root->addWidget(bar);
@@ -358,8 +358,8 @@ void ImportGuide::renderSources() {
 
 QWidget* ImportGuide::sourceRow(const ImportSource& source, bool selected) {
     const Theme& theme = m_services.theme;
-    const auto kind = selected ? MacVaultButton::Kind::primary : MacVaultButton::Kind::secondary;
-    const AdaptiveColor ink = MacVaultButton::spec(kind).text;
+    const auto kind = selected ? VaultButton::Kind::primary : VaultButton::Kind::secondary;
+    const AdaptiveColor ink = VaultButton::styleFor(kind).text;
     const std::optional<InstalledApplication> application = source.application(m_services.applications);
 
     auto* content = new QWidget;
@@ -420,8 +420,8 @@ void ImportGuide::renderDetail() {
         auto* picker = new QHBoxLayout;
         picker->setSpacing(8);
         const auto way = [&](const char* key, const char* name, bool chosen, bool direct) {
-            const auto kind = chosen ? MacVaultButton::Kind::primary : MacVaultButton::Kind::secondary;
-            auto* face = new FittingLabel(theme, m_words(key), VaultType::action(), MacVaultButton::spec(kind).text);
+            const auto kind = chosen ? VaultButton::Kind::primary : VaultButton::Kind::secondary;
+            auto* face = new FittingLabel(theme, m_words(key), VaultType::action(), VaultButton::styleFor(kind).text);
             face->setObjectName(QStringLiteral("face"));
             face->setEngraved(chosen);
             auto* button = new VaultContentButton(face, kind);
@@ -439,7 +439,7 @@ void ImportGuide::renderDetail() {
     }
 
     if (m_selected) {
-        auto* card = new MacLitPanel;
+        auto* card = new LitPanel;
         card->setObjectName(QStringLiteral("card"));
         auto* inside = new QVBoxLayout(card);
         inside->setContentsMargins(14, 14, 14, 14);
@@ -471,7 +471,7 @@ QWidget* ImportGuide::directText(const QString& name) {
     permission->setText(m_words("macOS asks for your permission first."));
     column->addWidget(permission);
     if (!m_trouble.isEmpty()) {
-        column->addWidget(new MacRule(box));
+        column->addWidget(new Rule(box));
         auto* trouble = new GlyphLabel(theme, QStringLiteral("exclamationmark.triangle.fill"), VaultPalette::ink(),
                                        VaultType::callout(QFont::Normal), box);
         trouble->setObjectName(QStringLiteral("trouble"));
@@ -518,7 +518,7 @@ QWidget* ImportGuide::exportSteps(const ImportSource& source) {
         row->addWidget(text, 1, Qt::AlignTop);
         if (i == 0 && application) {
             row->addSpacing(8);
-            auto* open = new MacVaultButton(m_words("Open"), MacVaultButton::Kind::secondary, box);
+            auto* open = new VaultButton(m_words("Open"), VaultButton::Kind::secondary, box);
             open->setObjectName(QStringLiteral("open-application"));
             open->setAccessibleName(m_words("Open %@.", {source.name.value_or(QString())}));
             // The entry found when the row was drawn.
@@ -528,7 +528,7 @@ QWidget* ImportGuide::exportSteps(const ImportSource& source) {
         }
         column->addLayout(row);
     }
-    column->addWidget(new MacRule(box));
+    column->addWidget(new Rule(box));
     auto* warning = new GlyphLabel(theme, QStringLiteral("exclamationmark.triangle.fill"), VaultPalette::muted(),
                                    VaultType::callout(QFont::Normal), box);
     warning->setObjectName(QStringLiteral("delete-warning"));

@@ -4,7 +4,7 @@
 #include "import/desktop_applications.h"
 #include "import/import_source.h"
 #include "sound/vault_cue.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 
 #include <QDialog>
 #include <QList>
@@ -24,8 +24,8 @@ namespace kv {
 class BusyIndicator;
 class ImportCommands;
 class ImportLogos;
-class MacHeaderBand;
-class MacVaultButton;
+class HeaderBand;
+class VaultButton;
 class Theme;
 class UserDefaults;
 
@@ -118,7 +118,7 @@ private:
 
     Actions m_actions;
     Services m_services;
-    MacCopy m_words;
+    Copy m_words;
 
     QList<ImportSource> m_sources;
     std::optional<ImportSource> m_selected;
@@ -129,7 +129,7 @@ private:
     // One per showing: an answer that arrives for an earlier showing is dropped.
     quint64 m_presentation = 0;
 
-    MacHeaderBand* m_header = nullptr;
+    HeaderBand* m_header = nullptr;
     QScrollArea* m_listScroll = nullptr;
     QWidget* m_list = nullptr;
     QVBoxLayout* m_listColumn = nullptr;
@@ -138,8 +138,8 @@ private:
     QWidget* m_heading = nullptr;
     QWidget* m_detail = nullptr;
     BusyIndicator* m_busy = nullptr;
-    MacVaultButton* m_cancel = nullptr;
-    MacVaultButton* m_main = nullptr;
+    VaultButton* m_cancel = nullptr;
+    VaultButton* m_main = nullptr;
 };
 
 } // namespace kv

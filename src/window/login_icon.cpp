@@ -104,7 +104,7 @@ void LoginIcon::paintKeyMark(QPainter& painter, const QRectF& rect, const Design
     const QRectF square(rect.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
     VaultFinish::paintRaised(painter, square, VaultShape::roundedRectangle(0.22 * side), VaultMetal::key, false, false,
                              VaultRaisedFace::artwork, env);
-    QPainterPath mark = MacKeyMark().path(square.adjusted(0.22 * side, 0.22 * side, -0.22 * side, -0.22 * side));
+    QPainterPath mark = KeyMark().path(square.adjusted(0.22 * side, 0.22 * side, -0.22 * side, -0.22 * side));
     mark.setFillRule(Qt::OddEvenFill);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

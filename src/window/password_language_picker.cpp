@@ -1,7 +1,7 @@
 #include "window/password_language_picker.h"
 
 #include "design/accessible_roles.h"
-#include "design/mac_language_environment.h"
+#include "design/language_environment.h"
 #include "design/symbols.h"
 #include "design/text_line.h"
 #include "design/theme.h"
@@ -76,7 +76,7 @@ void LanguageFlag::paint(QPainter& painter, const QRectF& box, const QString& fl
 // The picker -------------------------------------------------------------------------------
 
 PasswordLanguagePicker::PasswordLanguagePicker(const VaultViewServices& services, Kind kind, QWidget* parent)
-    : MacVaultButton(QString(), kind, parent), m_services(services) {
+    : VaultButton(QString(), kind, parent), m_services(services) {
     setObjectName(QStringLiteral("language-picker"));
     connect(this, &QAbstractButton::clicked, this, &PasswordLanguagePicker::open);
     connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
@@ -281,7 +281,7 @@ LanguageSheet::LanguageSheet(PasswordLanguagePicker& picker, QWidget* parent)
     setMinimumSize(330, 330);
     resize(410, 510);
     const VaultViewServices& services = picker.services();
-    macLanguageEnvironment(this, services.defaults);
+    languageEnvironment(this, services.defaults);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);

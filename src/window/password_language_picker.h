@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "window/vault_view_services.h"
 
 #include <QDialog>
@@ -21,7 +21,7 @@ class VaultField;
 // and native name of the language in use, opening a sheet with a search field and the list of
 // languages ("Use device language" first). Its texts come from the welcome tour's table of the
 // language in use. Choosing a row stores the choice at once and closes the sheet.
-class PasswordLanguagePicker : public MacVaultButton {
+class PasswordLanguagePicker : public VaultButton {
     Q_OBJECT
 public:
     explicit PasswordLanguagePicker(const VaultViewServices& services, Kind kind = Kind::secondary,

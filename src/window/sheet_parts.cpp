@@ -1,6 +1,6 @@
 #include "window/sheet_parts.h"
 
-#include "design/mac_window_components.h"
+#include "design/window_components.h"
 #include "design/symbols.h"
 #include "design/text_line.h"
 #include "design/vault_finish.h"
@@ -260,7 +260,7 @@ void FittingLabel::paintEvent(QPaintEvent*) {
 // --- VaultContentButton ---------------------------------------------------------------------
 
 VaultContentButton::VaultContentButton(QWidget* content, Kind kind, QWidget* parent)
-    : MacVaultButton(QString(), kind, parent), m_content(content) {
+    : VaultButton(QString(), kind, parent), m_content(content) {
     content->setParent(this);
     letClicksThrough(content);
     setCheckable(true);
@@ -270,30 +270,30 @@ VaultContentButton::VaultContentButton(QWidget* content, Kind kind, QWidget* par
 void VaultContentButton::setSelected(bool selected) { setChecked(selected); }
 
 QSize VaultContentButton::sizeHint() const {
-    const int pad = spec(kind()).horizontalPadding;
+    const int pad = styleFor(kind()).horizontalPadding;
     const QSize inner = m_content->sizeHint();
     return QSize(std::max(44, inner.width() + 2 * pad), std::max(44, inner.height()));
 }
 
 QSize VaultContentButton::minimumSizeHint() const {
-    const int pad = spec(kind()).horizontalPadding;
+    const int pad = styleFor(kind()).horizontalPadding;
     const QSize inner = m_content->minimumSizeHint();
     return QSize(std::max(44, inner.width() + 2 * pad), std::max(44, inner.height()));
 }
 
 void VaultContentButton::resizeEvent(QResizeEvent* event) {
-    MacVaultButton::resizeEvent(event);
-    const int pad = spec(kind()).horizontalPadding;
+    VaultButton::resizeEvent(event);
+    const int pad = styleFor(kind()).horizontalPadding;
     m_content->setGeometry(rect().adjusted(pad, 0, -pad, 0));
 }
 
 VaultContentButton* symbolButton(const Theme& theme, const QString& symbol, const QString& text,
-                                 MacVaultButton::Kind kind, QWidget* parent) {
-    const QFont font = kind == MacVaultButton::Kind::inline_ ? VaultType::callout() : VaultType::action();
-    auto* face = new FittingLabel(theme, text, font, MacVaultButton::spec(kind).text);
+                                 VaultButton::Kind kind, QWidget* parent) {
+    const QFont font = kind == VaultButton::Kind::inline_ ? VaultType::callout() : VaultType::action();
+    auto* face = new FittingLabel(theme, text, font, VaultButton::styleFor(kind).text);
     face->setObjectName(QStringLiteral("face"));
     face->setSymbol(symbol);
-    face->setEngraved(kind == MacVaultButton::Kind::primary);
+    face->setEngraved(kind == VaultButton::Kind::primary);
     auto* button = new VaultContentButton(face, kind, parent);
     button->setCheckable(false);
     button->setAccessibleName(text);
@@ -314,7 +314,7 @@ void BarSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool dark = m_theme.isDark();
     VaultFinish::paintPane(painter, rect(), dark);
-    MacBarLight::paint(painter, rect(), dark);
+    BarLight::paint(painter, rect(), dark);
 }
 
 BackdropSurface::BackdropSurface(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {

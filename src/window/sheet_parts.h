@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "design/text_runs.h"
 #include "design/vault_palette.h"
 
@@ -144,10 +144,10 @@ private:
     bool m_engraved = false;
 };
 
-// The button look of MacVaultButton with a face of its own widgets. The content lets clicks
+// The button look of VaultButton with a face of its own widgets. The content lets clicks
 // through to the button; the button is checkable only to carry the selected state, which its
 // owner sets (a click never toggles it).
-class VaultContentButton : public MacVaultButton {
+class VaultContentButton : public VaultButton {
     Q_OBJECT
 public:
     VaultContentButton(QWidget* content, Kind kind, QWidget* parent = nullptr);
@@ -168,7 +168,7 @@ private:
 
 // A button with a glyph and a one-line label in the kind's text colour.
 VaultContentButton* symbolButton(const Theme& theme, const QString& symbol, const QString& text,
-                                 MacVaultButton::Kind kind, QWidget* parent = nullptr);
+                                 VaultButton::Kind kind, QWidget* parent = nullptr);
 // The label of a button made by symbolButton.
 FittingLabel* faceOf(const VaultContentButton* button);
 

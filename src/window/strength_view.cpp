@@ -44,7 +44,7 @@ StrengthView::StrengthView(const VaultViewServices& services, Score score, std::
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(&m_fill, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&services.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
-    connect(&m_words, &MacCopy::selectionChanged, this, &StrengthView::retranslate);
+    connect(&m_words, &Copy::selectionChanged, this, &StrengthView::retranslate);
     retranslate();
 }
 

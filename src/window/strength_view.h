@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 #include "window/vault_view_services.h"
 
 #include <QVariant>
@@ -76,7 +76,7 @@ private:
     VaultViewServices m_services;
     Score m_score;
     std::function<bool()> m_live;
-    MacCopy m_words;
+    Copy m_words;
     QVariant m_input;
     bool m_started = false;
     std::optional<int> m_level;

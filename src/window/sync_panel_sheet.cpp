@@ -1,9 +1,9 @@
 #include "window/sync_panel_sheet.h"
 
 #include "design/file_chooser.h"
-#include "design/mac_preferences.h"
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/preferences.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/sheet_placement.h"
 #include "design/theme.h"
 #include "design/vault_choices.h"
@@ -49,9 +49,9 @@ QVBoxLayout* panelColumn(QWidget* panel) {
     return column;
 }
 
-MacSyncPanel::Services panelServices(const SyncPanelSheetServices& services, const MacCopy& copy,
-                                     MacSyncPanel::FolderChooser chooser) {
-    return MacSyncPanel::Services{services.clipboard,
+SyncPanel::Services panelServices(const SyncPanelSheetServices& services, const Copy& copy,
+                                     SyncPanel::FolderChooser chooser) {
+    return SyncPanel::Services{services.clipboard,
                                   copy,
                                   services.pool,
                                   services.play ? services.play : std::function<void(VaultCue)>([](VaultCue) {}),
@@ -61,16 +61,16 @@ MacSyncPanel::Services panelServices(const SyncPanelSheetServices& services, con
 
 } // namespace
 
-SyncPanelSheet::SyncPanelSheet(Vault& vault, MacVaultKeychain keychain, Services services, QWidget* parent)
+SyncPanelSheet::SyncPanelSheet(Vault& vault, VaultKeychain keychain, Services services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, this) {
-    m_panel = std::make_unique<MacSyncPanel>(vault, std::move(keychain), panelServices(m_services, m_words, ownFolderChooser()));
+    m_panel = std::make_unique<SyncPanel>(vault, std::move(keychain), panelServices(m_services, m_words, ownFolderChooser()));
     build();
 }
 
 SyncPanelSheet::SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
                                Services services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, this) {
-    m_panel = std::make_unique<MacSyncPanel>(vault, folderStore, accountStore,
+    m_panel = std::make_unique<SyncPanel>(vault, folderStore, accountStore,
                                              panelServices(m_services, m_words, ownFolderChooser()));
     build();
 }
@@ -84,10 +84,10 @@ SyncPanelSheet::~SyncPanelSheet() {
     if (m_savedKey) m_savedKey->clear();
 }
 
-MacSyncPanel::FolderChooser SyncPanelSheet::ownFolderChooser() {
+SyncPanel::FolderChooser SyncPanelSheet::ownFolderChooser() {
     const QPointer<SyncPanelSheet> self(this);
     return [self](const QString& prompt) {
-        MacSyncFolderChoice choice;
+        SyncFolderChoice choice;
         if (!self) return choice;
         FileChoice question;
         question.title = self->m_words("Choose folder…");
@@ -107,7 +107,7 @@ int SyncPanelSheet::availableWidth(std::optional<int> vaultContentWidth) {
 
 int SyncPanelSheet::availableWidth() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == MacPreferences::vaultWindowID) return availableWidth(window->contentsRect().width());
+        if (window->objectName() == Preferences::vaultWindowID) return availableWidth(window->contentsRect().width());
     }
     return availableWidth(std::nullopt);
 }
@@ -128,9 +128,9 @@ void SyncPanelSheet::build() {
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    m_done = new MacVaultButton(QString(), MacVaultButton::Kind::onHeader);
+    m_done = new VaultButton(QString(), VaultButton::Kind::onHeader);
     m_done->setObjectName(QStringLiteral("done"));
-    m_header = new MacHeaderBand(QString(), m_done, backdrop);
+    m_header = new HeaderBand(QString(), m_done, backdrop);
     m_header->setObjectName(QStringLiteral("header"));
     root->addWidget(m_header);
 
@@ -144,8 +144,8 @@ void SyncPanelSheet::build() {
     root->addWidget(m_scroll, 1);
 
     m_chooser = new VaultChoices(QString(),
-                                 {{QVariant::fromValue(int(MacSyncProvider::folder)), QString(), QStringLiteral("icloud")},
-                                  {QVariant::fromValue(int(MacSyncProvider::account)), QString(),
+                                 {{QVariant::fromValue(int(SyncProvider::folder)), QString(), QStringLiteral("icloud")},
+                                  {QVariant::fromValue(int(SyncProvider::account)), QString(),
                                    QStringLiteral("person.crop.circle")}},
                                  column);
     m_chooser->setObjectName(QStringLiteral("chooser"));
@@ -167,7 +167,7 @@ void SyncPanelSheet::build() {
     m_destinationPanel = new VaultPanel(m_group);
     m_destinationPanel->setObjectName(QStringLiteral("destination"));
     auto* destination = panelColumn(m_destinationPanel);
-    m_manageDevices = new MacVaultButton(QString(), MacVaultButton::Kind::inline_, m_destinationPanel);
+    m_manageDevices = new VaultButton(QString(), VaultButton::Kind::inline_, m_destinationPanel);
     m_manageDevices->setObjectName(QStringLiteral("manage-devices"));
     destination->addWidget(m_manageDevices, 0, Qt::AlignLeading);
     m_tokenCaption = new ThemedLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::Medium), m_destinationPanel);
@@ -185,7 +185,7 @@ void SyncPanelSheet::build() {
     m_folderText->setObjectName(QStringLiteral("folder-text"));
     m_folderText->setWordWrap(true);
     destination->addWidget(m_folderText);
-    m_chooseFolder = symbolButton(theme, QStringLiteral("folder.badge.plus"), QString(), MacVaultButton::Kind::secondary,
+    m_chooseFolder = symbolButton(theme, QStringLiteral("folder.badge.plus"), QString(), VaultButton::Kind::secondary,
                                   m_destinationPanel);
     m_chooseFolder->setObjectName(QStringLiteral("choose-folder"));
     destination->addWidget(m_chooseFolder, 0, Qt::AlignLeading);
@@ -217,25 +217,25 @@ void SyncPanelSheet::build() {
     m_savedKey->setTextFormat(Qt::PlainText);
     m_savedKey->setTextInteractionFlags(Qt::TextSelectableByMouse);
     key->addWidget(m_savedKey);
-    m_createKey = symbolButton(theme, QStringLiteral("key"), QString(), MacVaultButton::Kind::secondary, m_keyPanel);
+    m_createKey = symbolButton(theme, QStringLiteral("key"), QString(), VaultButton::Kind::secondary, m_keyPanel);
     m_createKey->setObjectName(QStringLiteral("create-key"));
     key->addWidget(m_createKey, 0, Qt::AlignLeading);
     m_keyControls = new QWidget(m_keyPanel);
     m_keyControls->setObjectName(QStringLiteral("key-controls"));
     auto* controls = new QHBoxLayout(m_keyControls);
     controls->setContentsMargins(0, 0, 0, 0);
-    m_toggleKey = new MacVaultButton(QString(), MacVaultButton::Kind::secondary, m_keyControls);
+    m_toggleKey = new VaultButton(QString(), VaultButton::Kind::secondary, m_keyControls);
     m_toggleKey->setObjectName(QStringLiteral("toggle-key"));
-    m_copyKey = new MacVaultButton(QString(), MacVaultButton::Kind::secondary, m_keyControls);
+    m_copyKey = new VaultButton(QString(), VaultButton::Kind::secondary, m_keyControls);
     m_copyKey->setObjectName(QStringLiteral("copy-key"));
     controls->addWidget(m_toggleKey);
     controls->addWidget(m_copyKey);
     controls->addStretch(1);
     key->addWidget(m_keyControls);
-    m_keyRule = new MacRule(m_keyPanel);
+    m_keyRule = new Rule(m_keyPanel);
     m_keyRule->setObjectName(QStringLiteral("key-rule"));
     key->addWidget(m_keyRule);
-    m_changeDestination = new MacVaultButton(QString(), MacVaultButton::Kind::secondary, m_keyPanel);
+    m_changeDestination = new VaultButton(QString(), VaultButton::Kind::secondary, m_keyPanel);
     m_changeDestination->setObjectName(QStringLiteral("change-destination"));
     key->addWidget(m_changeDestination, 0, Qt::AlignLeading);
     group->addWidget(m_keyPanel);
@@ -248,7 +248,7 @@ void SyncPanelSheet::build() {
     columnLayout->addStretch(1);
 
     // The footer.
-    m_footerRule = new MacRule(backdrop);
+    m_footerRule = new Rule(backdrop);
     m_footerRule->setObjectName(QStringLiteral("footer-rule"));
     root->addWidget(m_footerRule);
     m_footer = new BarSurface(theme, backdrop);
@@ -256,7 +256,7 @@ void SyncPanelSheet::build() {
     auto* footer = new QHBoxLayout(m_footer);
     footer->setContentsMargins(20, 12, 20, 12);
     footer->setSpacing(10);
-    m_disconnect = new MacVaultButton(QString(), MacVaultButton::Kind::danger, m_footer);
+    m_disconnect = new VaultButton(QString(), VaultButton::Kind::danger, m_footer);
     m_disconnect->setObjectName(QStringLiteral("disconnect"));
     footer->addWidget(m_disconnect);
     footer->addStretch(1);
@@ -264,16 +264,16 @@ void SyncPanelSheet::build() {
     m_progress->setObjectName(QStringLiteral("progress"));
     footer->addWidget(m_progress);
     m_syncNow = symbolButton(theme, QStringLiteral("arrow.triangle.2.circlepath"), QString(),
-                             MacVaultButton::Kind::primary, m_footer);
+                             VaultButton::Kind::primary, m_footer);
     m_syncNow->setObjectName(QStringLiteral("sync-now"));
     footer->addWidget(m_syncNow);
     root->addWidget(m_footer);
 
     // The controls' actions.
-    MacSyncPanel* panel = m_panel.get();
-    connect(m_done, &QAbstractButton::clicked, panel, &MacSyncPanel::done);
+    SyncPanel* panel = m_panel.get();
+    connect(m_done, &QAbstractButton::clicked, panel, &SyncPanel::done);
     connect(m_chooser, &VaultChoices::selectionChanged, this,
-            [panel](const QVariant& value) { panel->setProvider(MacSyncProvider(value.toInt())); });
+            [panel](const QVariant& value) { panel->setProvider(SyncProvider(value.toInt())); });
     connect(m_manageDevices, &QAbstractButton::clicked, this, [this] {
         const QUrl page = VaultSync::accountDevices();
         if (m_services.openLink) {
@@ -282,10 +282,10 @@ void SyncPanelSheet::build() {
             QDesktopServices::openUrl(page);
         }
     });
-    connect(m_tokenField->lineEdit(), &QLineEdit::textEdited, panel, &MacSyncPanel::setToken);
-    connect(m_keyField->lineEdit(), &QLineEdit::textEdited, panel, &MacSyncPanel::setKey);
-    connect(m_chooseFolder, &QAbstractButton::clicked, panel, &MacSyncPanel::chooseFolder);
-    connect(m_createKey, &QAbstractButton::clicked, panel, &MacSyncPanel::createRecoveryKey);
+    connect(m_tokenField->lineEdit(), &QLineEdit::textEdited, panel, &SyncPanel::setToken);
+    connect(m_keyField->lineEdit(), &QLineEdit::textEdited, panel, &SyncPanel::setKey);
+    connect(m_chooseFolder, &QAbstractButton::clicked, panel, &SyncPanel::chooseFolder);
+    connect(m_createKey, &QAbstractButton::clicked, panel, &SyncPanel::createRecoveryKey);
     connect(m_toggleKey, &QAbstractButton::clicked, panel, [panel] {
         if (panel->showKey()) {
             panel->concealKey();
@@ -293,7 +293,7 @@ void SyncPanelSheet::build() {
             panel->revealKey();
         }
     });
-    connect(m_copyKey, &QAbstractButton::clicked, panel, &MacSyncPanel::copyKey);
+    connect(m_copyKey, &QAbstractButton::clicked, panel, &SyncPanel::copyKey);
     connect(m_changeDestination, &QAbstractButton::clicked, panel, [panel] {
         if (panel->replacing()) {
             panel->cancelChanges();
@@ -301,10 +301,10 @@ void SyncPanelSheet::build() {
             panel->changeDestination();
         }
     });
-    connect(m_disconnect, &QAbstractButton::clicked, panel, &MacSyncPanel::askDisconnect);
-    connect(m_syncNow, &QAbstractButton::clicked, panel, &MacSyncPanel::syncNow);
-    connect(panel, &MacSyncPanel::changed, this, &SyncPanelSheet::render);
-    connect(panel, &MacSyncPanel::dismissRequested, this, &SyncPanelSheet::dismiss);
+    connect(m_disconnect, &QAbstractButton::clicked, panel, &SyncPanel::askDisconnect);
+    connect(m_syncNow, &QAbstractButton::clicked, panel, &SyncPanel::syncNow);
+    connect(panel, &SyncPanel::changed, this, &SyncPanelSheet::render);
+    connect(panel, &SyncPanel::dismissRequested, this, &SyncPanelSheet::dismiss);
 
     // Return is "Sync now" wherever the focus is in the sheet; Escape is the dialog's reject,
     // which is "Done".
@@ -363,7 +363,7 @@ void SyncPanelSheet::retranslate() {
     m_done->setText(m_words("Done"));
     m_chooser->titleLabel()->setText(m_words("Sync using"));
     for (VaultChoiceOption* option : m_chooser->options()) {
-        option->setText(m_words(MacSyncPanel::label(MacSyncProvider(option->value().toInt()))));
+        option->setText(m_words(SyncPanel::label(SyncProvider(option->value().toInt()))));
     }
     // The chooser lays its options out when it is resized.
     QResizeEvent relayout(m_chooser->size(), m_chooser->size());
@@ -391,9 +391,9 @@ void SyncPanelSheet::retranslate() {
 }
 
 void SyncPanelSheet::render() {
-    const MacSyncPanel& panel = *m_panel;
+    const SyncPanel& panel = *m_panel;
     const bool loaded = panel.loadedProvider() && *panel.loadedProvider() == panel.provider();
-    const bool account = panel.provider() == MacSyncProvider::account;
+    const bool account = panel.provider() == SyncProvider::account;
     const bool saved = panel.connection().has_value();
     const bool asking = !saved || panel.replacing();
     const bool working = panel.working();
@@ -493,7 +493,7 @@ void SyncPanelSheet::closeConfirmation(QPointer<QMessageBox>& box) {
 }
 
 void SyncPanelSheet::syncConfirmations() {
-    const MacSyncPanel& panel = *m_panel;
+    const SyncPanel& panel = *m_panel;
     if (panel.confirmFresh() && !m_freshBox && isVisible()) {
         m_freshBox = makeConfirmation(
             "Start a fresh merge?",

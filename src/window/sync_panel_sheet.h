@@ -2,8 +2,8 @@
 
 #include "sound/vault_cue.h"
 #include "platform/work_pool.h"
-#include "sync/mac_sync_panel.h"
-#include "text/mac_copy.h"
+#include "sync/sync_panel.h"
+#include "text/copy.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -22,8 +22,8 @@ namespace kv {
 class BusyIndicator;
 class Clipboard;
 class GlyphLabel;
-class MacHeaderBand;
-class MacVaultButton;
+class HeaderBand;
+class VaultButton;
 class Theme;
 class ThemedLabel;
 class UserDefaults;
@@ -43,16 +43,16 @@ struct SyncPanelSheetServices {
     // Strikes a cue (the sound player's play).
     std::function<void(VaultCue)> play;
     // The sync engine; empty for the program's own.
-    MacSyncPanel::SyncRun sync;
+    SyncPanel::SyncRun sync;
     // The folder chooser; empty for the sheet's own directory dialog.
-    MacSyncPanel::FolderChooser chooseFolder;
+    SyncPanel::FolderChooser chooseFolder;
     // Opens a web page; empty for the desktop's browser.
     std::function<void(const QUrl&)> openLink;
 };
 
 // The sync panel's sheet: the destination chooser, the destination and recovery-key panels,
 // the status line and the footer with "Disconnect…" and "Sync now", drawn from the panel's
-// state (MacSyncPanel) and calling its actions. A window-modal dialog over the vault window; it
+// state (SyncPanel) and calling its actions. A window-modal dialog over the vault window; it
 // loads when shown and clears when it goes (closing it cancels a running sync).
 class SyncPanelSheet : public QDialog {
     Q_OBJECT
@@ -60,13 +60,13 @@ public:
     using Services = SyncPanelSheetServices;
 
     // The program's form: the vault and the keyring wrapper's items `folder` and `account`.
-    SyncPanelSheet(Vault& vault, MacVaultKeychain keychain, Services services, QWidget* parent = nullptr);
+    SyncPanelSheet(Vault& vault, VaultKeychain keychain, Services services, QWidget* parent = nullptr);
     // Over two given connection stores; they must outlive the sheet.
     SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore, Services services,
                    QWidget* parent = nullptr);
     ~SyncPanelSheet() override;
 
-    MacSyncPanel& panel() const { return *m_panel; }
+    SyncPanel& panel() const { return *m_panel; }
 
     // The widest the sheet may be, from the vault window's content width (none when there is no
     // vault window): at most 560, at least 320.
@@ -99,22 +99,22 @@ private:
                                   std::function<void(bool)> answer);
     void closeConfirmation(QPointer<QMessageBox>& box);
     void dismiss();
-    MacSyncPanel::FolderChooser ownFolderChooser();
+    SyncPanel::FolderChooser ownFolderChooser();
 
     Services m_services;
-    MacCopy m_words;
-    std::unique_ptr<MacSyncPanel> m_panel;
+    Copy m_words;
+    std::unique_ptr<SyncPanel> m_panel;
     bool m_dismissing = false;
     bool m_closingConfirmation = false;
 
-    MacHeaderBand* m_header = nullptr;
-    MacVaultButton* m_done = nullptr;
+    HeaderBand* m_header = nullptr;
+    VaultButton* m_done = nullptr;
     QScrollArea* m_scroll = nullptr;
     VaultChoices* m_chooser = nullptr;
     QWidget* m_group = nullptr;
     ThemedLabel* m_explanation = nullptr;
     QWidget* m_destinationPanel = nullptr;
-    MacVaultButton* m_manageDevices = nullptr;
+    VaultButton* m_manageDevices = nullptr;
     ThemedLabel* m_tokenCaption = nullptr;
     VaultField* m_tokenField = nullptr;
     ThemedLabel* m_folderText = nullptr;
@@ -127,14 +127,14 @@ private:
     VaultContentButton* m_createKey = nullptr;
     ThemedLabel* m_savedKey = nullptr;
     QWidget* m_keyControls = nullptr;
-    MacVaultButton* m_toggleKey = nullptr;
-    MacVaultButton* m_copyKey = nullptr;
+    VaultButton* m_toggleKey = nullptr;
+    VaultButton* m_copyKey = nullptr;
     QWidget* m_keyRule = nullptr;
-    MacVaultButton* m_changeDestination = nullptr;
+    VaultButton* m_changeDestination = nullptr;
     ThemedLabel* m_status = nullptr;
     QWidget* m_footerRule = nullptr;
     QWidget* m_footer = nullptr;
-    MacVaultButton* m_disconnect = nullptr;
+    VaultButton* m_disconnect = nullptr;
     BusyIndicator* m_progress = nullptr;
     VaultContentButton* m_syncNow = nullptr;
 

@@ -1,6 +1,6 @@
 #include "window/vault_alert.h"
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "design/theme.h"
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
@@ -47,11 +47,11 @@ void VaultAlert::setMessage(const QString& message) {
 QString VaultAlert::title() const { return m_title->text(); }
 QString VaultAlert::message() const { return m_message->text(); }
 
-MacVaultButton* VaultAlert::addButton(const QString& text, QDialogButtonBox::ButtonRole role) {
-    const MacVaultButton::Kind kind = role == QDialogButtonBox::DestructiveRole ? MacVaultButton::Kind::danger
-                                      : role == QDialogButtonBox::AcceptRole    ? MacVaultButton::Kind::primary
-                                                                                : MacVaultButton::Kind::secondary;
-    auto* button = new MacVaultButton(text, kind, this);
+VaultButton* VaultAlert::addButton(const QString& text, QDialogButtonBox::ButtonRole role) {
+    const VaultButton::Kind kind = role == QDialogButtonBox::DestructiveRole ? VaultButton::Kind::danger
+                                      : role == QDialogButtonBox::AcceptRole    ? VaultButton::Kind::primary
+                                                                                : VaultButton::Kind::secondary;
+    auto* button = new VaultButton(text, kind, this);
     button->setFocusPolicy(Qt::StrongFocus);
     m_row->addWidget(button);
     m_buttons.append(button);
@@ -61,7 +61,7 @@ MacVaultButton* VaultAlert::addButton(const QString& text, QDialogButtonBox::But
 }
 
 QDialogButtonBox::ButtonRole VaultAlert::buttonRole(QAbstractButton* button) const {
-    const qsizetype index = m_buttons.indexOf(static_cast<MacVaultButton*>(button));
+    const qsizetype index = m_buttons.indexOf(static_cast<VaultButton*>(button));
     return index < 0 ? QDialogButtonBox::InvalidRole : m_roles[index];
 }
 

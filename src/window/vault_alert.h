@@ -11,7 +11,7 @@ class QHBoxLayout;
 namespace kv {
 
 class InkLabel;
-class MacVaultButton;
+class VaultButton;
 class Theme;
 
 // A confirmation in the window's own look: the backdrop, a heading and a message in the
@@ -31,14 +31,14 @@ public:
     // Adds a button at the foot, in order towards the trailing edge; the destructive role
     // draws in the danger colour, the accepting role as the primary action, the others as
     // secondary ones.
-    MacVaultButton* addButton(const QString& text, QDialogButtonBox::ButtonRole role);
+    VaultButton* addButton(const QString& text, QDialogButtonBox::ButtonRole role);
     QDialogButtonBox::ButtonRole buttonRole(QAbstractButton* button) const;
-    QList<MacVaultButton*> buttons() const { return m_buttons; }
+    QList<VaultButton*> buttons() const { return m_buttons; }
 
     // The default button has the keyboard focus when the alert opens.
-    void setDefaultButton(MacVaultButton* button) { m_default = button; }
-    MacVaultButton* defaultButton() const { return m_default; }
-    void setEscapeButton(MacVaultButton* button) { m_escape = button; }
+    void setDefaultButton(VaultButton* button) { m_default = button; }
+    VaultButton* defaultButton() const { return m_default; }
+    void setEscapeButton(VaultButton* button) { m_escape = button; }
     // The button that closed the alert (the escape button for Escape), or none yet.
     QAbstractButton* clickedButton() const { return m_clicked; }
 
@@ -58,10 +58,10 @@ private:
     InkLabel* m_title;
     InkLabel* m_message;
     QHBoxLayout* m_row;
-    QList<MacVaultButton*> m_buttons;
+    QList<VaultButton*> m_buttons;
     QList<QDialogButtonBox::ButtonRole> m_roles;
-    QPointer<MacVaultButton> m_default;
-    QPointer<MacVaultButton> m_escape;
+    QPointer<VaultButton> m_default;
+    QPointer<VaultButton> m_escape;
     QPointer<QAbstractButton> m_clicked;
 };
 

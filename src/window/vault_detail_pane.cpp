@@ -1,8 +1,8 @@
 #include "window/vault_detail_pane.h"
 
-#include "design/mac_lit_panel.h"
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/lit_panel.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/text_runs.h"
 #include "design/theme.h"
 #include "design/vault_palette.h"
@@ -76,8 +76,8 @@ private:
 };
 
 // Content set on the lit panel, with margins 16 on every side.
-MacLitPanel* litPanel(QVBoxLayout*& column) {
-    auto* panel = new MacLitPanel();
+LitPanel* litPanel(QVBoxLayout*& column) {
+    auto* panel = new LitPanel();
     column = new QVBoxLayout(panel);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
@@ -135,7 +135,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     const VaultViewServices& services = view.services();
     Theme& theme = services.theme;
     VaultModel& model = view.model();
-    const MacCopy& words = view.words();
+    const Copy& words = view.words();
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24 + 44);
@@ -174,14 +174,14 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->setSpacing(8);
-    m_edit = new MacVaultButton(QString(), MacVaultButton::Kind::secondary);
+    m_edit = new VaultButton(QString(), VaultButton::Kind::secondary);
     m_edit->setObjectName(QStringLiteral("vault-edit"));
     m_edit->setSymbol(QStringLiteral("pencil"));
     connect(m_edit, &QAbstractButton::clicked, this, [this] {
         if (m_view.services().play) m_view.services().play(VaultCue::edit);
         m_view.model().startEditing();
     });
-    m_delete = new MacVaultButton(QString(), MacVaultButton::Kind::danger);
+    m_delete = new VaultButton(QString(), VaultButton::Kind::danger);
     m_delete->setObjectName(QStringLiteral("vault-delete"));
     m_delete->setSymbol(QStringLiteral("trash"));
     connect(m_delete, &QAbstractButton::clicked, this, [this] {
@@ -197,15 +197,15 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
 
     // Fields.
     QVBoxLayout* fieldColumn = nullptr;
-    MacLitPanel* fields = litPanel(fieldColumn);
+    LitPanel* fields = litPanel(fieldColumn);
     m_fields = fields;
     const auto rule = [&] {
-        auto* line = new MacRule();
+        auto* line = new Rule();
         line->setObjectName(QStringLiteral("rule"));
         fieldColumn->addWidget(line);
     };
     if (!login.username.isEmpty()) {
-        m_copyUsername = new CopyButton(QStringLiteral("Copy username"), services, MacVaultButton::Kind::secondary);
+        m_copyUsername = new CopyButton(QStringLiteral("Copy username"), services, VaultButton::Kind::secondary);
         connect(m_copyUsername, &QAbstractButton::clicked, this,
                 [this] { m_view.model().copyUsername(m_login.username); });
         m_username = new VaultValueRow(view, QStringLiteral("Username"), false, {m_copyUsername});
@@ -214,7 +214,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
         rule();
     }
     if (login.email && !login.email->isEmpty()) {
-        m_copyEmail = new CopyButton(QStringLiteral("Copy email address"), services, MacVaultButton::Kind::secondary);
+        m_copyEmail = new CopyButton(QStringLiteral("Copy email address"), services, VaultButton::Kind::secondary);
         connect(m_copyEmail, &QAbstractButton::clicked, this, [this] { m_view.model().copyEmail(*m_login.email); });
         m_email = new VaultValueRow(view, QStringLiteral("Email address"), false, {m_copyEmail});
         m_email->setValue(*login.email, *login.email);
@@ -223,7 +223,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     }
     m_passwordEye = new EyeButton(services);
     connect(m_passwordEye, &QAbstractButton::clicked, &model, &VaultModel::toggleReveal);
-    m_copyPassword = new CopyButton(QStringLiteral("Copy password"), services, MacVaultButton::Kind::secondary);
+    m_copyPassword = new CopyButton(QStringLiteral("Copy password"), services, VaultButton::Kind::secondary);
     connect(m_copyPassword, &QAbstractButton::clicked, &model, qOverload<>(&VaultModel::copyPassword));
     m_password = new VaultValueRow(view, QStringLiteral("Password"), true, {m_passwordEye, m_copyPassword});
     fieldColumn->addWidget(m_password);
@@ -236,7 +236,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     }
     if (login.hasOneTimeCode) {
         rule();
-        m_authenticator = new MacVaultButton(QString(), MacVaultButton::Kind::secondary);
+        m_authenticator = new VaultButton(QString(), VaultButton::Kind::secondary);
         m_authenticator->setObjectName(QStringLiteral("vault-get-authenticator"));
         connect(m_authenticator, &QAbstractButton::clicked, this, [this] {
             const QUrl page = VaultDetailPane::authenticatorAddress();
@@ -253,7 +253,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
 
     // Health: strength of the stored password (never prompts) and the breach check.
     QVBoxLayout* healthColumn = nullptr;
-    MacLitPanel* health = litPanel(healthColumn);
+    LitPanel* health = litPanel(healthColumn);
     Vault& vault = view.vault();
     const QUuid id = login.id;
     StrengthEstimator* scorer = &estimator;
@@ -264,7 +264,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
         m_strength->setInput(QVariant(QStringList{id.toString(), vault.revision().toString()}));
     });
     healthColumn->addWidget(m_strength);
-    healthColumn->addWidget(new MacRule());
+    healthColumn->addWidget(new Rule());
     m_breach = new BreachView(model, services, [&vault, id]() -> QCoro::Task<QString> {
         Login full = co_await vault.login(id, QStringLiteral("check a saved password"));
         QString password = full.password;
@@ -278,7 +278,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
 
     connect(&model, &VaultModel::revealedChanged, this, &VaultLoginDetail::follow);
     connect(&model, &VaultModel::copiedChanged, this, &VaultLoginDetail::follow);
-    connect(&words, &MacCopy::selectionChanged, this, &VaultLoginDetail::retranslate);
+    connect(&words, &Copy::selectionChanged, this, &VaultLoginDetail::retranslate);
     connect(&view, &VaultView::websiteIconsChanged, this,
             [this] { m_icon->setLogin(m_login.website, m_login.name, m_login.icon, m_view.websiteIcons()); });
     retranslate();
@@ -316,7 +316,7 @@ QStringList VaultLoginDetail::fieldsOrder() const {
 
 void VaultLoginDetail::follow() {
     const VaultModel& model = m_view.model();
-    const MacCopy& words = m_view.words();
+    const Copy& words = m_view.words();
     const std::optional<QString>& revealed = model.revealed();
     m_password->setValue(revealed ? *revealed : passwordMask(),
                          words(revealed ? "Password" : "Password hidden"));
@@ -333,7 +333,7 @@ void VaultLoginDetail::follow() {
 }
 
 void VaultLoginDetail::retranslate() {
-    const MacCopy& words = m_view.words();
+    const Copy& words = m_view.words();
     m_edit->setText(words("Edit…"));
     m_delete->setAccessibleName(words("Delete…"));
     m_delete->setToolTip(words("Delete…"));

@@ -20,7 +20,7 @@ class EyeButton;
 class FirstThatFits;
 class ImportCommands;
 class LoginIcon;
-class MacVaultButton;
+class VaultButton;
 class StrengthEstimator;
 class StrengthView;
 class InkLabel;
@@ -66,8 +66,8 @@ public:
     // The website under the title, or none.
     QWidget* website() const { return m_website; }
     FirstThatFits* header() const { return m_header; }
-    MacVaultButton* editButton() const { return m_edit; }
-    MacVaultButton* deleteButton() const { return m_delete; }
+    VaultButton* editButton() const { return m_edit; }
+    VaultButton* deleteButton() const { return m_delete; }
     VaultValueRow* usernameRow() const { return m_username; }
     VaultValueRow* emailRow() const { return m_email; }
     VaultValueRow* passwordRow() const { return m_password; }
@@ -76,7 +76,7 @@ public:
     EyeButton* passwordEye() const { return m_passwordEye; }
     EyeButton* notesEye() const { return m_notesEye; }
     CopyButton* copyButton(const QString& kind) const;
-    MacVaultButton* authenticatorButton() const { return m_authenticator; }
+    VaultButton* authenticatorButton() const { return m_authenticator; }
     StrengthView* strength() const { return m_strength; }
     BreachView* breach() const { return m_breach; }
     // The fields panel's rows and rules, top to bottom ("rule" for a rule, else the row's label
@@ -101,8 +101,8 @@ private:
     InkLabel* m_title = nullptr;
     QWidget* m_website = nullptr;
     FirstThatFits* m_header = nullptr;
-    MacVaultButton* m_edit = nullptr;
-    MacVaultButton* m_delete = nullptr;
+    VaultButton* m_edit = nullptr;
+    VaultButton* m_delete = nullptr;
     VaultValueRow* m_username = nullptr;
     VaultValueRow* m_email = nullptr;
     VaultValueRow* m_password = nullptr;
@@ -113,7 +113,7 @@ private:
     CopyButton* m_copyUsername = nullptr;
     CopyButton* m_copyEmail = nullptr;
     CopyButton* m_copyPassword = nullptr;
-    MacVaultButton* m_authenticator = nullptr;
+    VaultButton* m_authenticator = nullptr;
     StrengthView* m_strength = nullptr;
     BreachView* m_breach = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "window/vault_door.h"
 
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/motion.h"
 #include "design/password_icon_tile.h"
 #include "design/symbols.h"
@@ -295,7 +295,7 @@ VaultDoorGroup::VaultDoorGroup(VaultView& view, VaultStage& stage, QWidget* pare
     connect(&view, &VaultView::gazeChanged, this, &VaultDoorGroup::gazeMoved);
     connect(&view.model(), &VaultModel::unlockingChanged, this, &VaultDoorGroup::unlockingMoved);
     connect(&view.model(), &VaultModel::problemChanged, this, &VaultDoorGroup::refreshStatus);
-    connect(&view.words(), &MacCopy::selectionChanged, this, &VaultDoorGroup::retranslate);
+    connect(&view.words(), &Copy::selectionChanged, this, &VaultDoorGroup::retranslate);
     connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 
     // Start from the flags as they are (a view made over a landed door shows it landed).
@@ -426,7 +426,7 @@ void VaultDoorGroup::refreshEnabled() {
 }
 
 void VaultDoorGroup::retranslate() {
-    const MacCopy& words = m_view.words();
+    const Copy& words = m_view.words();
     m_title->setText(words("Kestravond® Password"));
     m_unlock->setText(words("Unlock…"));
     m_unlock->setAccessibleName(words("Unlock…"));
@@ -438,8 +438,8 @@ void VaultDoorGroup::retranslate() {
 }
 
 void VaultDoorGroup::refreshStatus() {
-    const MacNotice& problem = m_view.model().problem();
-    const MacCopy& words = m_view.words();
+    const Notice& problem = m_view.model().problem();
+    const Copy& words = m_view.words();
     if (problem.isEmpty()) {
         m_status->setInk(VaultPalette::muted());
         m_status->setText(words(m_fingerprint ? "Verify with Touch ID or your Mac password to open it."
@@ -631,8 +631,8 @@ void VaultDoorGroup::paintJamb(QPainter& painter, QPointF c) {
 }
 
 const QPixmap& VaultDoorGroup::doorFront(double scale, bool dark) {
-    const MacKeyButton::Effects hover = MacKeyButton::effects(m_view.services().theme.reduceMotion(), false, true);
-    const MacKeyButton::Effects press = MacKeyButton::effects(m_view.services().theme.reduceMotion(), true, false);
+    const KeyButton::Effects hover = KeyButton::effects(m_view.services().theme.reduceMotion(), false, true);
+    const KeyButton::Effects press = KeyButton::effects(m_view.services().theme.reduceMotion(), true, false);
     const double brightness = hover.brightness * m_doorHover->value() * (1 - m_doorPress->value()) +
                               press.brightness * m_doorPress->value();
     if (!m_front.isNull() && m_frontScale == scale && m_frontDark == dark && m_frontBrightness == brightness)
@@ -647,7 +647,7 @@ const QPixmap& VaultDoorGroup::doorFront(double scale, bool dark) {
         QPainter p(&art);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        PasswordIconTile::paint(p, MacAppIcon::tileRect(G::doorFrame).translated(room, room));
+        PasswordIconTile::paint(p, AppIcon::tileRect(G::doorFrame).translated(room, room));
     }
     brighten(art, brightness);
     QImage shadow = VaultFinish::castShadow(art, VaultFinish::blurSigma(14) * scale, 7 * scale,
@@ -704,8 +704,8 @@ void VaultDoorGroup::paintDoor(QPainter& painter, QPointF c) {
                              true);
     }
     // The press response of the key artwork.
-    const MacKeyButton::Effects hover = MacKeyButton::effects(reduced, false, true);
-    const MacKeyButton::Effects press = MacKeyButton::effects(reduced, true, false);
+    const KeyButton::Effects hover = KeyButton::effects(reduced, false, true);
+    const KeyButton::Effects press = KeyButton::effects(reduced, true, false);
     const double h = m_doorHover->value() * (1 - m_doorPress->value());
     const double p = m_doorPress->value();
     const double keyScale = 1 + (hover.scale - 1) * h + (press.scale - 1) * p;

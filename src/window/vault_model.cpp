@@ -26,7 +26,7 @@ VaultModel::Draft::Draft() : id(QUuid::createUuid()) {}
 
 VaultModel::Draft::Draft(std::optional<QUuid> loginID_, QString name_, std::optional<QByteArray> icon_,
                          QString website_, QString username_, QString email_, QString password_, QString notes_,
-                         bool shown_, MacNotice problem_)
+                         bool shown_, Notice problem_)
     : id(QUuid::createUuid()), loginID(loginID_), name(std::move(name_)), icon(std::move(icon_)),
       website(std::move(website_)), username(std::move(username_)), email(std::move(email_)),
       password(std::move(password_)), notes(std::move(notes_)), shown(shown_), problem(std::move(problem_)) {}
@@ -63,7 +63,7 @@ void VaultModel::vaultWillChange(bool unlocked) {
     setSelection(std::nullopt);
     setDraft(std::nullopt);
     setQuery(QString());
-    setNotice(MacNotice());
+    setNotice(Notice());
     setConfirmingDelete(false);
     forgetSecrets();
 }
@@ -83,7 +83,7 @@ void VaultModel::setSelection(std::optional<QUuid> selection) {
     emit selectionChanged();
     if (old == m_selection) return;
     forgetSecrets();
-    setNotice(MacNotice());
+    setNotice(Notice());
     setCopied(std::nullopt);
 }
 
@@ -98,13 +98,13 @@ void VaultModel::setDraft(std::optional<Draft> draft) {
     emit draftChanged();
 }
 
-void VaultModel::setNotice(MacNotice notice) {
+void VaultModel::setNotice(Notice notice) {
     m_notice = std::move(notice);
     emit noticeChanged();
     expireNotice();
 }
 
-void VaultModel::setProblem(MacNotice problem) {
+void VaultModel::setProblem(Notice problem) {
     m_problem = std::move(problem);
     emit problemChanged();
 }
@@ -163,7 +163,7 @@ void VaultModel::expireNotice() {
     const int run = ++m_noticeRun;
     if (m_notice.isEmpty()) return;
     m_services.scheduler.after(noticeLifetime, [self = QPointer<VaultModel>(this), run] {
-        if (self && self->m_noticeRun == run) self->setNotice(MacNotice());
+        if (self && self->m_noticeRun == run) self->setNotice(Notice());
     });
 }
 
@@ -181,7 +181,7 @@ void VaultModel::report(std::exception_ptr error) {
     } catch (const VaultError& vaultError) {
         setProblem(vaultError.notice());
     } catch (...) {
-        setProblem(MacNotice("That did not work. Nothing was changed."));
+        setProblem(Notice("That did not work. Nothing was changed."));
     }
 }
 
@@ -189,7 +189,7 @@ void VaultModel::play(VaultCue cue) {
     if (m_services.play) m_services.play(cue);
 }
 
-void VaultModel::announce(const MacNotice& notice) {
+void VaultModel::announce(const Notice& notice) {
     if (!m_services.announcer || notice.isEmpty()) return;
     const QString choice =
         m_services.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
@@ -199,7 +199,7 @@ void VaultModel::announce(const MacNotice& notice) {
 void VaultModel::unlock() {
     if (m_unlocking || m_vault.isUnlocked()) return;
     setUnlocking(true);
-    setProblem(MacNotice());
+    setProblem(Notice());
     auto task = runUnlock();
     Q_UNUSED(task);
 }
@@ -215,7 +215,7 @@ QCoro::Task<void> VaultModel::runUnlock() {
     }
     if (!self) co_return;
     if (!failure) {
-        std::optional<MacNotice> after;
+        std::optional<Notice> after;
         try {
             if (m_afterUnlock) after = m_afterUnlock();
         } catch (...) {
@@ -261,7 +261,7 @@ QCoro::Task<void> VaultModel::attachIconCache() {
 
 void VaultModel::lock() {
     m_vault.lock();
-    setProblem(MacNotice());
+    setProblem(Notice());
 }
 
 } // namespace kv

@@ -3,7 +3,7 @@
 #include "platform/cancel_token.h"
 #include "platform/clock.h"
 #include "sound/vault_cue.h"
-#include "text/mac_notice.h"
+#include "text/notice.h"
 #include "vault/breach_check.h"
 #include "vault/import_row.h"
 #include "vault/login.h"
@@ -76,13 +76,13 @@ public:
         QString password;
         QString notes;
         bool shown = false;
-        MacNotice problem;
+        Notice problem;
 
         // An empty draft for a new login.
         Draft();
         Draft(std::optional<QUuid> loginID, QString name, std::optional<QByteArray> icon, QString website,
               QString username, QString email, QString password, QString notes, bool shown,
-              MacNotice problem = MacNotice());
+              Notice problem = Notice());
         bool operator==(const Draft&) const = default;
         // Overwrites the password and notes in place.
         void wipe();
@@ -93,20 +93,20 @@ public:
         enum class Kind { idle, checking, clear, found, failed };
         Kind kind = Kind::idle;
         qint64 count = 0;   // found only
-        MacNotice failure;  // failed only
+        Notice failure;  // failed only
 
         static Breach idle() { return {}; }
         static Breach checking() { return {Kind::checking, 0, {}}; }
         static Breach clear() { return {Kind::clear, 0, {}}; }
         static Breach found(qint64 count) { return {Kind::found, count, {}}; }
-        static Breach failed(MacNotice why) { return {Kind::failed, 0, std::move(why)}; }
+        static Breach failed(Notice why) { return {Kind::failed, 0, std::move(why)}; }
         bool operator==(const Breach&) const = default;
     };
 
     // Yields the password a breach check looks up (typed, or read from the vault).
     using PasswordSource = std::function<QCoro::Task<QString>()>;
     // The step after every successful unlock; a notice it returns goes to the error line.
-    using AfterUnlock = std::function<std::optional<MacNotice>()>;
+    using AfterUnlock = std::function<std::optional<Notice>()>;
 
     static constexpr std::chrono::milliseconds noticeLifetime{4000};
     static constexpr std::chrono::milliseconds copiedLifetime{1600};
@@ -127,8 +127,8 @@ public:
     bool showingImportGuide() const { return m_showingImportGuide; }
     const std::optional<Draft>& draft() const { return m_draft; }
     const Breach& breach() const { return m_breach; }
-    const MacNotice& notice() const { return m_notice; }
-    const MacNotice& problem() const { return m_problem; }
+    const Notice& notice() const { return m_notice; }
+    const Notice& problem() const { return m_problem; }
     const std::optional<QString>& copied() const { return m_copied; }
     const QList<LoginSummary>& ghost() const { return m_ghost; }
     const std::optional<QUuid>& ghostSelection() const { return m_ghostSelection; }
@@ -148,8 +148,8 @@ public:
     void setSelection(std::optional<QUuid> selection);
     void setShowingImportGuide(bool showing);
     void setDraft(std::optional<Draft> draft);
-    void setNotice(MacNotice notice);
-    void setProblem(MacNotice problem);
+    void setNotice(Notice notice);
+    void setProblem(Notice problem);
     void setUnlockAfterWelcome(bool value) { m_unlockAfterWelcome = value; }
     void setConfirmingDelete(bool confirming);
 
@@ -197,8 +197,8 @@ private:
     void expireNotice();
     void report(std::exception_ptr error);
     void markCopied(const QString& kind);
-    bool copy(const QString& text, VaultCue cue, bool concealed, const MacNotice& confirmation);
-    void announce(const MacNotice& notice);
+    bool copy(const QString& text, VaultCue cue, bool concealed, const Notice& confirmation);
+    void announce(const Notice& notice);
     void play(VaultCue cue);
     void setCopied(std::optional<QString> kind);
     void setRevealed(std::optional<QString> password, std::optional<QString> notes);
@@ -230,8 +230,8 @@ private:
     // Drafts whose save is under way: a second Save of the same draft meanwhile would store it twice.
     QSet<QUuid> m_savingDrafts;
     Breach m_breach;
-    MacNotice m_notice;
-    MacNotice m_problem;
+    Notice m_notice;
+    Notice m_problem;
     std::optional<QString> m_copied;
     QList<LoginSummary> m_ghost;
     std::optional<QUuid> m_ghostSelection;

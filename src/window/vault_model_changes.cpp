@@ -14,15 +14,15 @@ namespace kv {
 namespace {
 
 // The notice a failed breach check shows.
-MacNotice breachFailure(const std::exception_ptr& error) {
+Notice breachFailure(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const BreachCheck::Failure& failure) {
-        return MacNotice(failure.message());
+        return Notice(failure.message());
     } catch (const VaultError& vaultError) {
         return vaultError.notice();
     } catch (...) {
-        return MacNotice("The check could not be run.");
+        return Notice("The check could not be run.");
     }
 }
 
@@ -34,7 +34,7 @@ qint32 clampedCount(qint64 count) {
 } // namespace
 
 void VaultModel::startAdding() {
-    setProblem(MacNotice());
+    setProblem(Notice());
     setDraft(Draft());
 }
 
@@ -83,7 +83,7 @@ QCoro::Task<void> VaultModel::runSave(Draft copy, std::optional<QString> email) 
             Login stored = co_await std::move(adding);
             if (self) {
                 setSelection(stored.id);
-                setNotice(MacNotice("Login saved."));
+                setNotice(Notice("Login saved."));
                 play(VaultCue::save);
                 if (m_draft && m_draft->id == copy.id) setDraft(std::nullopt);
             }
@@ -100,7 +100,7 @@ QCoro::Task<void> VaultModel::runSave(Draft copy, std::optional<QString> email) 
         }
         if (self && !failure) {
             forgetSecrets();
-            setNotice(MacNotice("Login updated."));
+            setNotice(Notice("Login updated."));
             play(VaultCue::save);
             if (m_draft && m_draft->id == copy.id) setDraft(std::nullopt);
         }
@@ -108,7 +108,7 @@ QCoro::Task<void> VaultModel::runSave(Draft copy, std::optional<QString> email) 
     if (self) m_savingDrafts.remove(copy.id);
     // A save whose sheet was closed or replaced meanwhile leaves the newer draft alone.
     if (self && failure && m_draft && m_draft->id == copy.id) {
-        MacNotice why("That did not work. Nothing was saved.");
+        Notice why("That did not work. Nothing was saved.");
         try {
             std::rethrow_exception(failure);
         } catch (const VaultError& vaultError) {
@@ -139,13 +139,13 @@ QCoro::Task<void> VaultModel::runDelete(QUuid id) {
     if (!self) co_return;
     setSelection(std::nullopt);
     play(VaultCue::remove);
-    setNotice(MacNotice("Login deleted."));
+    setNotice(Notice("Login deleted."));
 }
 
 void VaultModel::importRows(QList<LoginImport::Row> rows) {
     if (rows.isEmpty()) {
-        setNotice(MacNotice());
-        setProblem(MacNotice("No logins were found in that file."));
+        setNotice(Notice());
+        setProblem(Notice("No logins were found in that file."));
         play(VaultCue::error);
         return;
     }
@@ -170,12 +170,12 @@ QCoro::Task<void> VaultModel::runImport(QList<LoginImport::Row> rows) {
         report(failure);
         co_return;
     }
-    setProblem(MacNotice());
+    setProblem(Notice());
     const QString key =
         counts->oneTimeCodes < 1
             ? QStringLiteral("Logins imported: %d")
             : QStringLiteral("Logins imported: %d. Their one-time codes are kept for Kestravond\u00AE Authenticator.");
-    setNotice(MacNotice(key, clampedCount(counts->logins)));
+    setNotice(Notice(key, clampedCount(counts->logins)));
     play(VaultCue::save);
 }
 

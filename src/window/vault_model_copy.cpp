@@ -10,8 +10,8 @@ namespace kv {
 
 namespace {
 
-const MacNotice passwordCopied("Password copied. It will be cleared from the clipboard in 60 seconds.");
-const MacNotice copyFailed("Couldn\u2019t copy. Try again.");
+const Notice passwordCopied("Password copied. It will be cleared from the clipboard in 60 seconds.");
+const Notice copyFailed("Couldn\u2019t copy. Try again.");
 
 } // namespace
 
@@ -76,27 +76,27 @@ QCoro::Task<void> VaultModel::runCopyPassword(QUuid id, QUuid revision) {
 
 void VaultModel::copyUsername(const QString& text) {
     if (!m_vault.isUnlocked() || text.isEmpty()) return;
-    if (copy(text, VaultCue::copyUsername, false, MacNotice("Username copied."))) markCopied(QStringLiteral("username"));
+    if (copy(text, VaultCue::copyUsername, false, Notice("Username copied."))) markCopied(QStringLiteral("username"));
 }
 
 void VaultModel::copyEmail(const QString& text) {
     if (!m_vault.isUnlocked() || text.isEmpty()) return;
-    if (copy(text, VaultCue::copyEmail, false, MacNotice("Email address copied."))) markCopied(QStringLiteral("email"));
+    if (copy(text, VaultCue::copyEmail, false, Notice("Email address copied."))) markCopied(QStringLiteral("email"));
 }
 
 // A concealed copy is cleared by the clipboard layer 60 s later when nothing was copied since
 // (its change count is the one remembered here, so a later copy of ours or anyone's voids it).
-bool VaultModel::copy(const QString& text, VaultCue cue, bool concealed, const MacNotice& confirmation) {
+bool VaultModel::copy(const QString& text, VaultCue cue, bool concealed, const Notice& confirmation) {
     Clipboard& clipboard = m_services.clipboard;
     const bool written = concealed ? clipboard.writeConcealed(text, passwordClipboardLifetime) : clipboard.writePlain(text);
     if (!written) {
-        setNotice(MacNotice());
+        setNotice(Notice());
         setProblem(copyFailed);
         play(VaultCue::error);
         announce(m_problem);
         return false;
     }
-    setProblem(MacNotice());
+    setProblem(Notice());
     setNotice(confirmation);
     play(cue);
     announce(confirmation);

@@ -1,6 +1,6 @@
 #include "window/vault_placeholders.h"
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "design/theme.h"
 #include "design/vault_palette.h"
 #include "design/vault_type.h"
@@ -60,7 +60,7 @@ VaultChooseLogin::VaultChooseLogin(VaultView& view, QWidget* parent) : QWidget(p
     m_line = centredLabel(theme, VaultPalette::muted(), VaultType::body(), true);
     column->addWidget(m_title);
     column->addWidget(m_line);
-    connect(&view.words(), &MacCopy::selectionChanged, this, &VaultChooseLogin::retranslate);
+    connect(&view.words(), &Copy::selectionChanged, this, &VaultChooseLogin::retranslate);
     retranslate();
 }
 
@@ -85,13 +85,13 @@ VaultEmptyVault::VaultEmptyVault(VaultView& view, ImportCommands* imports, QWidg
     column->addWidget(m_title);
     column->addWidget(m_line, 0, Qt::AlignHCenter);
     column->addSpacing(14);
-    m_add = new MacVaultButton(QString(), MacVaultButton::Kind::primary);
+    m_add = new VaultButton(QString(), VaultButton::Kind::primary);
     m_add->setObjectName(QStringLiteral("vault-empty-add"));
     m_add->setSymbol(QStringLiteral("plus"));
     m_add->setMinimumWidth(200);
     connect(m_add, &QAbstractButton::clicked, this, &VaultEmptyVault::add);
     column->addWidget(m_add, 0, Qt::AlignHCenter);
-    m_import = new MacVaultButton(QString(), MacVaultButton::Kind::quiet);
+    m_import = new VaultButton(QString(), VaultButton::Kind::quiet);
     m_import->setObjectName(QStringLiteral("vault-empty-import"));
     m_import->setSymbol(QStringLiteral("square.and.arrow.down"));
     connect(m_import, &QAbstractButton::clicked, this, [this] {
@@ -99,7 +99,7 @@ VaultEmptyVault::VaultEmptyVault(VaultView& view, ImportCommands* imports, QWidg
     });
     column->addWidget(m_import, 0, Qt::AlignHCenter);
 
-    m_lock = view.lockButton(MacVaultButton::Kind::quiet, this);
+    m_lock = view.lockButton(VaultButton::Kind::quiet, this);
 
     // The window's default action while the empty vault shows.
     m_return = new QShortcut(QKeySequence(Qt::Key_Return), this, nullptr, nullptr, Qt::WindowShortcut);
@@ -110,12 +110,12 @@ VaultEmptyVault::VaultEmptyVault(VaultView& view, ImportCommands* imports, QWidg
             if (isVisible() && m_add->isEnabled()) m_add->click();
         });
     }
-    connect(&view.words(), &MacCopy::selectionChanged, this, &VaultEmptyVault::retranslate);
+    connect(&view.words(), &Copy::selectionChanged, this, &VaultEmptyVault::retranslate);
     retranslate();
 }
 
 void VaultEmptyVault::retranslate() {
-    const MacCopy& words = m_view.words();
+    const Copy& words = m_view.words();
     m_title->setText(words("Your vault is empty"));
     m_line->setText(words("Nothing to guard yet. Add a login and give this door a job."));
     m_add->setText(words("Add Login"));

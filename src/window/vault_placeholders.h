@@ -8,7 +8,7 @@ namespace kv {
 
 class ArtFrame;
 class ImportCommands;
-class MacVaultButton;
+class VaultButton;
 class InkLabel;
 class VaultView;
 
@@ -42,9 +42,9 @@ class VaultEmptyVault : public QWidget {
 public:
     // imports may be absent: the import button then does nothing.
     VaultEmptyVault(VaultView& view, ImportCommands* imports, QWidget* parent = nullptr);
-    MacVaultButton* addButton() const { return m_add; }
-    MacVaultButton* importButton() const { return m_import; }
-    MacVaultButton* lockButton() const { return m_lock; }
+    VaultButton* addButton() const { return m_add; }
+    VaultButton* importButton() const { return m_import; }
+    VaultButton* lockButton() const { return m_lock; }
     InkLabel* title() const { return m_title; }
 
     // The column's widest.
@@ -63,9 +63,9 @@ private:
     ImportCommands* m_imports;
     InkLabel* m_title;
     InkLabel* m_line;
-    MacVaultButton* m_add;
-    MacVaultButton* m_import;
-    MacVaultButton* m_lock;
+    VaultButton* m_add;
+    VaultButton* m_import;
+    VaultButton* m_lock;
     QShortcut* m_return;
     QShortcut* m_enter;
 };

@@ -1,6 +1,6 @@
 #include "window/vault_sidebar.h"
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "design/theme.h"
 #include "design/vault_field.h"
 #include "design/vault_finish.h"
@@ -114,7 +114,7 @@ VaultSidebar::VaultSidebar(VaultView& view, ImportCommands* imports, QWidget* pa
         m_header->setArrived(m_view.stage().formed);
         m_footer->setArrived(m_view.stage().formed);
     });
-    connect(&view.words(), &MacCopy::selectionChanged, this, &VaultSidebar::retranslate);
+    connect(&view.words(), &Copy::selectionChanged, this, &VaultSidebar::retranslate);
     m_header->setArrived(view.stage().formed);
     m_footer->setArrived(view.stage().formed);
     retranslate();
@@ -153,14 +153,14 @@ QWidget* VaultSidebar::buildHeader() {
     });
     row->addWidget(m_search, 1);
 
-    m_clear = new MacVaultButton(QString(), MacVaultButton::Kind::inline_, m_search);
+    m_clear = new VaultButton(QString(), VaultButton::Kind::inline_, m_search);
     m_clear->setObjectName(QStringLiteral("vault-clear-search"));
     m_clear->setSymbol(QStringLiteral("xmark.circle.fill"));
     m_clear->setFocusPolicy(Qt::NoFocus);
     connect(m_clear, &QAbstractButton::clicked, this, &VaultSidebar::clearSearch);
     m_clear->hide();
 
-    m_add = new MacVaultButton(QString(), MacVaultButton::Kind::primary);
+    m_add = new VaultButton(QString(), VaultButton::Kind::primary);
     m_add->setObjectName(QStringLiteral("vault-add"));
     m_add->setSymbol(QStringLiteral("plus"));
     connect(m_add, &QAbstractButton::clicked, this, [this] {
@@ -169,7 +169,7 @@ QWidget* VaultSidebar::buildHeader() {
     });
     row->addWidget(m_add);
 
-    m_import = new MacVaultButton(QString(), MacVaultButton::Kind::secondary);
+    m_import = new VaultButton(QString(), VaultButton::Kind::secondary);
     m_import->setObjectName(QStringLiteral("vault-import"));
     m_import->setSymbol(QStringLiteral("square.and.arrow.down"));
     connect(m_import, &QAbstractButton::clicked, this, [this] {
@@ -184,7 +184,7 @@ QWidget* VaultSidebar::buildFooter() {
     auto* margins = new QVBoxLayout(footer);
     margins->setContentsMargins(12, 8, 12, 8);
     margins->setSpacing(0);
-    m_sync = new MacVaultButton(QString(), MacVaultButton::Kind::quiet);
+    m_sync = new VaultButton(QString(), VaultButton::Kind::quiet);
     m_sync->setObjectName(QStringLiteral("vault-sync"));
     m_sync->setSymbol(QStringLiteral("arrow.triangle.2.circlepath"));
     connect(m_sync, &QAbstractButton::clicked, this, [this] {
@@ -192,7 +192,7 @@ QWidget* VaultSidebar::buildFooter() {
         if (m_view.services().play) m_view.services().play(VaultCue::syncProvider);
         m_view.setShowSync(true);
     });
-    m_lock = m_view.lockButton(MacVaultButton::Kind::quiet);
+    m_lock = m_view.lockButton(VaultButton::Kind::quiet);
     // Side by side while both titles fit the column, else one above the other: never cut.
     m_footerButtons = new FirstThatFits(FirstThatFits::Row{{{m_sync, 0, false}, {nullptr, 8, false}, {m_lock, 0, false}}, 0},
                                         FirstThatFits::Column{{m_sync, m_lock}, 0, false});
@@ -201,7 +201,7 @@ QWidget* VaultSidebar::buildFooter() {
 }
 
 void VaultSidebar::retranslate() {
-    const MacCopy& words = m_view.words();
+    const Copy& words = m_view.words();
     m_search->lineEdit()->setPlaceholderText(words("Search"));
     m_search->lineEdit()->setAccessibleName(words("Search logins"));
     m_clear->setAccessibleName(words("Clear search"));

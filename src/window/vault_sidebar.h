@@ -13,7 +13,7 @@ class FirstThatFits;
 class ImportCommands;
 class LoginListModel;
 class LoginListView;
-class MacVaultButton;
+class VaultButton;
 class InkLabel;
 class Tween;
 class VaultField;
@@ -34,11 +34,11 @@ public:
     LoginListModel& rows() const { return *m_rows; }
     LoginListView* list() const { return m_list; }
     VaultField* search() const { return m_search; }
-    MacVaultButton* clearButton() const { return m_clear; }
-    MacVaultButton* addButton() const { return m_add; }
-    MacVaultButton* importButton() const { return m_import; }
-    MacVaultButton* syncButton() const { return m_sync; }
-    MacVaultButton* lockButton() const { return m_lock; }
+    VaultButton* clearButton() const { return m_clear; }
+    VaultButton* addButton() const { return m_add; }
+    VaultButton* importButton() const { return m_import; }
+    VaultButton* syncButton() const { return m_sync; }
+    VaultButton* lockButton() const { return m_lock; }
     // "No matches" and its opacity now.
     InkLabel* noMatches() const { return m_noMatches; }
     double noMatchesOpacity() const;
@@ -69,11 +69,11 @@ private:
     LoginListView* m_list = nullptr;
     QWidget* m_well = nullptr;
     VaultField* m_search = nullptr;
-    MacVaultButton* m_clear = nullptr;
-    MacVaultButton* m_add = nullptr;
-    MacVaultButton* m_import = nullptr;
-    MacVaultButton* m_sync = nullptr;
-    MacVaultButton* m_lock = nullptr;
+    VaultButton* m_clear = nullptr;
+    VaultButton* m_add = nullptr;
+    VaultButton* m_import = nullptr;
+    VaultButton* m_sync = nullptr;
+    VaultButton* m_lock = nullptr;
     FirstThatFits* m_footerButtons = nullptr;
     InkLabel* m_noMatches = nullptr;
     QGraphicsOpacityEffect* m_noMatchesEffect = nullptr;

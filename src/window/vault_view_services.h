@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "sound/vault_cue.h"
-#include "text/mac_strings.h"
+#include "text/strings.h"
 
 #include <functional>
 
@@ -39,7 +39,7 @@ struct VaultViewServices {
     // Website icons; without them login pictures show their lettered tiles only.
     const LoginIconServices* icons = nullptr;
     // Where the compiled string tables are.
-    QString strings = MacStrings::defaultBundle();
+    QString strings = Strings::defaultBundle();
 };
 
 } // namespace kv

@@ -1,6 +1,6 @@
 #include "window/welcome_door.h"
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "design/password_icon_tile.h"
 #include "design/password_mark.h"
 #include "design/symbols.h"

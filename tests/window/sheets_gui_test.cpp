@@ -6,7 +6,7 @@
 
 #include "vault_body_fixture.h"
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "design/owner_prompt_dialog.h"
 #include "design/vault_field.h"
 #include "design/vault_window_system.h"
@@ -114,7 +114,7 @@ protected:
             co_return co_await askOnce(std::move(evaluation));
         },
         WidgetVaultWindowSystem::make(), copy);
-    MacVaultKeychain sheetKeychain{std::make_shared<test::MemoryKeychain>(), owner, &MacSyncConnection::checkStored};
+    VaultKeychain sheetKeychain{std::make_shared<test::MemoryKeychain>(), owner, &SyncConnection::checkStored};
 };
 
 TEST_F(SheetsTest, TheSyncSheetsOwnerCheckIsModalOverItAndTakesInputAtOnce) {
@@ -322,7 +322,7 @@ TEST_F(SheetsTest, TheBreachCheckKeepsTheKeyboard) {
     settle();
     VaultLoginDetail* detail = layout().detail()->loginDetail();
     ASSERT_NE(detail, nullptr);
-    auto* button = detail->breach()->findChild<MacVaultButton*>(QStringLiteral("breach-check"));
+    auto* button = detail->breach()->findChild<VaultButton*>(QStringLiteral("breach-check"));
     button->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(button->hasFocus());
     QTest::keyClick(button->window()->windowHandle(), Qt::Key_Space);
@@ -357,7 +357,7 @@ TEST_F(SheetsTest, TheAlertAndTheOwnerChecksHeadingFitInEveryLanguage) {
         for (const QString& reason : reasons) {
             SCOPED_TRACE(reason.toStdString());
             OwnerPromptDialog prompt(&host, language);
-            prompt.open(MacStrings::localized(reason, language, {}));
+            prompt.open(Strings::localized(reason, language, {}));
             prompt.showMessage(QStringLiteral("Place your finger on the reader, or type your password."), false);
             prompt.ask(QStringLiteral("Password: "), false);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt.dialog()));

@@ -155,9 +155,9 @@ protected:
     std::vector<VaultCue::Value> cues;
     QList<QByteArray> attachedKeys;
     int afterUnlockCalls = 0;
-    std::optional<MacNotice> afterUnlockNotice;
+    std::optional<Notice> afterUnlockNotice;
     VaultModel model{vault,
-                     [this]() -> std::optional<MacNotice> {
+                     [this]() -> std::optional<Notice> {
                          ++afterUnlockCalls;
                          return afterUnlockNotice;
                      },
