@@ -25,8 +25,8 @@
 #include "vault/device_owner.h"
 #include "vault/vault_keychain.h"
 #include "vault/vault.h"
-#include "window/accessible_announcer.h"
-#include "window/login_list_view.h"
+#include "window/model/accessible_announcer.h"
+#include "window/logins/login_list_view.h"
 
 #include <QApplication>
 #include <QDir>

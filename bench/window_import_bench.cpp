@@ -16,9 +16,9 @@
 #include "platform/user_defaults.h"
 #include "platform/work_pool.h"
 #include "vault/vault_keychain.h"
-#include "window/login_list_model.h"
-#include "window/login_list_view.h"
-#include "window/vault_model.h"
+#include "window/logins/login_list_model.h"
+#include "window/logins/login_list_view.h"
+#include "window/model/vault_model.h"
 #include "window/vault_view.h"
 
 #include <QApplication>

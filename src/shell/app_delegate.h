@@ -4,11 +4,11 @@
 #include "shell/status_menu_action.h"
 #include "vault/breach_check.h"
 #include "vault/vault_window.h"
-#include "window/import_commands.h"
-#include "window/vault_model.h"
+#include "window/sheets/import_commands.h"
+#include "window/model/vault_model.h"
 #include "window/vault_stage.h"
-#include "window/vault_view_services.h"
-#include "window/password_welcome_gate.h"
+#include "window/model/vault_view_services.h"
+#include "window/welcome/password_welcome_gate.h"
 
 #include <QMainWindow>
 #include <QObject>

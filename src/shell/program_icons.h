@@ -9,7 +9,7 @@
 #include "icons/website_icon_source.h"
 #include "icons/website_icon_store.h"
 #include "window/vault_stage.h"
-#include "window/vault_view_services.h"
+#include "window/model/vault_view_services.h"
 
 #include <QThreadPool>
 

@@ -8,10 +8,10 @@
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
 #include "design/vault_type.h"
-#include "window/preferences_bar.h"
+#include "window/settings/preferences_bar.h"
 #include "window/vault_stage_geometry.h"
 #include "window/vault_view.h"
-#include "window/view_motion.h"
+#include "window/parts/view_motion.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "design/text_runs.h"
-#include "window/preferences_bar.h"
+#include "window/settings/preferences_bar.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include "design/language_environment.h"
 #include "platform/user_defaults.h"
 #include "text/password_language.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 
 #include <QVBoxLayout>
 

@@ -2,7 +2,7 @@
 
 #include "sound/audio_preferences.h"
 #include "sound/vault_cue.h"
-#include "window/password_welcome_gate.h"
+#include "window/welcome/password_welcome_gate.h"
 
 #include <QPointer>
 #include <QString>

@@ -8,8 +8,8 @@
 #include "platform/user_defaults.h"
 #include "sound/vault_cue.h"
 #include "vault/vault.h"
-#include "window/door_sounds.h"
-#include "window/vault_model.h"
+#include "window/door/door_sounds.h"
+#include "window/model/vault_model.h"
 #include "window/vault_stage_geometry.h"
 
 #include <QPointer>

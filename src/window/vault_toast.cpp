@@ -6,11 +6,11 @@
 #include "design/vault_palette.h"
 #include "design/vault_type.h"
 #include "vault/vault.h"
-#include "window/symbol_view.h"
-#include "window/ink_label.h"
-#include "window/vault_model.h"
+#include "window/parts/symbol_view.h"
+#include "window/parts/ink_label.h"
+#include "window/model/vault_model.h"
 #include "window/vault_view.h"
-#include "window/view_motion.h"
+#include "window/parts/view_motion.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

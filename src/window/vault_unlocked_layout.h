@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/import_guide.h"
-#include "window/sync_panel_sheet.h"
-#include "window/vault_alert.h"
+#include "window/sheets/import_guide.h"
+#include "window/sheets/sync_panel_sheet.h"
+#include "window/sheets/vault_alert.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "window/vault_view.h"
 
 #include "platform/user_defaults.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 
 #include <algorithm>
 

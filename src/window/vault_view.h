@@ -2,7 +2,7 @@
 
 #include "design/vault_button.h"
 #include "text/copy.h"
-#include "window/vault_view_services.h"
+#include "window/model/vault_view_services.h"
 
 #include <QPointer>
 #include <QSizeF>

@@ -19,7 +19,7 @@
 #include "vault/device_owner.h"
 #include "vault/vault_keychain.h"
 #include "vault/vault.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 
 #include <QAction>
 #include <QApplication>

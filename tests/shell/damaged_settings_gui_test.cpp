@@ -17,7 +17,7 @@
 #include "text/copy.h"
 #include "vault/device_owner.h"
 #include "vault/vault_keychain.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 
 #include <QDir>
 #include <QFile>

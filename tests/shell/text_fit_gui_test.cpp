@@ -31,10 +31,10 @@
 #include "vault/device_owner.h"
 #include "vault/vault_keychain.h"
 #include "vault/vault.h"
-#include "window/import_guide.h"
-#include "window/preferences_bar.h"
-#include "window/password_welcome_gate.h"
-#include "window/vault_model.h"
+#include "window/sheets/import_guide.h"
+#include "window/settings/preferences_bar.h"
+#include "window/welcome/password_welcome_gate.h"
+#include "window/model/vault_model.h"
 #include "window/vault_view.h"
 
 #include <QApplication>

@@ -8,14 +8,14 @@
 #include "support/print_fixture.h"
 #include "vault/auto_lock.h"
 #include "vault/strength_estimator.h"
-#include "window/breach_view.h"
-#include "window/draft_idle_reminder.h"
-#include "window/draft_sheet.h"
-#include "window/eye_button.h"
-#include "window/first_that_fits.h"
-#include "window/login_icon.h"
-#include "window/strength_view.h"
-#include "window/ink_label.h"
+#include "window/logins/breach_view.h"
+#include "window/sheets/draft_idle_reminder.h"
+#include "window/sheets/draft_sheet.h"
+#include "window/parts/eye_button.h"
+#include "window/parts/first_that_fits.h"
+#include "window/logins/login_icon.h"
+#include "window/logins/strength_view.h"
+#include "window/parts/ink_label.h"
 
 #include <QBuffer>
 #include <QFile>

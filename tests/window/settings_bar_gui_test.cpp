@@ -8,10 +8,10 @@
 #include "design/vault_field.h"
 #include "design/vault_toggle.h"
 #include "support/print_fixture.h"
-#include "window/preferences_bar.h"
-#include "window/password_language_picker.h"
-#include "window/relay_url.h"
-#include "window/ink_label.h"
+#include "window/settings/preferences_bar.h"
+#include "window/settings/password_language_picker.h"
+#include "window/settings/relay_url.h"
+#include "window/parts/ink_label.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,9 +5,9 @@
 #include "support/print_fixture.h"
 
 #include "design/vault_button.h"
-#include "window/breach_view.h"
-#include "window/strength_view.h"
-#include "window/ink_label.h"
+#include "window/logins/breach_view.h"
+#include "window/logins/strength_view.h"
+#include "window/parts/ink_label.h"
 
 #include <QVBoxLayout>
 

@@ -8,7 +8,7 @@
 #include "design/preferences.h"
 #include "design/vault_choices.h"
 #include "design/vault_field.h"
-#include "window/sync_panel_sheet.h"
+#include "window/sheets/sync_panel_sheet.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>

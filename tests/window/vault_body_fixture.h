@@ -3,9 +3,9 @@
 #include "design/preferences.h"
 #include "vault/strength_estimator.h"
 #include "vault_view_fixture.h"
-#include "window/import_commands.h"
+#include "window/sheets/import_commands.h"
 #include "window/vault_body.h"
-#include "window/vault_door.h"
+#include "window/door/vault_door.h"
 #include "window/vault_unlocked_layout.h"
 
 #include <QVBoxLayout>

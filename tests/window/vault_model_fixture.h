@@ -5,8 +5,8 @@
 #include "support/vault_fixture.h"
 #include "vault/breach_check.h"
 #include "vault/vault_record.h"
-#include "window/announcer.h"
-#include "window/vault_model.h"
+#include "window/model/announcer.h"
+#include "window/model/vault_model.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>

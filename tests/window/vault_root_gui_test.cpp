@@ -6,7 +6,7 @@
 
 #include "design/vault_press_button.h"
 #include "window/vault_root.h"
-#include "window/welcome_door.h"
+#include "window/welcome/welcome_door.h"
 
 #include <QTest>
 

@@ -10,10 +10,10 @@
 #include "sync/sync_connection.h"
 #include "vault/vault_keychain.h"
 #include "vault_model_fixture.h"
-#include "window/door_sounds.h"
+#include "window/door/door_sounds.h"
 #include "window/vault_view.h"
-#include "window/vault_view_services.h"
-#include "window/view_accessibility.h"
+#include "window/model/vault_view_services.h"
+#include "window/parts/view_accessibility.h"
 
 #include <QApplication>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "design/vault_palette.h"
 #include "platform/desktop_settings.h"
 #include "welcome_fixture.h"
-#include "window/password_welcome_gate.h"
-#include "window/welcome_door.h"
+#include "window/welcome/password_welcome_gate.h"
+#include "window/welcome/welcome_door.h"
 
 #include <QCoreApplication>
 #include <QEvent>

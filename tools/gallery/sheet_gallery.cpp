@@ -8,9 +8,9 @@
 #include "vault/vault.h"
 #include "vault/vault_limits.h"
 #include "vault/vault_record.h"
-#include "window/import_guide.h"
-#include "window/import_logos.h"
-#include "window/sync_panel_sheet.h"
+#include "window/sheets/import_guide.h"
+#include "window/sheets/import_logos.h"
+#include "window/sheets/sync_panel_sheet.h"
 
 #include <QCoreApplication>
 #include <QDir>

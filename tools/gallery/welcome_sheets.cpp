@@ -6,7 +6,7 @@
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 #include "design/language_environment.h"
-#include "window/password_welcome_gate.h"
+#include "window/welcome/password_welcome_gate.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -14,10 +14,10 @@
 #include "vault/strength_estimator.h"
 #include "vault/vault.h"
 #include "vault/vault_record.h"
-#include "window/door_sounds.h"
-#include "window/password_language_picker.h"
+#include "window/door/door_sounds.h"
+#include "window/settings/password_language_picker.h"
 #include "window/vault_body.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 #include "window/vault_view.h"
 
 #include <QApplication>

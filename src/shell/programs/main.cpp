@@ -22,7 +22,7 @@
 #include "text/copy.h"
 #include "vault/device_owner.h"
 #include "vault/vault_keychain.h"
-#include "window/accessible_announcer.h"
+#include "window/model/accessible_announcer.h"
 
 #include <QApplication>
 #include <QDBusConnection>
