@@ -6,13 +6,13 @@
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
 #include "vault/vault.h"
-#include "window/vault_detail_pane.h"
-#include "window/vault_door.h"
-#include "window/vault_sidebar.h"
+#include "window/logins/vault_detail_pane.h"
+#include "window/door/vault_door.h"
+#include "window/logins/vault_sidebar.h"
 #include "window/vault_lintel.h"
 #include "window/vault_stage_geometry.h"
 #include "window/vault_view.h"
-#include "window/view_motion.h"
+#include "window/parts/view_motion.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

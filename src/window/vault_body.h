@@ -10,7 +10,7 @@
 namespace kv {
 
 class DoorSounds;
-class MacPreferences;
+class Preferences;
 class Tween;
 class VaultDoorGroup;
 class VaultLintel;
@@ -21,7 +21,7 @@ class VaultView;
 struct VaultBodyServices {
     DoorSounds& sounds;
     // The settings bar listens here for the menu's "Settings".
-    MacPreferences& center;
+    Preferences& center;
     StageIconCaches icons;
     VaultLayoutServices layout;
 };

@@ -1,25 +1,25 @@
 // The application delegate over an in-memory keyring: closing the window with and without a
 // tray, the main menu's guards, and the file import entry.
 
-#include "design/mac_preferences.h"
+#include "design/preferences.h"
 #include "design/theme.h"
 #include "platform/audio_out.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 #include "platform/work_pool.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 #include "shell/app_delegate.h"
 #include "sound/vault_feedback.h"
 #include "support/fake_vault_window.h"
 #include "support/memory_keychain.h"
 #include "support/run_task.h"
 #include "support/virtual_time.h"
-#include "sync/mac_sync_connection.h"
+#include "sync/sync_connection.h"
 #include "vault/device_owner.h"
-#include "vault/mac_vault_keychain.h"
+#include "vault/vault_keychain.h"
 #include "vault/vault.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +43,7 @@ protected:
         out = std::make_unique<AudioOut>(AudioOut::Target::capture(dir.filePath(QStringLiteral("capture.wav"))),
                                          VaultFeedback::kVoiceCount, clock, scheduler);
         feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
-        preferences = std::make_unique<MacPreferences>(theme, *feedback, defaults);
+        preferences = std::make_unique<Preferences>(theme, *feedback, defaults);
     }
     ~AppDelegateTest() override {
         app.reset();
@@ -62,7 +62,7 @@ protected:
                     co_return true;
                 },
                 test::FakeVaultWindowSystem::make(), copy);
-            return std::make_unique<MacVaultKeychain>(memory, std::move(owner), &MacSyncConnection::checkStored);
+            return std::make_unique<VaultKeychain>(memory, std::move(owner), &SyncConnection::checkStored);
         };
         parts.showTray = [tray] { return tray; };
         parts.chooseFile = [this](QWidget*) {
@@ -124,11 +124,11 @@ protected:
     Clipboard board{QGuiApplication::clipboard(), scheduler};
     DesktopSettings desktop{DesktopSettings::Values{}};
     Theme theme{desktop};
-    MacCopy copy{defaults};
+    Copy copy{defaults};
     WorkPool pool{1};
     std::unique_ptr<AudioOut> out;
     std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<MacPreferences> preferences;
+    std::unique_ptr<Preferences> preferences;
     std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
     test::FakeVaultWindow fakeWindow;
     std::unique_ptr<AppDelegate> app;
@@ -306,7 +306,7 @@ TEST_F(AppDelegateTest, TheInboxOpensTheRelayOriginWithASlash) {
 struct ImportCase {
     const char* name;
     int file; // see path()
-    MacNotice problem;
+    Notice problem;
     std::optional<qint32> imported; // the count in the "Logins imported" notice
 };
 
@@ -338,17 +338,17 @@ TEST_P(ImportEntryTest, TheChosenFileIsReportedByTheWindow) {
     EXPECT_EQ(delegate.model().problem(), GetParam().problem);
     if (GetParam().imported) {
         while (delegate.model().notice().isEmpty()) ASSERT_TRUE(notices.wait(30'000));
-        EXPECT_EQ(delegate.model().notice(), MacNotice(QStringLiteral("Logins imported: %d"), GetParam().imported));
+        EXPECT_EQ(delegate.model().notice(), Notice(QStringLiteral("Logins imported: %d"), GetParam().imported));
     }
 }
 
-const MacNotice noLogins(QStringLiteral("No logins were found in that file."));
+const Notice noLogins(QStringLiteral("No logins were found in that file."));
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportEntryTest,
     ::testing::Values(ImportCase{"ExactlyTheLimit", 0, {}, 1}, ImportCase{"OneByteOver", 1, noLogins, {}},
                       ImportCase{"NotUtf8", 2, noLogins, {}},
-                      ImportCase{"Fifo", 3, MacNotice(QStringLiteral("That file could not be read.")), {}},
+                      ImportCase{"Fifo", 3, Notice(QStringLiteral("That file could not be read.")), {}},
                       ImportCase{"NoRows", 4, noLogins, {}}),
     [](const ::testing::TestParamInfo<ImportCase>& param) { return std::string(param.param.name); });
 

@@ -1,7 +1,7 @@
 // A settings file that cannot be read, through what the program does at launch: the settings
 // layer moves it aside, the launch keeps website icons off, and the window tells the owner once.
 
-#include "design/mac_preferences.h"
+#include "design/preferences.h"
 #include "design/theme.h"
 #include "platform/audio_out.h"
 #include "platform/clipboard.h"
@@ -13,11 +13,11 @@
 #include "support/fake_vault_window.h"
 #include "support/memory_keychain.h"
 #include "support/virtual_time.h"
-#include "sync/mac_sync_connection.h"
-#include "text/mac_copy.h"
+#include "sync/sync_connection.h"
+#include "text/copy.h"
 #include "vault/device_owner.h"
-#include "vault/mac_vault_keychain.h"
-#include "window/vault_model.h"
+#include "vault/vault_keychain.h"
+#include "window/model/vault_model.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@
 namespace kv {
 namespace {
 
-const MacNotice settingsNotice(QStringLiteral(
+const Notice settingsNotice(QStringLiteral(
     "Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was."));
 
 // One launch of the program's delegate over the settings file at `path`.
@@ -40,13 +40,13 @@ struct Launch {
         out = std::make_unique<AudioOut>(AudioOut::Target::capture(folder + QStringLiteral("/capture.wav")),
                                          VaultFeedback::kVoiceCount, clock, scheduler);
         feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, folder + QStringLiteral("/clips"));
-        preferences = std::make_unique<MacPreferences>(theme, *feedback, defaults);
+        preferences = std::make_unique<Preferences>(theme, *feedback, defaults);
         AppParts parts;
         parts.makeKeychain = [this](VaultWindowFunction) {
             auto owner = std::make_shared<DeviceOwner>(
                 DeviceOwner::KeychainItems::ownerProtected, fakeWindow.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
                 test::FakeVaultWindowSystem::make(), copy);
-            return std::make_unique<MacVaultKeychain>(memory, std::move(owner), &MacSyncConnection::checkStored);
+            return std::make_unique<VaultKeychain>(memory, std::move(owner), &SyncConnection::checkStored);
         };
         parts.showTray = [] { return true; };
         parts.quitApplication = [] {};
@@ -67,11 +67,11 @@ struct Launch {
     Clipboard board{QGuiApplication::clipboard(), scheduler};
     DesktopSettings desktop{DesktopSettings::Values{}};
     Theme theme{desktop};
-    MacCopy copy{defaults};
+    Copy copy{defaults};
     WorkPool pool{1};
     std::unique_ptr<AudioOut> out;
     std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<MacPreferences> preferences;
+    std::unique_ptr<Preferences> preferences;
     std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
     test::FakeVaultWindow fakeWindow;
     std::unique_ptr<AppDelegate> app;

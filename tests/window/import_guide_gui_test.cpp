@@ -3,8 +3,8 @@
 
 #include "sheet_fixture.h"
 
-#include "window/import_guide.h"
-#include "window/import_logos.h"
+#include "window/sheets/import_guide.h"
+#include "window/sheets/import_logos.h"
 #include "support/run_task.h"
 
 #include <QKeyEvent>

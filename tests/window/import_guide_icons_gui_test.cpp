@@ -6,8 +6,8 @@
 #include "sheet_fixture.h"
 
 #include "import/desktop_applications.h"
-#include "window/import_guide.h"
-#include "window/import_logos.h"
+#include "window/sheets/import_guide.h"
+#include "window/sheets/import_logos.h"
 
 #include <QDir>
 #include <QFile>

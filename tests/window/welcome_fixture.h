@@ -6,7 +6,7 @@
 #include "platform/device_locale.h"
 #include "platform/user_defaults.h"
 #include "support/virtual_time.h"
-#include "window/password_welcome_gate.h"
+#include "window/welcome/password_welcome_gate.h"
 
 #include <QTemporaryDir>
 

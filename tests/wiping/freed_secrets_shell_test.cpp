@@ -3,7 +3,7 @@
 // file gives are wiped on every way they end, stored, dropped by a lock or by a newer import.
 #include "freed_blocks.h"
 
-#include "design/mac_preferences.h"
+#include "design/preferences.h"
 #include "design/theme.h"
 #include "platform/audio_out.h"
 #include "platform/clipboard.h"
@@ -17,12 +17,12 @@
 #include "support/memory_keychain.h"
 #include "support/run_task.h"
 #include "support/virtual_time.h"
-#include "sync/mac_sync_connection.h"
-#include "text/mac_copy.h"
+#include "sync/sync_connection.h"
+#include "text/copy.h"
 #include "vault/device_owner.h"
-#include "vault/mac_vault_keychain.h"
+#include "vault/vault_keychain.h"
 #include "vault/vault.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -50,13 +50,13 @@ protected:
         out = std::make_unique<AudioOut>(AudioOut::Target::capture(dir.filePath(QStringLiteral("capture.wav"))),
                                          VaultFeedback::kVoiceCount, clock, scheduler);
         feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
-        preferences = std::make_unique<MacPreferences>(theme, *feedback, defaults);
+        preferences = std::make_unique<Preferences>(theme, *feedback, defaults);
         AppParts parts;
         parts.makeKeychain = [this](VaultWindowFunction) {
             auto owner = std::make_shared<DeviceOwner>(
                 DeviceOwner::KeychainItems::ownerProtected, fakeWindow.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
                 test::FakeVaultWindowSystem::make(), copy);
-            return std::make_unique<MacVaultKeychain>(memory, std::move(owner), &MacSyncConnection::checkStored);
+            return std::make_unique<VaultKeychain>(memory, std::move(owner), &SyncConnection::checkStored);
         };
         parts.showTray = [] { return true; };
         parts.chooseFile = [](QWidget*) { return std::optional<QString>(); };
@@ -103,11 +103,11 @@ protected:
     Clipboard board{QGuiApplication::clipboard(), scheduler};
     DesktopSettings desktop{DesktopSettings::Values{}};
     Theme theme{desktop};
-    MacCopy copy{defaults};
+    Copy copy{defaults};
     WorkPool pool{1};
     std::unique_ptr<AudioOut> out;
     std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<MacPreferences> preferences;
+    std::unique_ptr<Preferences> preferences;
     std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
     test::FakeVaultWindow fakeWindow;
     std::unique_ptr<AppDelegate> app;
@@ -143,7 +143,7 @@ TEST_P(FreedSecretsDelegate, FileImportWipesTheRowsOnEveryEnding) {
     if (ending == Ending::lockedWhileRead) {
         EXPECT_TRUE(app->model().notice().isEmpty());
     } else {
-        EXPECT_EQ(app->model().notice(), MacNotice(QStringLiteral("Logins imported: %d"), kLogins));
+        EXPECT_EQ(app->model().notice(), Notice(QStringLiteral("Logins imported: %d"), kLogins));
         EXPECT_EQ(app->vault().summaries().size(), kLogins);
     }
     app->vault().lock();
