@@ -87,9 +87,9 @@ protected:
     }
     void showWithSheets(QSize size) {
         show(size, VaultSheetMakers::standard(vault, sheetKeychain,
-                                              SyncPanelSheetServices{theme, defaults, clipboard, pool, scheduler, {},
-                                                                     {}, {}, {}},
-                                              ImportGuide::Services{applications, logos, theme, defaults, {}},
+                                              SyncPanelSheetNeeds{theme, defaults, clipboard, pool, scheduler, {}, {},
+                                                                  {}, {}},
+                                              ImportGuide::Needs{applications, logos, theme, defaults, {}},
                                               &imports));
     }
     // The window's room: inside the window and the screen.
