@@ -263,7 +263,7 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
 
     // The status panel, unlocked with results, then locked.
     panel = new StatusMenuController(
-        StatusMenuController::Services{app->vault(), *feedback, theme, defaults, nullptr, clock, scheduler},
+        StatusMenuController::Needs{app->vault(), *feedback, theme, defaults, nullptr, clock, scheduler},
         [] { return QRect(1000, 0, 24, 24); }, [](QUuid) -> QCoro::Task<std::optional<Notice>> { co_return std::nullopt; },
         [](StatusMenuAction) {}, [](const Notice&) {});
     panel->toggle();
