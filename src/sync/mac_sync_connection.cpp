@@ -60,10 +60,6 @@ int folderProblem(const QString& path) {
 
 } // namespace
 
-QString MacSyncConnection::itemAccount(MacSyncProvider provider) {
-    return provider == MacSyncProvider::folder ? QStringLiteral("folder") : QStringLiteral("account");
-}
-
 QByteArray MacSyncConnection::encoded() const {
     const std::optional<QString> bookmarkText =
         bookmark ? std::optional<QString>(QString::fromLatin1(encoding::base64Encode(*bookmark))) : std::nullopt;

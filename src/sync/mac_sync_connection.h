@@ -26,9 +26,6 @@ struct MacSyncConnection {
 
     bool operator==(const MacSyncConnection&) const = default;
 
-    // The keyring accounts of the two connection items.
-    static QString itemAccount(MacSyncProvider provider);
-
     // No data gives nothing. Store errors pass on; a record that is not this JSON throws
     // SyncJson::DecodingError.
     static std::optional<MacSyncConnection> load(SecretStore& store);
