@@ -11,9 +11,11 @@
 #include "text/mac_copy.h"
 #include "shell/app_delegate.h"
 #include "sound/vault_feedback.h"
+#include "support/delegate_rig.h"
 #include "support/fake_vault_window.h"
 #include "support/memory_keychain.h"
 #include "support/run_task.h"
+#include "support/test_files.h"
 #include "support/virtual_time.h"
 #include "sync/mac_sync_connection.h"
 #include "vault/device_owner.h"
@@ -37,14 +39,8 @@
 namespace kv {
 namespace {
 
-class AppDelegateTest : public ::testing::Test {
+class AppDelegateTest : public ::testing::Test, protected test::DelegateRig {
 protected:
-    AppDelegateTest() {
-        out = std::make_unique<AudioOut>(AudioOut::Target::capture(dir.filePath(QStringLiteral("capture.wav"))),
-                                         VaultFeedback::kVoiceCount, clock, scheduler);
-        feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
-        preferences = std::make_unique<MacPreferences>(theme, *feedback, defaults);
-    }
     ~AppDelegateTest() override {
         app.reset();
         pool.drain();
@@ -55,14 +51,10 @@ protected:
         AppParts parts;
         parts.makeKeychain = [this](VaultWindowFunction) {
             // The owner check passes at once, over a stand-in window that is always in front.
-            auto owner = std::make_shared<DeviceOwner>(
-                DeviceOwner::KeychainItems::ownerProtected, fakeWindow.function(),
-                [this](OwnerEvaluation) -> QCoro::Task<bool> {
-                    ++ownerChecks;
-                    co_return true;
-                },
-                test::FakeVaultWindowSystem::make(), copy);
-            return std::make_unique<MacVaultKeychain>(memory, std::move(owner), &MacSyncConnection::checkStored);
+            return memoryKeychain([this](OwnerEvaluation) -> QCoro::Task<bool> {
+                ++ownerChecks;
+                co_return true;
+            });
         };
         parts.showTray = [tray] { return tray; };
         parts.chooseFile = [this](QWidget*) {
@@ -75,12 +67,7 @@ protected:
         };
         parts.quitApplication = [this] { ++quits; };
         parts.isKeyWindow = [this](QWidget*) { return key; };
-        app = std::make_unique<AppDelegate>(
-            AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock, scheduler,
-                        nullptr, nullptr, nullptr, {}, {}, {}, {}},
-            std::move(parts));
-        app->launch();
-        return *app;
+        return DelegateRig::launch(std::move(parts));
     }
     void unlock() {
         test::runTask(app->vault().unlock());
@@ -104,34 +91,9 @@ protected:
             if (action->text() == QStringLiteral("Import Logins…")) return action;
         return nullptr;
     }
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        EXPECT_EQ(file.write(bytes), bytes.size());
-        return path;
-    }
-    QString csvOfSize(const QString& name, qint64 size) {
-        QByteArray bytes = "name,url,username,password\nAlpha,https://alpha.example,ann,alpha-Fake-1\n";
-        bytes.append(QByteArray(size - bytes.size(), '\n'));
-        return write(name, bytes);
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return test::writeFile(dir.filePath(name), bytes); }
+    QString csvOfSize(const QString& name, qint64 size) { return test::csvOfSize(dir.filePath(name), size); }
 
-    QTemporaryDir dir;
-    test::VirtualClock clock;
-    test::VirtualScheduler scheduler{clock};
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
-    Clipboard board{QGuiApplication::clipboard(), scheduler};
-    DesktopSettings desktop{DesktopSettings::Values{}};
-    Theme theme{desktop};
-    MacCopy copy{defaults};
-    WorkPool pool{1};
-    std::unique_ptr<AudioOut> out;
-    std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<MacPreferences> preferences;
-    std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
-    test::FakeVaultWindow fakeWindow;
-    std::unique_ptr<AppDelegate> app;
     std::optional<QString> chosen;
     int choices = 0;
     QList<QUrl> opened;

@@ -10,6 +10,7 @@
 #include "platform/work_pool.h"
 #include "shell/app_delegate.h"
 #include "sound/vault_feedback.h"
+#include "support/delegate_rig.h"
 #include "support/fake_vault_window.h"
 #include "support/memory_keychain.h"
 #include "support/virtual_time.h"
@@ -35,46 +36,8 @@ const MacNotice settingsNotice(QStringLiteral(
     "Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was."));
 
 // One launch of the program's delegate over the settings file at `path`.
-struct Launch {
-    explicit Launch(const QString& path, const QString& folder) : defaults(path) {
-        out = std::make_unique<AudioOut>(AudioOut::Target::capture(folder + QStringLiteral("/capture.wav")),
-                                         VaultFeedback::kVoiceCount, clock, scheduler);
-        feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, folder + QStringLiteral("/clips"));
-        preferences = std::make_unique<MacPreferences>(theme, *feedback, defaults);
-        AppParts parts;
-        parts.makeKeychain = [this](VaultWindowFunction) {
-            auto owner = std::make_shared<DeviceOwner>(
-                DeviceOwner::KeychainItems::ownerProtected, fakeWindow.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
-                test::FakeVaultWindowSystem::make(), copy);
-            return std::make_unique<MacVaultKeychain>(memory, std::move(owner), &MacSyncConnection::checkStored);
-        };
-        parts.showTray = [] { return true; };
-        parts.quitApplication = [] {};
-        parts.isKeyWindow = [](QWidget*) { return true; };
-        app = std::make_unique<AppDelegate>(AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock,
-                                                        scheduler, nullptr, nullptr, nullptr, {}, {}, {}, {}},
-                                            std::move(parts));
-        app->launch();
-    }
-    ~Launch() {
-        app.reset();
-        pool.drain();
-    }
-
-    UserDefaults defaults;
-    test::VirtualClock clock;
-    test::VirtualScheduler scheduler{clock};
-    Clipboard board{QGuiApplication::clipboard(), scheduler};
-    DesktopSettings desktop{DesktopSettings::Values{}};
-    Theme theme{desktop};
-    MacCopy copy{defaults};
-    WorkPool pool{1};
-    std::unique_ptr<AudioOut> out;
-    std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<MacPreferences> preferences;
-    std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
-    test::FakeVaultWindow fakeWindow;
-    std::unique_ptr<AppDelegate> app;
+struct Launch : test::DelegateRig {
+    explicit Launch(const QString& path) : DelegateRig(path) { launch(quietParts()); }
 };
 
 QJsonObject storedIn(const QString& path) {
@@ -98,7 +61,7 @@ TEST(DamagedSettings, ATruncatedFileIsKeptAsideAndTheOwnerIsToldOnce) {
     }
 
     {
-        Launch first(path, dir.path());
+        Launch first(path);
         EXPECT_EQ(first.app->model().problem(), settingsNotice);
         ASSERT_NE(first.app->vaultWindow(), nullptr);
         EXPECT_TRUE(first.app->vaultWindow()->isVisible());
@@ -115,7 +78,7 @@ TEST(DamagedSettings, ATruncatedFileIsKeptAsideAndTheOwnerIsToldOnce) {
     EXPECT_EQ(fresh.value(QStringLiteral("vaultMusic")), QJsonValue(true));
 
     // The next launch reads the fresh file: nothing to tell, and icons stay off.
-    Launch second(path, dir.path());
+    Launch second(path);
     EXPECT_TRUE(second.app->model().problem().isEmpty());
     EXPECT_FALSE(second.defaults.boolValue(QStringLiteral("vaultWebsiteIcons"), true));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("settings.json.damaged-*")}, QDir::Files), asides);
@@ -127,7 +90,7 @@ TEST(DamagedSettings, AFileThatCannotBeReadIsReportedAndLeftAlone) {
     const QString path = dir.filePath(QStringLiteral("settings.json"));
     ASSERT_TRUE(QDir().mkdir(path));
     {
-        Launch launch(path, dir.path());
+        Launch launch(path);
         EXPECT_EQ(launch.app->model().problem(), settingsNotice);
         EXPECT_FALSE(launch.defaults.boolValue(QStringLiteral("vaultWebsiteIcons"), true));
     }

@@ -13,6 +13,7 @@
 #include "platform/work_pool.h"
 #include "shell/app_delegate.h"
 #include "sound/vault_feedback.h"
+#include "support/delegate_rig.h"
 #include "support/fake_vault_window.h"
 #include "support/memory_keychain.h"
 #include "support/run_task.h"
@@ -44,29 +45,13 @@ struct ImportCase {
     Ending ending;
 };
 
-class FreedSecretsDelegate : public ::testing::TestWithParam<ImportCase> {
+class FreedSecretsDelegate : public ::testing::TestWithParam<ImportCase>, protected test::DelegateRig {
 protected:
     FreedSecretsDelegate() {
-        out = std::make_unique<AudioOut>(AudioOut::Target::capture(dir.filePath(QStringLiteral("capture.wav"))),
-                                         VaultFeedback::kVoiceCount, clock, scheduler);
-        feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
-        preferences = std::make_unique<MacPreferences>(theme, *feedback, defaults);
-        AppParts parts;
-        parts.makeKeychain = [this](VaultWindowFunction) {
-            auto owner = std::make_shared<DeviceOwner>(
-                DeviceOwner::KeychainItems::ownerProtected, fakeWindow.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
-                test::FakeVaultWindowSystem::make(), copy);
-            return std::make_unique<MacVaultKeychain>(memory, std::move(owner), &MacSyncConnection::checkStored);
-        };
-        parts.showTray = [] { return true; };
+        AppParts parts = quietParts();
         parts.chooseFile = [](QWidget*) { return std::optional<QString>(); };
         parts.openUrl = [](const QUrl&, std::function<void(bool)> done) { done(true); };
-        parts.quitApplication = [] {};
-        parts.isKeyWindow = [](QWidget*) { return true; };
-        app = std::make_unique<AppDelegate>(AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock,
-                                                        scheduler, nullptr, nullptr, nullptr, {}, {}, {}, {}},
-                                            std::move(parts));
-        app->launch();
+        launch(std::move(parts));
     }
     ~FreedSecretsDelegate() override {
         app.reset();
@@ -95,22 +80,6 @@ protected:
         crypto::wipe(bytes);
         return path;
     }
-
-    QTemporaryDir dir;
-    test::VirtualClock clock;
-    test::VirtualScheduler scheduler{clock};
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
-    Clipboard board{QGuiApplication::clipboard(), scheduler};
-    DesktopSettings desktop{DesktopSettings::Values{}};
-    Theme theme{desktop};
-    MacCopy copy{defaults};
-    WorkPool pool{1};
-    std::unique_ptr<AudioOut> out;
-    std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<MacPreferences> preferences;
-    std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
-    test::FakeVaultWindow fakeWindow;
-    std::unique_ptr<AppDelegate> app;
 };
 
 TEST_P(FreedSecretsDelegate, FileImportWipesTheRowsOnEveryEnding) {
