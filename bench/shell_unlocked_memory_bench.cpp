@@ -20,13 +20,13 @@
 #include "shell/qt_translations.h"
 #include "shell/tray_host.h"
 #include "sound/sound_services.h"
-#include "sync/mac_sync_connection.h"
-#include "text/mac_copy.h"
+#include "sync/sync_connection.h"
+#include "text/copy.h"
 #include "vault/device_owner.h"
-#include "vault/mac_vault_keychain.h"
+#include "vault/vault_keychain.h"
 #include "vault/vault.h"
-#include "window/accessible_announcer.h"
-#include "window/login_list_view.h"
+#include "window/model/accessible_announcer.h"
+#include "window/logins/login_list_view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,7 +117,7 @@ static void BM_UnlockedVaultResidentMemory(benchmark::State& state) {
         SoundServices sound(platform.defaults(), platform.clock(), platform.scheduler());
         DesignServices design(platform.desktopSettings(), platform.defaults(), sound.feedback(), platform.clock(),
                               platform.scheduler());
-        MacCopy copy(platform.defaults());
+        Copy copy(platform.defaults());
         QtTranslations qtTexts(copy);
         SessionEvents session;
         ScreenReaderStatus screenReader(QDBusConnection::sessionBus());
@@ -157,7 +157,7 @@ static void BM_UnlockedVaultResidentMemory(benchmark::State& state) {
             auto owner = std::make_shared<DeviceOwner>(
                 DeviceOwner::KeychainItems::ownerProtected, std::move(window), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
                 WidgetVaultWindowSystem::make(), copy);
-            return std::make_unique<MacVaultKeychain>(keyring, std::move(owner), &MacSyncConnection::checkStored);
+            return std::make_unique<VaultKeychain>(keyring, std::move(owner), &SyncConnection::checkStored);
         };
         parts.quitApplication = [] {};
         parts.isKeyWindow = [](QWidget*) { return true; };

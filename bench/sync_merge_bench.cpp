@@ -4,7 +4,7 @@
 #include "sync_bench_data.h"
 #include "vault_bench_data.h"
 
-#include "sync/mac_sync_records.h"
+#include "sync/sync_records.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +48,7 @@ static void BM_SyncRunTenThousand(benchmark::State& state) {
         const double begin = cpuSeconds();
         Vault::SyncStart start = bench::finishNow(vault.beginSync());
         const double started = cpuSeconds();
-        MacSyncRecords records(start.logins);
+        SyncRecords records(start.logins);
         const double sent = cpuSeconds();
         VaultSync::Merge merge = VaultSync::reconcile(records.eligible, inputs.baseline, inputs.remote, key, inputs.vaultID);
         const double back = cpuSeconds();

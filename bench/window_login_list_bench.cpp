@@ -9,10 +9,10 @@
 #include "platform/desktop_settings.h"
 #include "platform/keychain.h"
 #include "platform/user_defaults.h"
-#include "vault/mac_vault_keychain.h"
-#include "window/login_list_model.h"
-#include "window/login_list_view.h"
-#include "window/vault_model.h"
+#include "vault/vault_keychain.h"
+#include "window/logins/login_list_model.h"
+#include "window/logins/login_list_view.h"
+#include "window/model/vault_model.h"
 #include "window/vault_view.h"
 
 #include <QApplication>
@@ -37,8 +37,8 @@ struct OpenList {
     OpenList()
         : desktop(DesktopSettings::Values{DesktopSettings::ColorScheme::Light, true, false}), theme(desktop),
           defaults(home.filePath(QStringLiteral("settings.json"))), clipboard(QGuiApplication::clipboard(), Scheduler::system()),
-          model(sample.vault, [] { return std::optional<MacNotice>(); },
-                VaultModelServices{.clipboard = clipboard,
+          model(sample.vault, [] { return std::optional<Notice>(); },
+                VaultModelNeeds{.clipboard = clipboard,
                                    .scheduler = Scheduler::system(),
                                    .defaults = defaults,
                                    .play = {},
@@ -47,7 +47,7 @@ struct OpenList {
                                    .attachIconCache = {}}),
           keychain(std::make_shared<bench::NoKeychain>(), nullptr, {}),
           services{.defaults = defaults, .theme = theme, .scheduler = Scheduler::system(), .play = {},
-                   .announcer = nullptr, .icons = nullptr, .strings = MacStrings::defaultBundle()},
+                   .announcer = nullptr, .icons = nullptr, .strings = Strings::defaultBundle()},
           view(model, sample.vault, keychain, services) {
         m_previousTheme = Theme::setCurrent(&theme);
         bench::unlockNow(sample.vault);
@@ -80,8 +80,8 @@ struct OpenList {
     UserDefaults defaults;
     Clipboard clipboard;
     VaultModel model;
-    MacVaultKeychain keychain;
-    VaultViewServices services;
+    VaultKeychain keychain;
+    VaultViewNeeds services;
     VaultView view;
     std::unique_ptr<LoginListModel> rows;
     std::unique_ptr<LoginListView> list;

@@ -3,7 +3,7 @@
 // and it holds nothing a decoding step could change.
 #include "fuzz_support.h"
 
-#include "window/relay_url.h"
+#include "window/settings/relay_url.h"
 
 #include <arpa/inet.h>
 

@@ -6,7 +6,7 @@
 #include "import/browser_import.h"
 #include "platform/pam_protocol.h"
 #include "platform/wav_file.h"
-#include "sync/mac_sync_connection.h"
+#include "sync/sync_connection.h"
 #include "sync/sync_json.h"
 #include "sync/vault_sync.h"
 #include "vault/vault_record.h"
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     write("reconcile", '\0' + plain);
     write("reconcile", '\3' + plain);
     write("reconcile", '\1' + SyncJson::encodeSnapshot(SyncSnapshot{1, std::nullopt, {}}));
-    MacSyncConnection connection;
+    SyncConnection connection;
     connection.recoveryKey = QString::fromLatin1(kKey.toBase64());
     connection.token = QStringLiteral("device-token");
     connection.bookmark = QByteArray("/home/user/Sync");

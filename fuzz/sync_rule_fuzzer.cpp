@@ -2,7 +2,7 @@
 // merge never refuses the list for it, and it comes back from a sync as the vault would take it.
 #include "fuzz_support.h"
 
-#include "sync/mac_sync_records.h"
+#include "sync/sync_records.h"
 #include "sync/vault_sync.h"
 #include "vault/vault_validation.h"
 #include "vault/vault_error.h"
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     static const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
-    const MacSyncRecords split({stored});
+    const SyncRecords split({stored});
     if (split.eligible.size() + split.localOnly.size() != 1) fuzz::broken("split lost the login");
     VaultSync::Merge merge;
     try {

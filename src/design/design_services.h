@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/mac_preferences.h"
+#include "design/preferences.h"
 #include "design/theme.h"
 
 namespace kv {
@@ -25,11 +25,11 @@ public:
     DesignServices& operator=(const DesignServices&) = delete;
 
     Theme& theme() { return m_theme; }
-    MacPreferences& preferences() { return m_preferences; }
+    Preferences& preferences() { return m_preferences; }
 
 private:
     Theme m_theme;
-    MacPreferences m_preferences;
+    Preferences m_preferences;
     Theme* m_previousTheme;
     Clock* m_previousClock;
     Scheduler* m_previousScheduler;

@@ -1,14 +1,14 @@
 #include "design/owner_prompt_dialog.h"
 
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/sheet_placement.h"
 #include "design/theme.h"
 #include "design/vault_field.h"
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
 #include "design/vault_type.h"
-#include "text/mac_strings.h"
+#include "text/strings.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -75,12 +75,12 @@ OwnerPromptDialog::OwnerPromptDialog(QWidget* window, const QLocale& language) :
     m_dialog->setLocale(language);
     m_dialog->setLayoutDirection(language.textDirection());
     SheetPlacement::attach(m_dialog, SheetPlacement::Kind::alert);
-    const auto words = [&language](const char* key) { return MacStrings::localized(QString::fromUtf8(key), language, {}); };
+    const auto words = [&language](const char* key) { return Strings::localized(QString::fromUtf8(key), language, {}); };
 
     auto* layout = new QVBoxLayout(m_dialog);
     layout->setContentsMargins(28, 28, 28, 24);
     layout->setSpacing(12);
-    auto* mark = new MacVaultFingerprint(40, m_dialog);
+    auto* mark = new VaultFingerprint(40, m_dialog);
     layout->addWidget(mark, 0, Qt::AlignHCenter);
     m_reason = promptLabel("owner-prompt-reason", VaultType::heading(), false, m_dialog);
     m_message = promptLabel("owner-prompt-message", VaultType::callout(QFont::Normal), true, m_dialog);
@@ -96,9 +96,9 @@ OwnerPromptDialog::OwnerPromptDialog(QWidget* window, const QLocale& language) :
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(10);
-    auto* cancel = new MacVaultButton(words("Cancel"), MacVaultButton::Kind::secondary, m_dialog);
+    auto* cancel = new VaultButton(words("Cancel"), VaultButton::Kind::secondary, m_dialog);
     cancel->setObjectName(QStringLiteral("owner-prompt-cancel"));
-    auto* proceed = new MacVaultButton(words("Continue"), MacVaultButton::Kind::primary, m_dialog);
+    auto* proceed = new VaultButton(words("Continue"), VaultButton::Kind::primary, m_dialog);
     proceed->setObjectName(QStringLiteral("owner-prompt-continue"));
     proceed->setEnabled(false);
     m_continue = proceed;
@@ -146,7 +146,7 @@ void OwnerPromptDialog::fit() {
 void OwnerPromptDialog::open(const QString& reason) {
     if (!m_dialog) return;
     // Who asks and why, as one sentence around the translated reason.
-    const QString heading = MacStrings::localized(QStringLiteral("Kestravond Password wants to %@."), m_language, {reason});
+    const QString heading = Strings::localized(QStringLiteral("Kestravond Password wants to %@."), m_language, {reason});
     m_reason->setText(heading);
     m_dialog->setWindowTitle(heading);
     fit();

@@ -29,7 +29,7 @@ QPainterPath centered(const QRectF& rect);
 } // namespace PasswordMark
 
 // The mark as a shape: its path in a rectangle is the centred mark.
-struct MacKeyMark {
+struct KeyMark {
     QPainterPath path(const QRectF& rect) const { return PasswordMark::centered(rect); }
 };
 

@@ -1,11 +1,11 @@
 #include "shell/app_delegate.h"
 
 #include "design/file_chooser.h"
-#include "design/mac_preferences.h"
+#include "design/preferences.h"
 #include "design/password_icon_tile.h"
 #include "design/theme.h"
 #include "design/vault_appearance.h"
-#include "design/mac_language_environment.h"
+#include "design/language_environment.h"
 #include "import/browser_import.h"
 #include "import/desktop_applications.h"
 #include "platform/user_defaults.h"
@@ -16,20 +16,20 @@
 #include "shell/status_panel.h"
 #include "shell/tray_host.h"
 #include "sound/vault_feedback.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 #include "vault/auto_lock.h"
-#include "vault/mac_vault_keychain.h"
+#include "vault/vault_keychain.h"
 #include "vault/strength_estimator.h"
 #include "vault/vault.h"
-#include "window/door_sounds.h"
-#include "window/import_guide.h"
-#include "window/import_logos.h"
-#include "window/mac_vault_root.h"
-#include "window/password_language_picker.h"
-#include "window/relay_url.h"
-#include "window/sync_panel_sheet.h"
+#include "window/door/door_sounds.h"
+#include "window/sheets/import_guide.h"
+#include "window/sheets/import_logos.h"
+#include "window/vault_root.h"
+#include "window/settings/password_language_picker.h"
+#include "window/settings/relay_url.h"
+#include "window/sheets/sync_panel_sheet.h"
 #include "window/vault_body.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 #include "window/vault_unlocked_layout.h"
 #include "window/vault_view.h"
 
@@ -125,7 +125,7 @@ AppDelegate::~AppDelegate() {
     delete m_window.data();
 }
 
-MacVaultKeychain& AppDelegate::keychain() {
+VaultKeychain& AppDelegate::keychain() {
     if (!m_keychain) {
         m_keychain = m_parts.makeKeychain(
             vaultWindowFunction<AppDelegate>(this, [](AppDelegate& app) -> QObject* { return app.vaultWindow(); }));
@@ -145,7 +145,7 @@ Vault& AppDelegate::vault() {
 
 VaultModel& AppDelegate::model() {
     if (!m_model) {
-        VaultModelServices services{m_services.clipboard, m_services.scheduler, m_services.defaults,
+        VaultModelNeeds services{m_services.clipboard, m_services.scheduler, m_services.defaults,
                                     [feedback = &m_services.feedback](VaultCue cue) { feedback->play(cue); },
                                     m_services.breachTransport, m_services.announcer, m_services.attachIconCache};
         auto& wrapper = keychain();
@@ -163,19 +163,19 @@ void AppDelegate::launch() {
 
     m_trayShown = m_parts.showTray ? m_parts.showTray() : (m_parts.tray && m_parts.tray->show());
     if (m_trayShown && m_parts.tray) {
-        StatusMenuController::Services panel{vault(), m_services.feedback, m_services.theme, m_services.defaults,
+        StatusMenuController::Needs panel{vault(), m_services.feedback, m_services.theme, m_services.defaults,
                                              m_services.session, m_services.clock, m_services.scheduler};
         QPointer<AppDelegate> weak(this);
         m_statusMenu = std::make_unique<StatusMenuController>(
             panel, [tray = m_parts.tray] { return tray->iconGeometry(); },
-            [weak](QUuid id) -> QCoro::Task<std::optional<MacNotice>> {
+            [weak](QUuid id) -> QCoro::Task<std::optional<Notice>> {
                 if (weak) weak->model().copyPassword(id);
                 co_return std::nullopt;
             },
             [weak](StatusMenuAction action) {
                 if (weak) weak->perform(action);
             },
-            [weak](const MacNotice& problem) {
+            [weak](const Notice& problem) {
                 if (weak && weak->m_parts.tray)
                     weak->m_parts.tray->showMessage(weak->text("Kestravond® Password"), weak->m_services.copy(problem));
             });
@@ -201,14 +201,14 @@ void AppDelegate::launch() {
     m_autoLock = std::make_unique<AutoLock>([weak] { if (weak && weak->m_vault) weak->m_vault->lock(); }, idle);
     // Told once: a damaged file was moved aside, so the next launch reads the fresh one.
     if (m_services.defaults.loadFailure())
-        model().setProblem(MacNotice("Your settings could not be read, so the defaults are in use and website icons "
+        model().setProblem(Notice("Your settings could not be read, so the defaults are in use and website icons "
                                      "are off. The settings file was kept as it was."));
     openVault();
 }
 
 void AppDelegate::buildWindow() {
     auto* window = new VaultMainWindow(*this);
-    window->setObjectName(MacPreferences::vaultWindowID);
+    window->setObjectName(Preferences::vaultWindowID);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setWindowTitle(text("Kestravond® Password"));
     window->setWindowIcon(PasswordIconTile::icon());
@@ -394,8 +394,8 @@ void AppDelegate::importFile(const QString& path) {
         // A lock while reading drops the rows; so does a newer import.
         if (started == self->m_importRun && self->m_vault && self->m_vault->isUnlocked()) {
             if (outcome.failure == ImportFile::Failure::unreadable) {
-                self->model().setNotice(MacNotice());
-                self->model().setProblem(MacNotice(QStringLiteral("That file could not be read.")));
+                self->model().setNotice(Notice());
+                self->model().setProblem(Notice(QStringLiteral("That file could not be read.")));
                 self->m_services.feedback.play(VaultCue::error);
             } else {
                 // Moved: the model's wipe then holds the only copy (rows dropped on the other
@@ -437,9 +437,9 @@ QWidget* AppDelegate::makeRoot() {
     if (!m_logos) m_logos = std::make_unique<ImportLogos>();
     VaultFeedback& feedback = m_services.feedback;
     const auto play = [&feedback](VaultCue cue) { feedback.play(cue); };
-    const QString strings = m_services.strings.isEmpty() ? MacStrings::defaultBundle() : m_services.strings;
+    const QString strings = m_services.strings.isEmpty() ? Strings::defaultBundle() : m_services.strings;
     // The views keep a reference to their services: the delegate holds them for the run.
-    m_viewServices = std::make_unique<VaultViewServices>(VaultViewServices{
+    m_viewServices = std::make_unique<VaultViewNeeds>(VaultViewNeeds{
         .defaults = m_services.defaults,
         .theme = m_services.theme,
         .scheduler = m_services.scheduler,
@@ -454,19 +454,19 @@ QWidget* AppDelegate::makeRoot() {
         if (!weak) return new QWidget(parent);
         AppDelegate& app = *weak;
         auto* view = new VaultView(app.model(), app.vault(), app.keychain(), *app.m_viewServices, parent);
-        const VaultViewServices& views = *app.m_viewServices;
+        const VaultViewNeeds& views = *app.m_viewServices;
         VaultSheetMakers sheets = VaultSheetMakers::standard(
             app.vault(), app.keychain(),
-            SyncPanelSheetServices{app.m_services.theme, app.m_services.defaults, app.m_services.clipboard,
+            SyncPanelSheetNeeds{app.m_services.theme, app.m_services.defaults, app.m_services.clipboard,
                                    app.m_services.pool, views.play, {}, {}, {}},
-            ImportGuide::Services{*app.m_applications, *app.m_logos, app.m_services.theme, app.m_services.defaults,
+            ImportGuide::Needs{*app.m_applications, *app.m_logos, app.m_services.theme, app.m_services.defaults,
                                   views.play},
             &app);
-        auto* body = new VaultBody(*view, VaultBodyServices{
+        auto* body = new VaultBody(*view, VaultBodyNeeds{
                                  .sounds = *app.m_doorSounds,
                                  .center = app.m_services.preferences,
                                  .icons = app.m_services.iconCaches,
-                                 .layout = VaultLayoutServices{.estimator = *app.m_estimator,
+                                 .layout = VaultLayoutNeeds{.estimator = *app.m_estimator,
                                                                .idleTimer = app.m_autoLock.get(),
                                                                .imports = &app,
                                                                .sheets = std::move(sheets),
@@ -476,7 +476,7 @@ QWidget* AppDelegate::makeRoot() {
         body->probeFingerprint(QDBusConnection::systemBus());
         return view;
     };
-    WelcomeServices welcome{
+    WelcomeNeeds welcome{
         .defaults = m_services.defaults,
         .theme = m_services.theme,
         .scheduler = m_services.scheduler,
@@ -488,12 +488,12 @@ QWidget* AppDelegate::makeRoot() {
         },
         .strings = strings,
     };
-    return new MacVaultRoot(
+    return new VaultRoot(
         model(), std::move(content),
         [weak] {
             if (weak) weak->refreshLanguage();
         },
-        MacVaultRootServices{welcome, [weak](const MacAudioPreferences& preferences) {
+        VaultRootNeeds{welcome, [weak](const AudioPreferences& preferences) {
                                  if (weak) weak->m_services.preferences.updateAudio(std::nullopt, preferences);
                              }});
 }

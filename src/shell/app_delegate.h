@@ -4,11 +4,11 @@
 #include "shell/status_menu_action.h"
 #include "vault/breach_check.h"
 #include "vault/vault_window.h"
-#include "window/import_commands.h"
-#include "window/vault_model.h"
+#include "window/sheets/import_commands.h"
+#include "window/model/vault_model.h"
 #include "window/vault_stage.h"
-#include "window/vault_view_services.h"
-#include "window/password_welcome_gate.h"
+#include "window/model/vault_view_needs.h"
+#include "window/welcome/password_welcome_gate.h"
 
 #include <QMainWindow>
 #include <QObject>
@@ -31,9 +31,9 @@ class Clipboard;
 class DesktopApplications;
 class FeedbackDoorSounds;
 class ImportLogos;
-class MacCopy;
-class MacPreferences;
-class MacVaultKeychain;
+class Copy;
+class Preferences;
+class VaultKeychain;
 class SessionEvents;
 class StatusMenuController;
 class StrengthEstimator;
@@ -50,19 +50,19 @@ struct AppServices {
     Clipboard& clipboard;
     VaultFeedback& feedback;
     Theme& theme;
-    MacPreferences& preferences;
-    const MacCopy& copy;
+    Preferences& preferences;
+    const Copy& copy;
     WorkPool& pool;
     Clock& clock;
     Scheduler& scheduler;
     SessionEvents* session = nullptr;
     Announcer* announcer = nullptr;
     // Website icons of the window's logins; none: lettered tiles only.
-    const LoginIconServices* icons = nullptr;
+    const LoginIconNeeds* icons = nullptr;
     // The icon caches the window's stage empties, attaches and erases.
     StageIconCaches iconCaches;
     // Gives the icon disk cache its key after an unlock; empty: icons stay in memory only.
-    VaultModelServices::IconCacheAttachment attachIconCache;
+    VaultModelNeeds::IconCacheAttachment attachIconCache;
     BreachCheck::Transport breachTransport;
     // Where the compiled string tables are; empty for the program's own.
     QString strings;
@@ -73,7 +73,7 @@ class AppDelegate;
 // What differs between the real program and a test.
 struct AppParts {
     // The keyring wrapper, given the function that answers the current vault window.
-    std::function<std::unique_ptr<MacVaultKeychain>(VaultWindowFunction window)> makeKeychain;
+    std::function<std::unique_ptr<VaultKeychain>(VaultWindowFunction window)> makeKeychain;
     // The vault window's content; none gives the window's root (welcome tour, door, vault).
     std::function<QWidget*(AppDelegate& app)> makeContent;
     // The tray icon, or none when the desktop has no tray.
@@ -104,7 +104,7 @@ public:
     void launch();
 
     // Built on first use, kept for the whole run.
-    MacVaultKeychain& keychain();
+    VaultKeychain& keychain();
     Vault& vault();
     VaultModel& model();
     QMainWindow* vaultWindow() const { return m_window; }
@@ -164,7 +164,7 @@ private:
     AppServices m_services;
     AppParts m_parts;
     // Each part below reads the ones above it, so it is declared after them and goes first.
-    std::unique_ptr<MacVaultKeychain> m_keychain;
+    std::unique_ptr<VaultKeychain> m_keychain;
     std::unique_ptr<Vault> m_vault;
     std::unique_ptr<VaultModel> m_model;
     std::unique_ptr<AutoLock> m_autoLock;
@@ -176,7 +176,7 @@ private:
     std::unique_ptr<StrengthEstimator> m_estimator;
     std::unique_ptr<DesktopApplications> m_applications;
     std::unique_ptr<ImportLogos> m_logos;
-    std::unique_ptr<VaultViewServices> m_viewServices;
+    std::unique_ptr<VaultViewNeeds> m_viewServices;
     WelcomeVisit m_visit;
     int m_importRun = 0;
     bool m_trayShown = false;

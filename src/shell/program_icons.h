@@ -4,12 +4,12 @@
 #include "icons/icon_address_resolver.h"
 #include "icons/icon_dead_addresses.h"
 #include "icons/icon_https_client.h"
-#include "icons/mac_icon_disk.h"
+#include "icons/icon_disk.h"
 #include "icons/website_icon_memo.h"
 #include "icons/website_icon_source.h"
 #include "icons/website_icon_store.h"
 #include "window/vault_stage.h"
-#include "window/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QThreadPool>
 
@@ -31,7 +31,7 @@ public:
     ProgramIcons(const ProgramIcons&) = delete;
     ProgramIcons& operator=(const ProgramIcons&) = delete;
 
-    const LoginIconServices& services() const { return m_services; }
+    const LoginIconNeeds& services() const { return m_services; }
     StageIconCaches caches();
     // Opens the disk cache for the vault's key and attaches it to the tile memory.
     void attach(const QByteArray& key);
@@ -44,13 +44,13 @@ private:
     const WebsiteIconPolicy& m_policy;
     PaintedIconTiles m_tiles;
     WebsiteIconMemo m_memo;
-    MacIconDisk m_disk;
+    IconDisk m_disk;
     IconDeadAddresses m_dead;
     IconAddressResolver m_resolver;
     IconHTTPSClient m_client;
     QThreadPool m_images;
     std::unique_ptr<WebsiteIconStore> m_store;
-    LoginIconServices m_services;
+    LoginIconNeeds m_services;
 };
 
 } // namespace kv

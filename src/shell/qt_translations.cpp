@@ -1,15 +1,15 @@
 #include "shell/qt_translations.h"
 
-#include "text/mac_copy.h"
+#include "text/copy.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
 namespace kv {
 
-QtTranslations::QtTranslations(const MacCopy& copy, QString folder, QObject* parent)
+QtTranslations::QtTranslations(const Copy& copy, QString folder, QObject* parent)
     : QObject(parent), m_copy(copy), m_folder(std::move(folder)) {
-    connect(&copy, &MacCopy::selectionChanged, this, &QtTranslations::reload);
+    connect(&copy, &Copy::selectionChanged, this, &QtTranslations::reload);
     reload();
 }
 

@@ -6,7 +6,7 @@
 
 namespace kv {
 
-class MacCopy;
+class Copy;
 
 // Qt's own texts (the file dialog, message box buttons, the text fields' context menus) in the
 // interface language: the toolkit's translation table for that language, from the system's Qt
@@ -16,7 +16,7 @@ class QtTranslations : public QObject {
     Q_OBJECT
 public:
     // folder: where qtbase_<language>.qm files are; the system's Qt translations by default.
-    explicit QtTranslations(const MacCopy& copy, QString folder = systemFolder(), QObject* parent = nullptr);
+    explicit QtTranslations(const Copy& copy, QString folder = systemFolder(), QObject* parent = nullptr);
     ~QtTranslations() override;
 
     static QString systemFolder();
@@ -26,7 +26,7 @@ public:
 private:
     void reload();
 
-    const MacCopy& m_copy;
+    const Copy& m_copy;
     QString m_folder;
     QTranslator m_translator;
     bool m_installed = false;

@@ -19,7 +19,7 @@
 
 namespace kv {
 
-StatusMenuController::StatusMenuController(Services services, IconArea iconArea, Copy copy, Perform perform,
+StatusMenuController::StatusMenuController(Needs services, IconArea iconArea, CopyLogin copy, Perform perform,
                                            ReportProblem reportProblem, QObject* parent)
     : QObject(parent),
       m_vault(services.vault),
@@ -275,9 +275,9 @@ void StatusMenuController::copyGuarded(QUuid id) {
 
 QCoro::Task<void> StatusMenuController::copyThenReport(QUuid id) {
     const QPointer<StatusMenuController> self(this);
-    const Copy copy = m_copy;
+    const CopyLogin copy = m_copy;
     if (!copy) co_return;
-    const std::optional<MacNotice> problem = co_await copy(id);
+    const std::optional<Notice> problem = co_await copy(id);
     if (!self || !problem || problem->isEmpty()) co_return;
     // The window that would show the problem may be hidden: say it here too.
     self->m_feedback.playMenuCue(VaultCue::error);

@@ -5,8 +5,8 @@
 #include "shell/status_menu_keys.h"
 #include "shell/status_menu_navigation.h"
 #include "shell/status_panel_placement.h"
-#include "text/mac_copy.h"
-#include "text/mac_notice.h"
+#include "text/copy.h"
+#include "text/notice.h"
 
 #include <QObject>
 #include <QPointer>
@@ -43,16 +43,16 @@ class StatusMenuController : public QObject {
 public:
     // The program's copy of a login's password. Answers the problem when the copy failed and
     // is still current; nothing when it was copied or its outcome went stale.
-    using Copy = std::function<QCoro::Task<std::optional<MacNotice>>(QUuid id)>;
+    using CopyLogin = std::function<QCoro::Task<std::optional<Notice>>(QUuid id)>;
     // Carries out a command once the panel has closed.
     using Perform = std::function<void(StatusMenuAction action)>;
     // Tells the owner about a failed copy while the panel is gone (a tray message, or the vault
     // window with its error line). The notice holds no secret.
-    using ReportProblem = std::function<void(const MacNotice& problem)>;
+    using ReportProblem = std::function<void(const Notice& problem)>;
     // The tray icon's area on screen; empty when the tray does not tell it.
     using IconArea = std::function<QRect()>;
 
-    struct Services {
+    struct Needs {
         Vault& vault;
         VaultFeedback& feedback;
         Theme& theme;
@@ -63,7 +63,7 @@ public:
         Scheduler& scheduler;
     };
 
-    StatusMenuController(Services services, IconArea iconArea, Copy copy, Perform perform,
+    StatusMenuController(Needs services, IconArea iconArea, CopyLogin copy, Perform perform,
                          ReportProblem reportProblem, QObject* parent = nullptr);
     ~StatusMenuController() override;
 
@@ -120,11 +120,11 @@ private:
     Clock& m_clock;
     Scheduler& m_scheduler;
     IconArea m_iconArea;
-    Copy m_copy;
+    CopyLogin m_copy;
     Perform m_perform;
     ReportProblem m_reportProblem;
 
-    MacCopy m_words;
+    Copy m_words;
     StatusMenuNavigation m_navigation;
     DesktopSwitchWatcher* m_desktop = nullptr;
     QPointer<StatusPanel> m_panel;

@@ -1,9 +1,9 @@
 #include "shell/status_menu_view.h"
 
 #include "design/accessible_roles.h"
-#include "design/mac_language_environment.h"
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/language_environment.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/password_icon_tile.h"
 #include "design/password_mark.h"
 #include "design/symbols.h"
@@ -221,7 +221,7 @@ protected:
             p.setClipPath(continuousRoundedRect(card, StatusMenuView::cornerRadius));
         }
         const bool dark = m_theme.isDark();
-        MacHeaderSurface::paint(p, rect(), dark);
+        HeaderSurface::paint(p, rect(), dark);
         p.fillRect(QRectF(0, height() - 3, width(), 3), VaultPalette::jewel().resolve(dark));
     }
 
@@ -473,7 +473,7 @@ void StatusMenuRow::paintEvent(QPaintEvent*) {
     p.translate(-icon.center());
     if (open) {
         const QRectF mark(icon.center() - QPointF(9, 9), QSizeF(18, 18));
-        p.fillPath(MacKeyMark().path(mark), VaultPalette::actionInk().resolve(env.dark));
+        p.fillPath(KeyMark().path(mark), VaultPalette::actionInk().resolve(env.dark));
     } else {
         const double weight = env.reduceMotion && pressed ? boldWeight : mediumWeight;
         const QColor ink = (enabled ? VaultPalette::accent() : VaultPalette::muted()).resolve(env.dark);
@@ -626,7 +626,7 @@ void StatusMenuLoginRow::paintEvent(QPaintEvent*) {
 // --- StatusMenuView --------------------------------------------------------------------------
 
 StatusMenuView::StatusMenuView(Vault& vault, StatusMenuNavigation& navigation, Theme& theme, UserDefaults& defaults,
-                               Perform perform, Copy copy, QWidget* parent)
+                               Perform perform, CopyLogin copy, QWidget* parent)
     : QWidget(parent),
       m_vault(vault),
       m_navigation(navigation),
@@ -638,7 +638,7 @@ StatusMenuView::StatusMenuView(Vault& vault, StatusMenuNavigation& navigation, T
     setObjectName(QStringLiteral("status-menu"));
     setFixedWidth(cardWidth);
     build();
-    macLanguageEnvironment(this, defaults);
+    languageEnvironment(this, defaults);
     connect(&m_theme, &Theme::changed, this, &StatusMenuView::recolour);
     connect(&m_navigation, &StatusMenuNavigation::searchRequested, this, &StatusMenuView::focusSearch);
     connect(&m_vault, &Vault::summariesChanged, this, &StatusMenuView::refreshLogins);
@@ -660,8 +660,8 @@ void StatusMenuView::build() {
     auto* header = new QHBoxLayout(m_header);
     header->setContentsMargins(16, 16, 16, 16);
     header->setSpacing(12);
-    auto* icon = new MacKeyButton(
-        [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, MacAppIcon::tileRect(r.width()).translated(r.topLeft())); },
+    auto* icon = new KeyButton(
+        [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, AppIcon::tileRect(r.width()).translated(r.topLeft())); },
         m_header);
     icon->setFixedSize(44, 44);
     icon->setFocusPolicy(Qt::NoFocus);

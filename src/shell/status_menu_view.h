@@ -3,7 +3,7 @@
 #include "design/motion.h"
 #include "design/text_runs.h"
 #include "shell/status_menu_action.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 #include "vault/login.h"
 
 #include <QAbstractButton>
@@ -129,14 +129,14 @@ class StatusMenuView : public QWidget {
     Q_OBJECT
 public:
     using Perform = std::function<void(StatusMenuAction)>;
-    using Copy = std::function<void(QUuid)>;
+    using CopyLogin = std::function<void(QUuid)>;
 
     static constexpr int cardWidth = 344;
     static constexpr int maxResults = 4;
     static constexpr double cornerRadius = 14;
 
     StatusMenuView(Vault& vault, StatusMenuNavigation& navigation, Theme& theme, UserDefaults& defaults,
-                   Perform perform, Copy copy, QWidget* parent = nullptr);
+                   Perform perform, CopyLogin copy, QWidget* parent = nullptr);
     ~StatusMenuView() override;
 
     // The lock state the card shows.
@@ -180,9 +180,9 @@ private:
     Vault& m_vault;
     StatusMenuNavigation& m_navigation;
     Theme& m_theme;
-    MacCopy m_words;
+    Copy m_words;
     Perform m_perform;
-    Copy m_copy;
+    CopyLogin m_copy;
     bool m_unlocked = false;
     std::optional<QUuid> m_hovered;
     QList<LoginSummary> m_shown;

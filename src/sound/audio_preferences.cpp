@@ -6,8 +6,8 @@
 
 namespace kv {
 
-MacAudioPreferences MacAudioPreferences::read(const UserDefaults& defaults) {
-    return MacAudioPreferences{defaults.boolValue(QStringLiteral("vaultEffects"), false),
+AudioPreferences AudioPreferences::read(const UserDefaults& defaults) {
+    return AudioPreferences{defaults.boolValue(QStringLiteral("vaultEffects"), false),
                                defaults.boolValue(QStringLiteral("vaultMusic"), false)};
 }
 

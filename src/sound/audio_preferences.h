@@ -5,17 +5,17 @@ namespace kv {
 class UserDefaults;
 
 // The two stored sound settings.
-struct MacAudioPreferences {
+struct AudioPreferences {
     bool effects = false;
     bool music = false;
 
     // Read from "vaultEffects" and "vaultMusic" now; absent counts as off.
-    static MacAudioPreferences read(const UserDefaults& defaults);
-    bool operator==(const MacAudioPreferences&) const = default;
+    static AudioPreferences read(const UserDefaults& defaults);
+    bool operator==(const AudioPreferences&) const = default;
 };
 
 // What the sound player offers to the window's audio rules; VaultFeedback implements it, and
-// tests hand their own to MacPreferences.
+// tests hand their own to Preferences.
 class AudioFeedbackSink {
 public:
     virtual ~AudioFeedbackSink() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/mac_notice.h"
+#include "text/notice.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ public:
     Kind kind() const { return m_kind; }
     // The English description, which is also the lookup key.
     QString description() const;
-    MacNotice notice() const { return MacNotice(description()); }
+    Notice notice() const { return Notice(description()); }
 
     // The same English description.
     const char* what() const noexcept override;

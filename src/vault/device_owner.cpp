@@ -34,7 +34,7 @@ QCoro::Task<bool> evaluateWithPam(PamEvaluator evaluator, DeviceOwner::PromptFac
 } // namespace
 
 DeviceOwner::DeviceOwner(KeychainItems keychain, VaultWindowFunction window, Evaluate evaluate,
-                         std::shared_ptr<const VaultWindowSystem> windows, const MacCopy& copy)
+                         std::shared_ptr<const VaultWindowSystem> windows, const Copy& copy)
     : m_window(std::move(window)), m_windows(std::move(windows)), m_copy(copy),
       m_useProtectedKeychain(keychain == KeychainItems::ownerProtected), m_evaluate(std::move(evaluate)) {}
 

@@ -3,7 +3,7 @@
 #include "platform/owner_context.h"
 #include "platform/owner_prompt.h"
 #include "platform/pam_evaluator.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 #include "vault/secret_store.h"
 #include "vault/vault_window.h"
 
@@ -47,7 +47,7 @@ public:
     // windows answers for the window that `window` gives; both outlive nothing of this object.
     // copy translates the reason shown in the prompt; it must outlive this object.
     DeviceOwner(KeychainItems keychain, VaultWindowFunction window, Evaluate evaluate,
-                std::shared_ptr<const VaultWindowSystem> windows, const MacCopy& copy);
+                std::shared_ptr<const VaultWindowSystem> windows, const Copy& copy);
     // Ends a prompt still on screen; its check then fails with VaultError::locked and touches
     // nothing of this object.
     ~DeviceOwner() override;
@@ -77,7 +77,7 @@ private:
 
     VaultWindowFunction m_window;
     std::shared_ptr<const VaultWindowSystem> m_windows;
-    const MacCopy& m_copy;
+    const Copy& m_copy;
     // Checked by a check that resumes after a prompt: expired once this object is gone.
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     bool m_useProtectedKeychain;

@@ -10,6 +10,7 @@ namespace kv {
 // One legacy keyring item, addressed by service and account. Keeps no state between calls.
 class KeychainStore : public LegacyVaultItem {
 public:
+    // Kept exactly as stored: existing keyrings hold the vault under this service name.
     static inline const QString vaultService = QStringLiteral("com.kestravond.password.mac-vault.v1");
     // Set only when an item is created; the same for every item.
     static inline const QString itemLabel = QStringLiteral("Kestravond Password vault");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/keychain.h"
-#include "text/mac_notice.h"
+#include "text/notice.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,7 @@
 
 namespace kv {
 
-// The vault's errors; each carries its user text as a MacNotice.
+// The vault's errors; each carries its user text as a Notice.
 class VaultError : public std::exception {
 public:
     enum class Kind { storage, invalid, locked, authenticationFailed, authenticationUnavailable, unreadable, notFound };
@@ -38,8 +38,8 @@ public:
     bool isOwnerCheckMissing() const { return m_kind == Kind::authenticationUnavailable && m_ownerCheckMissing; }
     const QString& invalidMessage() const { return m_message; }
 
-    // Shown in the chosen language with the view's MacCopy: copy(error.notice()).
-    MacNotice notice() const;
+    // Shown in the chosen language with the view's Copy: copy(error.notice()).
+    Notice notice() const;
 
     // The notice's English text with its number filled in.
     const char* what() const noexcept override { return m_what.constData(); }

@@ -6,13 +6,13 @@
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
 #include "vault/vault.h"
-#include "window/vault_detail_pane.h"
-#include "window/vault_door.h"
-#include "window/vault_sidebar.h"
+#include "window/logins/vault_detail_pane.h"
+#include "window/door/vault_door.h"
+#include "window/logins/vault_sidebar.h"
 #include "window/vault_lintel.h"
 #include "window/vault_stage_geometry.h"
 #include "window/vault_view.h"
-#include "window/view_motion.h"
+#include "window/parts/view_motion.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -109,7 +109,7 @@ private:
 
 // Stage ---------------------------------------------------------------------------------------
 
-VaultStageView::VaultStageView(VaultView& view, VaultStage& stage, VaultLayoutServices layout, QWidget* parent)
+VaultStageView::VaultStageView(VaultView& view, VaultStage& stage, VaultLayoutNeeds layout, QWidget* parent)
     : QWidget(parent), m_view(view), m_stage(stage) {
     installStageAccessibility();
     setObjectName(QStringLiteral("vault-stage"));
@@ -185,7 +185,7 @@ void VaultStageView::place() {
 
 // Body ----------------------------------------------------------------------------------------
 
-VaultBody::VaultBody(VaultView& view, VaultBodyServices services) : QWidget(&view), m_view(view) {
+VaultBody::VaultBody(VaultView& view, VaultBodyNeeds services) : QWidget(&view), m_view(view) {
     setObjectName(QStringLiteral("vault-body"));
     m_stage = new VaultStage(view, services.sounds, std::move(services.icons), this);
     m_stageView = new VaultStageView(view, *m_stage, std::move(services.layout), this);

@@ -1,6 +1,6 @@
 #include "window/vault_lintel.h"
 
-#include "design/mac_window_components.h"
+#include "design/window_components.h"
 #include "design/motion.h"
 #include "design/password_mark.h"
 #include "design/text_line.h"
@@ -8,10 +8,10 @@
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
 #include "design/vault_type.h"
-#include "window/mac_preferences_bar.h"
+#include "window/settings/preferences_bar.h"
 #include "window/vault_stage_geometry.h"
 #include "window/vault_view.h"
-#include "window/view_motion.h"
+#include "window/parts/view_motion.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,7 +25,7 @@ namespace kv {
 
 namespace G = VaultStageGeometry;
 
-VaultLintel::VaultLintel(VaultView& view, MacPreferences& center, QWidget* parent)
+VaultLintel::VaultLintel(VaultView& view, Preferences& center, QWidget* parent)
     : QWidget(parent), m_view(view), m_center(center) {
     setObjectName(QStringLiteral("vault-lintel"));
     setFixedHeight(int(G::bandHeight));
@@ -34,7 +34,7 @@ VaultLintel::VaultLintel(VaultView& view, MacPreferences& center, QWidget* paren
     connect(m_titleFade, &Tween::changed, this, qOverload<>(&QWidget::update));
     connect(m_slide, &Tween::changed, this, &VaultLintel::slideChanged);
     connect(&view, &VaultView::stageChanged, this, &VaultLintel::stageMoved);
-    connect(&view.words(), &MacCopy::selectionChanged, this, qOverload<>(&QWidget::update));
+    connect(&view.words(), &Copy::selectionChanged, this, qOverload<>(&QWidget::update));
     connect(&view.services().theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     rebuildSettings();
     stageMoved();
@@ -76,7 +76,7 @@ void VaultLintel::rebuildSettings() {
         m_settings->deleteLater();
     }
     m_iconOnly = iconOnly;
-    m_settings = new MacPreferencesBar(iconOnly, m_view.services(), m_center, this);
+    m_settings = new PreferencesBar(iconOnly, m_view.services(), m_center, this);
     // The bar is laid out in the interface language's direction.
     m_settings->setLayoutDirection(m_view.layoutDirection());
     m_settings->show();
@@ -116,7 +116,7 @@ void VaultLintel::paintEvent(QPaintEvent*) {
     const Theme& theme = m_view.services().theme;
     const bool dark = theme.isDark();
     const QRectF band(rect());
-    MacHeaderSurface::paint(painter, band, dark);
+    HeaderSurface::paint(painter, band, dark);
     // The bottom edge: a jewel line over a shade line in the dark scheme, a line in the light.
     if (dark) {
         QColor jewel = VaultPalette::jewel().resolve(true);
@@ -133,7 +133,7 @@ void VaultLintel::paintEvent(QPaintEvent*) {
     if (opacity <= 0) return;
     painter.setOpacity(opacity);
     const TitleLayout layout = titleLayout();
-    painter.fillPath(MacKeyMark().path(layout.mark), MacVaultFingerprint::ink(dark));
+    painter.fillPath(KeyMark().path(layout.mark), VaultFingerprint::ink(dark));
     painter.setFont(layout.font);
     const QString line = TextLine::elided(titleText(), QFontMetricsF(layout.font), layout.text.width() + 0.5);
     if (dark) {

@@ -4,12 +4,12 @@
 #include <QWidget>
 
 #include "design/text_runs.h"
-#include "window/mac_preferences_bar.h"
+#include "window/settings/preferences_bar.h"
 
 namespace kv {
 
-class MacPreferencesBar;
-class MacPreferences;
+class PreferencesBar;
+class Preferences;
 class Tween;
 class VaultView;
 
@@ -19,10 +19,10 @@ class VaultView;
 class VaultLintel : public QWidget, public TextRunSource {
     Q_OBJECT
 public:
-    VaultLintel(VaultView& view, MacPreferences& center, QWidget* parent = nullptr);
+    VaultLintel(VaultView& view, Preferences& center, QWidget* parent = nullptr);
     ~VaultLintel() override;
 
-    MacPreferencesBar* settings() const { return m_settings; }
+    PreferencesBar* settings() const { return m_settings; }
     // The title as shown now, and its opacity.
     QString titleText() const;
     double titleOpacity() const;
@@ -55,8 +55,8 @@ private:
     void placeSettings();
 
     VaultView& m_view;
-    MacPreferences& m_center;
-    QPointer<MacPreferencesBar> m_settings;
+    Preferences& m_center;
+    QPointer<PreferencesBar> m_settings;
     bool m_iconOnly = false;
     bool m_formed = false;
     bool m_arrived = false;

@@ -1,6 +1,6 @@
 #include "window/vault_stage.h"
 
-#include "icons/mac_icon_disk.h"
+#include "icons/icon_disk.h"
 #include "icons/website_icon_memo.h"
 #include "icons/website_icon_store.h"
 #include "design/theme.h"
@@ -8,8 +8,8 @@
 #include "platform/user_defaults.h"
 #include "sound/vault_cue.h"
 #include "vault/vault.h"
-#include "window/door_sounds.h"
-#include "window/vault_model.h"
+#include "window/door/door_sounds.h"
+#include "window/model/vault_model.h"
 #include "window/vault_stage_geometry.h"
 
 #include <QPointer>
@@ -27,7 +27,7 @@ bool websiteIconsOn(const UserDefaults& defaults) {
 
 } // namespace
 
-StageIconCaches StageIconCaches::over(WebsiteIconMemo& memo, const MacIconDisk& disk, WebsiteIconStore& store) {
+StageIconCaches StageIconCaches::over(WebsiteIconMemo& memo, const IconDisk& disk, WebsiteIconStore& store) {
     return StageIconCaches{
         .forgetMemory = [&memo] { memo.forget(); },
         .attachDisk = [&memo, &disk](const QByteArray& key) { memo.attach(disk.open(key)); },

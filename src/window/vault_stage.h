@@ -18,7 +18,7 @@
 namespace kv {
 
 class DoorSounds;
-class MacIconDisk;
+class IconDisk;
 class UserDefaults;
 class Vault;
 class VaultModel;
@@ -38,7 +38,7 @@ struct StageIconCaches {
     std::function<void()> clearStore;
 
     // The hooks over the process's memory, icon folder and store (each must outlive the stage).
-    static StageIconCaches over(WebsiteIconMemo& memo, const MacIconDisk& disk, WebsiteIconStore& store);
+    static StageIconCaches over(WebsiteIconMemo& memo, const IconDisk& disk, WebsiteIconStore& store);
 };
 
 // The timed sequences of the vault view's door and layout: the door landing when the view

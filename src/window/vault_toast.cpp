@@ -6,11 +6,11 @@
 #include "design/vault_palette.h"
 #include "design/vault_type.h"
 #include "vault/vault.h"
-#include "window/symbol_view.h"
-#include "window/ink_label.h"
-#include "window/vault_model.h"
+#include "window/parts/symbol_view.h"
+#include "window/parts/ink_label.h"
+#include "window/model/vault_model.h"
 #include "window/vault_view.h"
-#include "window/view_motion.h"
+#include "window/parts/view_motion.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -103,7 +103,7 @@ VaultToast::VaultToast(VaultView& view, QWidget* parent) : QWidget(parent), m_vi
     connect(&model, &VaultModel::problemChanged, this, &VaultToast::follow);
     connect(&model, &VaultModel::noticeChanged, this, &VaultToast::follow);
     connect(&view.vault(), &Vault::isUnlockedChanged, this, &VaultToast::follow);
-    connect(&view.words(), &MacCopy::selectionChanged, this, [this] {
+    connect(&view.words(), &Copy::selectionChanged, this, [this] {
         if (auto* card = static_cast<ToastCard*>(m_card.data()); card && m_shown)
             card->label->setText(m_view.words()(m_shown->notice));
         positionCards();
@@ -113,7 +113,7 @@ VaultToast::VaultToast(VaultView& view, QWidget* parent) : QWidget(parent), m_vi
 
 VaultToast::~VaultToast() = default;
 
-std::optional<VaultToast::Message> VaultToast::choose(const MacNotice& problem, const MacNotice& notice, bool unlocked) {
+std::optional<VaultToast::Message> VaultToast::choose(const Notice& problem, const Notice& notice, bool unlocked) {
     const Message message = problem.isEmpty() ? Message{notice, false} : Message{problem, true};
     if (message.notice.isEmpty() || !unlocked) return std::nullopt;
     return message;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/mac_notice.h"
+#include "text/notice.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,7 +19,7 @@ class VaultToast : public QWidget {
     Q_OBJECT
 public:
     struct Message {
-        MacNotice notice;
+        Notice notice;
         bool problem = false;
         bool operator==(const Message&) const = default;
     };
@@ -29,7 +29,7 @@ public:
 
     // What shows now: the problem if there is one, else the notice; none when both are empty or
     // the vault is locked.
-    static std::optional<Message> choose(const MacNotice& problem, const MacNotice& notice, bool unlocked);
+    static std::optional<Message> choose(const Notice& problem, const Notice& notice, bool unlocked);
     const std::optional<Message>& shown() const { return m_shown; }
     // The card of the shown message (none when nothing shows) and how many cards are on screen.
     QWidget* card() const { return m_card; }

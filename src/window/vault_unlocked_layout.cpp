@@ -1,23 +1,23 @@
 #include "window/vault_unlocked_layout.h"
 
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/motion.h"
 #include "design/sheet_placement.h"
 #include "design/theme.h"
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
 #include "vault/vault.h"
-#include "window/arrival_box.h"
-#include "window/draft_sheet.h"
-#include "window/login_list_view.h"
-#include "window/vault_alert.h"
-#include "window/vault_detail_pane.h"
-#include "window/vault_model.h"
-#include "window/vault_sidebar.h"
+#include "window/parts/arrival_box.h"
+#include "window/sheets/draft_sheet.h"
+#include "window/logins/login_list_view.h"
+#include "window/sheets/vault_alert.h"
+#include "window/logins/vault_detail_pane.h"
+#include "window/model/vault_model.h"
+#include "window/logins/vault_sidebar.h"
 #include "window/vault_toast.h"
 #include "window/vault_view.h"
-#include "window/view_motion.h"
+#include "window/parts/view_motion.h"
 
 #include <QBoxLayout>
 #include <QGraphicsOpacityEffect>
@@ -64,8 +64,8 @@ private:
 
 } // namespace
 
-VaultSheetMakers VaultSheetMakers::standard(Vault& vault, const MacVaultKeychain& keychain, SyncPanelSheetServices sync,
-                                            ImportGuide::Services guide, ImportCommands* commands) {
+VaultSheetMakers VaultSheetMakers::standard(Vault& vault, const VaultKeychain& keychain, SyncPanelSheetNeeds sync,
+                                            ImportGuide::Needs guide, ImportCommands* commands) {
     VaultSheetMakers makers;
     makers.sync = [&vault, keychain, sync](QWidget* window) -> QDialog* {
         return new SyncPanelSheet(vault, keychain, sync, window);
@@ -76,7 +76,7 @@ VaultSheetMakers VaultSheetMakers::standard(Vault& vault, const MacVaultKeychain
     return makers;
 }
 
-VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutServices services, QWidget* parent)
+VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds services, QWidget* parent)
     : QWidget(parent), m_view(view), m_services(std::move(services)) {
     setObjectName(QStringLiteral("vault-unlocked"));
     Theme& theme = view.services().theme;
@@ -103,7 +103,7 @@ VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutServices se
     m_headerRow = new QWidget();
     auto* headerRow = new QHBoxLayout(m_headerRow);
     headerRow->setContentsMargins(12, 0, 12, 0);
-    m_back = new MacVaultButton(QString(), MacVaultButton::Kind::quiet);
+    m_back = new VaultButton(QString(), VaultButton::Kind::quiet);
     m_back->setObjectName(QStringLiteral("vault-back"));
     m_back->setSymbol(QStringLiteral("chevron.backward"));
     m_back->installEventFilter(this);
@@ -113,11 +113,11 @@ VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutServices se
     connect(backKey, &QShortcut::activated, this, [this] {
         if (m_back->isVisible() && m_view.stage().inside) returnToLogins();
     });
-    m_headerLock = view.lockButton(MacVaultButton::Kind::quiet);
+    m_headerLock = view.lockButton(VaultButton::Kind::quiet);
     headerRow->addWidget(m_back);
     headerRow->addStretch(1);
     headerRow->addWidget(m_headerLock);
-    m_headerRule = new MacRule();
+    m_headerRule = new Rule();
     column->addWidget(m_headerRow);
     column->addWidget(m_headerRule);
     m_detail = new VaultDetailPane(view, m_services.estimator, m_services.imports, m_services.openLink);
@@ -144,7 +144,7 @@ VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutServices se
     connect(&model, &VaultModel::showingImportGuideChanged, this, &VaultUnlockedLayout::followImportGuide);
     connect(&model, &VaultModel::draftChanged, this, &VaultUnlockedLayout::followDraft);
     connect(&model, &VaultModel::confirmingDeleteChanged, this, &VaultUnlockedLayout::followDelete);
-    connect(&view.words(), &MacCopy::selectionChanged, this, [this] { m_back->setText(m_view.words()("Back")); });
+    connect(&view.words(), &Copy::selectionChanged, this, [this] { m_back->setText(m_view.words()("Back")); });
     m_back->setText(view.words()("Back"));
 
     m_lastEmpty = empty();
@@ -348,14 +348,14 @@ void VaultUnlockedLayout::followDelete() {
         return;
     }
     if (m_deleteAlert) return;
-    const MacCopy& words = m_view.words();
+    const Copy& words = m_view.words();
     auto* alert = new VaultAlert(m_view.services().theme, window());
     alert->setObjectName(QStringLiteral("vault-delete-alert"));
     alert->setTitle(words("Delete this login?"));
     alert->setMessage(words("It is removed from this Mac's vault and cannot be brought back."));
-    MacVaultButton* cancel = alert->addButton(words("Cancel"), QDialogButtonBox::RejectRole);
+    VaultButton* cancel = alert->addButton(words("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("vault-delete-cancel"));
-    MacVaultButton* remove = alert->addButton(words("Delete"), QDialogButtonBox::DestructiveRole);
+    VaultButton* remove = alert->addButton(words("Delete"), QDialogButtonBox::DestructiveRole);
     remove->setObjectName(QStringLiteral("vault-delete-confirm"));
     alert->setDefaultButton(cancel);
     alert->setEscapeButton(cancel);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/import_guide.h"
-#include "window/sync_panel_sheet.h"
-#include "window/vault_alert.h"
+#include "window/sheets/import_guide.h"
+#include "window/sheets/sync_panel_sheet.h"
+#include "window/sheets/vault_alert.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -17,8 +17,8 @@ namespace kv {
 class ArrivalBox;
 class AutoLock;
 class ImportCommands;
-class MacRule;
-class MacVaultButton;
+class Rule;
+class VaultButton;
 class StrengthEstimator;
 class Tween;
 class VaultDetailPane;
@@ -37,12 +37,12 @@ struct VaultSheetMakers {
     // import guide calling the shell's commands (absent: the answers of a shell that is not
     // there). The services are copied into every sheet made; what they refer to must outlive
     // the sheets.
-    static VaultSheetMakers standard(Vault& vault, const MacVaultKeychain& keychain, SyncPanelSheetServices sync,
-                                     ImportGuide::Services guide, ImportCommands* commands);
+    static VaultSheetMakers standard(Vault& vault, const VaultKeychain& keychain, SyncPanelSheetNeeds sync,
+                                     ImportGuide::Needs guide, ImportCommands* commands);
 };
 
 // What the open vault's layout reaches besides the view's own services.
-struct VaultLayoutServices {
+struct VaultLayoutNeeds {
     StrengthEstimator& estimator;
     // The auto-lock for the add/edit sheet; may be absent.
     AutoLock* idleTimer = nullptr;
@@ -59,7 +59,7 @@ struct VaultLayoutServices {
 class VaultUnlockedLayout : public QWidget {
     Q_OBJECT
 public:
-    VaultUnlockedLayout(VaultView& view, VaultLayoutServices services, QWidget* parent = nullptr);
+    VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds services, QWidget* parent = nullptr);
     ~VaultUnlockedLayout() override;
 
     void setCompact(bool compact);
@@ -75,8 +75,8 @@ public:
     VaultSidebar* sidebar() const { return m_sidebar; }
     VaultDetailPane* detail() const { return m_detail; }
     VaultToast* toast() const { return m_toast; }
-    MacVaultButton* backButton() const { return m_back; }
-    MacVaultButton* headerLockButton() const { return m_headerLock; }
+    VaultButton* backButton() const { return m_back; }
+    VaultButton* headerLockButton() const { return m_headerLock; }
     QDialog* draftSheet() const { return m_draftSheet; }
     VaultAlert* deleteAlert() const { return m_deleteAlert; }
     QDialog* syncSheet() const { return m_syncSheet; }
@@ -106,7 +106,7 @@ private:
     QWidget* window() const;
 
     VaultView& m_view;
-    VaultLayoutServices m_services;
+    VaultLayoutNeeds m_services;
     bool m_compact = false;
     bool m_formSet = false;
     bool m_lastEmpty = false;
@@ -116,9 +116,9 @@ private:
     QWidget* m_detailColumn;
     ArrivalBox* m_detailBox;
     QWidget* m_headerRow;
-    MacRule* m_headerRule;
-    MacVaultButton* m_back;
-    MacVaultButton* m_headerLock;
+    Rule* m_headerRule;
+    VaultButton* m_back;
+    VaultButton* m_headerLock;
     VaultDetailPane* m_detail;
     VaultToast* m_toast;
     Tween* m_slide;

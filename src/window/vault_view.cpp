@@ -1,7 +1,7 @@
 #include "window/vault_view.h"
 
 #include "platform/user_defaults.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ namespace {
 const QString websiteIconsKey = QStringLiteral("vaultWebsiteIcons");
 } // namespace
 
-VaultView::VaultView(VaultModel& model, Vault& vault, MacVaultKeychain& keychain, const VaultViewServices& services,
+VaultView::VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewNeeds& services,
                      QWidget* parent)
     : QWidget(parent), m_model(model), m_vault(vault), m_keychain(keychain), m_services(services),
       m_words(services.defaults, nullptr, services.strings) {
@@ -57,15 +57,15 @@ void VaultView::setCompactShowsDetail(bool detail) {
 
 bool VaultView::websiteIcons() const { return m_services.defaults.boolValue(websiteIconsKey, true); }
 
-MacVaultButton* VaultView::lockButton(MacVaultButton::Kind kind, QWidget* parent) {
-    auto* button = new MacVaultButton(m_words("Lock"), kind, parent);
+VaultButton* VaultView::lockButton(VaultButton::Kind kind, QWidget* parent) {
+    auto* button = new VaultButton(m_words("Lock"), kind, parent);
     button->setSymbol(QStringLiteral("lock"));
     button->setObjectName(QStringLiteral("vault-lock"));
     connect(button, &QAbstractButton::clicked, this, [this] {
         if (m_services.play) m_services.play(VaultCue::lock);
         m_model.lock();
     });
-    connect(&m_words, &MacCopy::selectionChanged, button, [this, button] { button->setText(m_words("Lock")); });
+    connect(&m_words, &Copy::selectionChanged, button, [this, button] { button->setText(m_words("Lock")); });
     return button;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "design/mac_vault_button.h"
-#include "text/mac_copy.h"
-#include "window/vault_view_services.h"
+#include "design/vault_button.h"
+#include "text/copy.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QPointer>
 #include <QSizeF>
@@ -13,7 +13,7 @@
 
 namespace kv {
 
-class MacVaultKeychain;
+class VaultKeychain;
 class Vault;
 class VaultModel;
 
@@ -39,15 +39,15 @@ public:
     };
 
     // The model, the vault and the keychain must outlive the view.
-    VaultView(VaultModel& model, Vault& vault, MacVaultKeychain& keychain, const VaultViewServices& services,
+    VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewNeeds& services,
               QWidget* parent = nullptr);
     ~VaultView() override;
 
     VaultModel& model() const { return m_model; }
     Vault& vault() const { return m_vault; }
-    MacVaultKeychain& keychain() const { return m_keychain; }
-    const VaultViewServices& services() const { return m_services; }
-    const MacCopy& words() const { return m_words; }
+    VaultKeychain& keychain() const { return m_keychain; }
+    const VaultViewNeeds& services() const { return m_services; }
+    const Copy& words() const { return m_words; }
 
     const Stage& stage() const { return m_stage; }
     // Replaces the flags; arrived, once set, stays set.
@@ -67,7 +67,7 @@ public:
 
     // A new lock button in the placer's kind: "Lock" with the lock symbol; it plays the lock
     // cue and locks through the model.
-    MacVaultButton* lockButton(MacVaultButton::Kind kind, QWidget* parent = nullptr);
+    VaultButton* lockButton(VaultButton::Kind kind, QWidget* parent = nullptr);
 
 signals:
     void stageChanged();
@@ -80,9 +80,9 @@ signals:
 private:
     VaultModel& m_model;
     Vault& m_vault;
-    MacVaultKeychain& m_keychain;
-    VaultViewServices m_services;
-    MacCopy m_words;
+    VaultKeychain& m_keychain;
+    VaultViewNeeds m_services;
+    Copy m_words;
     Stage m_stage;
     bool m_showSync = false;
     std::optional<QUuid> m_hoveredLogin;

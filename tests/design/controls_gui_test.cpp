@@ -4,10 +4,10 @@
 #include "sound/vault_feedback.h"
 #include "platform/user_defaults.h"
 #include "design/design_services.h"
-#include "design/mac_art_response.h"
-#include "design/mac_preferences.h"
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/art_response.h"
+#include "design/preferences.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/password_icon_tile.h"
 #include "design/password_mark.h"
 #include "design/symbols.h"
@@ -174,7 +174,7 @@ TEST_F(Controls, ChooserRowOrColumnSelectionAndOutlines) {
 }
 
 TEST_F(Controls, ButtonKindsFollowTheirTable) {
-    using Kind = MacVaultButton::Kind;
+    using Kind = VaultButton::Kind;
     struct Row { Kind kind; int padding; bool raised; bool sinks; AdaptiveColor ring; AdaptiveColor text; };
     const Row rows[] = {
         {Kind::primary, 14, true, true, VaultPalette::actionInk(), VaultPalette::actionInk()},
@@ -185,24 +185,24 @@ TEST_F(Controls, ButtonKindsFollowTheirTable) {
         {Kind::onHeader, 9, false, false, VaultPalette::focusRing(), VaultPalette::ink()},
     };
     for (const Row& row : rows) {
-        const auto spec = MacVaultButton::spec(row.kind);
-        EXPECT_EQ(spec.horizontalPadding, row.padding) << int(row.kind);
-        EXPECT_EQ(spec.metal.has_value(), row.raised) << int(row.kind);
-        EXPECT_EQ(spec.sinksWhenPressed, row.sinks) << int(row.kind);
-        EXPECT_EQ(spec.ring, row.ring) << int(row.kind);
-        EXPECT_EQ(spec.text, row.text) << int(row.kind);
-        MacVaultButton tiny(QStringLiteral("i"), row.kind);
+        const auto style = VaultButton::styleFor(row.kind);
+        EXPECT_EQ(style.horizontalPadding, row.padding) << int(row.kind);
+        EXPECT_EQ(style.metal.has_value(), row.raised) << int(row.kind);
+        EXPECT_EQ(style.sinksWhenPressed, row.sinks) << int(row.kind);
+        EXPECT_EQ(style.ring, row.ring) << int(row.kind);
+        EXPECT_EQ(style.text, row.text) << int(row.kind);
+        VaultButton tiny(QStringLiteral("i"), row.kind);
         EXPECT_GE(tiny.sizeHint().width(), 44);
         EXPECT_GE(tiny.sizeHint().height(), 44);
     }
-    EXPECT_EQ(MacVaultButton::spec(Kind::primary).metal, VaultMetal::gold);
-    EXPECT_EQ(MacVaultButton::spec(Kind::danger).metal, VaultMetal::key);
-    EXPECT_DOUBLE_EQ(MacVaultButton::headerFillOpacity(true, true, true), 0.09);
-    EXPECT_DOUBLE_EQ(MacVaultButton::headerFillOpacity(false, false, true), 0.18);
-    EXPECT_DOUBLE_EQ(MacVaultButton::headerFillOpacity(false, false, false), 0);
+    EXPECT_EQ(VaultButton::styleFor(Kind::primary).metal, VaultMetal::gold);
+    EXPECT_EQ(VaultButton::styleFor(Kind::danger).metal, VaultMetal::key);
+    EXPECT_DOUBLE_EQ(VaultButton::headerFillOpacity(true, true, true), 0.09);
+    EXPECT_DOUBLE_EQ(VaultButton::headerFillOpacity(false, false, true), 0.18);
+    EXPECT_DOUBLE_EQ(VaultButton::headerFillOpacity(false, false, false), 0);
 
     // Pressed, a primary sinks 1 pt; disabled it neither sinks nor lifts, at 0.45.
-    MacVaultButton primary(QStringLiteral("Save"), Kind::primary);
+    VaultButton primary(QStringLiteral("Save"), Kind::primary);
     primary.resize(120, 44);
     hover(&primary, QEvent::HoverEnter);
     EXPECT_TRUE(primary.liftedLook());
@@ -220,7 +220,7 @@ TEST_F(Controls, ButtonKindsFollowTheirTable) {
 
     // Under reduce motion a pressed secondary changes its finish but does not move.
     settings.setReduceMotion(true);
-    MacVaultButton secondary(QStringLiteral("Cancel"), Kind::secondary);
+    VaultButton secondary(QStringLiteral("Cancel"), Kind::secondary);
     secondary.resize(120, 44);
     const QImage rest = render(secondary, 1);
     secondary.setDown(true);
@@ -232,7 +232,7 @@ TEST_F(Controls, ButtonKindsFollowTheirTable) {
 TEST_F(Controls, QuietButtonFillFadesInOnHoverOrAppearsAtOnceUnderReduceMotion) {
     for (bool reduced : {false, true}) {
         settings.setReduceMotion(reduced);
-        MacVaultButton quiet(QStringLiteral("Options"), MacVaultButton::Kind::quiet);
+        VaultButton quiet(QStringLiteral("Options"), VaultButton::Kind::quiet);
         quiet.resize(120, 44);
         const auto corner = [&] { return render(quiet, 1).pixelColor(6, 22); }; // clear of the text
         EXPECT_EQ(corner().alpha(), 0); // nothing at rest
@@ -253,20 +253,20 @@ TEST_F(Controls, QuietButtonFillFadesInOnHoverOrAppearsAtOnceUnderReduceMotion) 
 }
 
 TEST_F(Controls, KeyButtonAndArtResponseTables) {
-    using K = MacKeyButton::Effects;
-    EXPECT_EQ(MacKeyButton::effects(false, true, true), (K{0.045, 7, 0.95})); // pressed wins
-    EXPECT_EQ(MacKeyButton::effects(false, false, true), (K{0.045, -4, 1.04}));
-    EXPECT_EQ(MacKeyButton::effects(false, false, false), (K{0, 0, 1}));
-    EXPECT_EQ(MacKeyButton::effects(true, true, false), (K{0.045, 0, 1}));
-    EXPECT_EQ(MacKeyButton::effects(true, false, false), (K{0, 0, 1}));
-    using A = MacArtResponse::Effects;
-    EXPECT_EQ(MacArtResponse::effects(true, false, true, true), (A{-0.13, 9, 0.93}));
-    EXPECT_EQ(MacArtResponse::effects(true, false, false, true), (A{0.055, -4, 1.03}));
-    EXPECT_EQ(MacArtResponse::effects(false, false, true, false), (A{-0.13, 0, 0.93})); // no key turn
-    EXPECT_EQ(MacArtResponse::effects(true, true, true, false), (A{-0.13, 0, 1}));
+    using K = KeyButton::Effects;
+    EXPECT_EQ(KeyButton::effects(false, true, true), (K{0.045, 7, 0.95})); // pressed wins
+    EXPECT_EQ(KeyButton::effects(false, false, true), (K{0.045, -4, 1.04}));
+    EXPECT_EQ(KeyButton::effects(false, false, false), (K{0, 0, 1}));
+    EXPECT_EQ(KeyButton::effects(true, true, false), (K{0.045, 0, 1}));
+    EXPECT_EQ(KeyButton::effects(true, false, false), (K{0, 0, 1}));
+    using A = ArtResponse::Effects;
+    EXPECT_EQ(ArtResponse::effects(true, false, true, true), (A{-0.13, 9, 0.93}));
+    EXPECT_EQ(ArtResponse::effects(true, false, false, true), (A{0.055, -4, 1.03}));
+    EXPECT_EQ(ArtResponse::effects(false, false, true, false), (A{-0.13, 0, 0.93})); // no key turn
+    EXPECT_EQ(ArtResponse::effects(true, true, true, false), (A{-0.13, 0, 1}));
 
     // The tile turns and shrinks while pressed, then comes back.
-    MacKeyTile tile(64);
+    KeyTile tile(64);
     QTest::mousePress(&tile, Qt::LeftButton, {}, QPoint(32, 32));
     scheduler.advance(std::chrono::milliseconds(50));
     EXPECT_GT(tile.response().current().rotation, 0);
@@ -283,17 +283,17 @@ TEST_F(Controls, KeyButtonAndArtResponseTables) {
     settings.setReduceMotion(false);
 
     // The key button moves the same way through its own table, and draws what it shows.
-    MacKeyButton button([](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::white); });
+    KeyButton button([](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::white); });
     button.resize(44, 44);
     hover(&button, QEvent::HoverEnter);
     scheduler.advance(std::chrono::milliseconds(50));
     EXPECT_LT(button.current().rotation, 0);
     EXPECT_GT(button.current().rotation, -4);
     scheduler.advance(std::chrono::milliseconds(200));
-    EXPECT_EQ(button.current(), MacKeyButton::effects(false, false, true));
+    EXPECT_EQ(button.current(), KeyButton::effects(false, false, true));
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(22, 22));
     scheduler.advance(std::chrono::milliseconds(200));
-    EXPECT_EQ(button.current(), MacKeyButton::effects(false, true, true));
+    EXPECT_EQ(button.current(), KeyButton::effects(false, true, true));
     // Turned by 7 degrees about its centre: the unturned corner is left uncovered.
     const QImage shown = render(button, 1);
     EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
@@ -420,7 +420,7 @@ TEST(PasswordMark, CenteredFitsTheLargestCentredSquare) {
     EXPECT_NEAR(box.top(), 1.0377358490566024, 0.01);
     EXPECT_NEAR(box.bottom(), 39.24528301886792, 0.01);
     EXPECT_EQ(PasswordMark::path().fillRule(), Qt::OddEvenFill);
-    EXPECT_EQ(MacKeyMark().path(QRectF(0, 0, 100, 40)), PasswordMark::centered(QRectF(0, 0, 100, 40)));
+    EXPECT_EQ(KeyMark().path(QRectF(0, 0, 100, 40)), PasswordMark::centered(QRectF(0, 0, 100, 40)));
 }
 
 TEST(PasswordIconTile, DrawsCentredNothingWithoutArtAndRimFadesWithItsHost) {
@@ -484,7 +484,7 @@ TEST_F(Controls, RowsKeepTheirSpacingOnBothSidesOfTheirFlexibleSpace) {
 
     for (bool withTrailing : {true, false}) {
         QWidget* trailing = withTrailing ? new QLabel(QStringLiteral("Done")) : nullptr;
-        MacHeaderBand band(QStringLiteral("Import logins from another password manager"), trailing);
+        HeaderBand band(QStringLiteral("Import logins from another password manager"), trailing);
         band.resize(band.minimumSizeHint().width(), band.heightForWidth(band.minimumSizeHint().width()));
         band.show();
         QCoreApplication::processEvents();
@@ -495,7 +495,7 @@ TEST_F(Controls, RowsKeepTheirSpacingOnBothSidesOfTheirFlexibleSpace) {
 }
 
 TEST_F(Controls, RuleIsOneDevicePixelOrOneOpaquePoint) {
-    MacRule rule;
+    Rule rule;
     rule.resize(40, 1);
     EXPECT_EQ(rule.height(), 1);
     const auto rows = [&](const QImage& image) {
@@ -518,7 +518,7 @@ TEST_F(Controls, PaneArrivesOnceOrIsSimplyThereUnderReduceMotion) {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         auto* content = new QLabel(QStringLiteral("Pane"));
-        auto* pane = new MacPaneArrival(content);
+        auto* pane = new PaneArrival(content);
         layout->addWidget(pane);
         window.resize(200, 100);
         window.show();
@@ -568,14 +568,14 @@ struct RecordingSink : AudioFeedbackSink {
 };
 } // namespace
 
-TEST(MacPreferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
+TEST(Preferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath("settings.json"));
     DesktopSettings settings{DesktopSettings::Values{}};
     Theme theme(settings);
     RecordingSink sink;
-    MacPreferences preferences(theme, sink, defaults);
-    const MacAudioPreferences both{true, true};
+    Preferences preferences(theme, sink, defaults);
+    const AudioPreferences both{true, true};
 
     // The offscreen desktop never takes activity away again, so this one case asks a probe.
     preferences.setApplicationActiveProbe([] { return false; });
@@ -586,19 +586,19 @@ TEST(MacPreferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
     EXPECT_EQ(sink.greetings, 0);
 
     QWidget vault;
-    vault.setObjectName(MacPreferences::vaultWindowID);
+    vault.setObjectName(Preferences::vaultWindowID);
     vault.show();
     vault.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&vault));
     ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
-    EXPECT_TRUE(MacPreferences::vaultWindowVisible());
+    EXPECT_TRUE(Preferences::vaultWindowVisible());
 
-    preferences.updateAudio(std::nullopt, MacAudioPreferences{true, false});
+    preferences.updateAudio(std::nullopt, AudioPreferences{true, false});
     EXPECT_TRUE(sink.configured.last().active);
     EXPECT_TRUE(sink.configured.last().effects);
     EXPECT_FALSE(sink.configured.last().music);
     EXPECT_EQ(sink.greetings, 1);
-    preferences.updateAudio(std::nullopt, MacAudioPreferences{false, true});
+    preferences.updateAudio(std::nullopt, AudioPreferences{false, true});
     EXPECT_TRUE(sink.configured.last().active);
     EXPECT_FALSE(sink.configured.last().effects);
     EXPECT_EQ(sink.greetings, 1); // offered once per run
@@ -608,32 +608,32 @@ TEST(MacPreferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
 
     vault.showMinimized();
     ASSERT_TRUE(test::waitUntil([&] { return vault.isMinimized(); }));
-    EXPECT_FALSE(MacPreferences::vaultWindowVisible());
+    EXPECT_FALSE(Preferences::vaultWindowVisible());
     vault.setObjectName(QStringLiteral("elsewhere"));
     vault.showNormal();
-    EXPECT_FALSE(MacPreferences::vaultWindowVisible()); // no window carries the identifier
+    EXPECT_FALSE(Preferences::vaultWindowVisible()); // no window carries the identifier
     preferences.updateAudio(std::nullopt, both);
     EXPECT_FALSE(sink.configured.last().active);
 
     // The stored settings, read from the store it was given: absent reads as off.
-    EXPECT_EQ(MacAudioPreferences::read(defaults), (MacAudioPreferences{false, false}));
+    EXPECT_EQ(AudioPreferences::read(defaults), (AudioPreferences{false, false}));
     preferences.setApplicationActiveProbe([] { return true; });
     preferences.updateAudio(true);
     EXPECT_FALSE(sink.configured.last().effects);
     defaults.setValue(QStringLiteral("vaultEffects"), true);
-    EXPECT_EQ(MacAudioPreferences::read(defaults), (MacAudioPreferences{true, false}));
+    EXPECT_EQ(AudioPreferences::read(defaults), (AudioPreferences{true, false}));
     preferences.updateAudio(true);
     EXPECT_TRUE(sink.configured.last().effects);
     EXPECT_FALSE(sink.configured.last().music);
 
-    QSignalSpy open(&preferences, &MacPreferences::openSettings);
+    QSignalSpy open(&preferences, &Preferences::openSettings);
     preferences.postOpenSettings();
     EXPECT_EQ(open.count(), 1);
-    EXPECT_EQ(MacPreferences::openSettingsName, QStringLiteral("passwordOpenSettings"));
+    EXPECT_EQ(Preferences::openSettingsName, QStringLiteral("passwordOpenSettings"));
 }
 
 // The program's form: the preferences the start-up makes tell the process's own player.
-TEST(MacPreferences, TheProcessPlayerIsTheOneTold) {
+TEST(Preferences, TheProcessPlayerIsTheOneTold) {
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath("settings.json"));
     DesktopSettings settings{DesktopSettings::Values{}};
@@ -643,10 +643,10 @@ TEST(MacPreferences, TheProcessPlayerIsTheOneTold) {
     DesignServices design(settings, defaults, sound.feedback(), clock, scheduler);
     EXPECT_EQ(&Theme::current(), &design.theme());
     design.preferences().setApplicationActiveProbe([] { return true; });
-    design.preferences().updateAudio(true, MacAudioPreferences{true, false});
+    design.preferences().updateAudio(true, AudioPreferences{true, false});
     EXPECT_TRUE(sound.feedback().effectsEnabled());
     EXPECT_FALSE(sound.feedback().musicEnabled());
-    design.preferences().updateAudio(false, MacAudioPreferences{true, true});
+    design.preferences().updateAudio(false, AudioPreferences{true, true});
     EXPECT_FALSE(sound.feedback().effectsEnabled());
     EXPECT_FALSE(sound.feedback().musicEnabled());
     // Applying an appearance changes the installed theme.

@@ -2,8 +2,8 @@
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 #include "design/design_services.h"
-#include "design/mac_lit_panel.h"
-#include "design/mac_preferences.h"
+#include "design/lit_panel.h"
+#include "design/preferences.h"
 #include "design/theme.h"
 #include "design/vault_field.h"
 #include "design/vault_finishes.h"
@@ -260,14 +260,14 @@ TEST_F(DesignFixture, PointerIsAHandOnlyWhileEnabled) {
 }
 
 TEST_F(DesignFixture, LitPanelLightFollowsThePointer) {
-    EXPECT_EQ(MacLitPanel::unitCenter({0, 0}, {200, 100}), QPointF(0, 0));
-    EXPECT_EQ(MacLitPanel::unitCenter({200, 100}, {200, 100}), QPointF(1, 1));
-    EXPECT_EQ(MacLitPanel::unitCenter({5, 7}, {0, 0}), QPointF(5, 7)); // divides by 1, not 0
+    EXPECT_EQ(LitPanel::unitCenter({0, 0}, {200, 100}), QPointF(0, 0));
+    EXPECT_EQ(LitPanel::unitCenter({200, 100}, {200, 100}), QPointF(1, 1));
+    EXPECT_EQ(LitPanel::unitCenter({5, 7}, {0, 0}), QPointF(5, 7)); // divides by 1, not 0
 
     test::VirtualClock clock;
     test::VirtualScheduler scheduler(clock);
     const test::MotionTimeScope motion(clock, scheduler);
-    MacLitPanel panel;
+    LitPanel panel;
     panel.resize(200, 100);
     VaultPanel plain;
     plain.resize(200, 100);
@@ -313,7 +313,7 @@ TEST_F(DesignFixture, LitPanelLightFollowsThePointer) {
 }
 
 TEST_F(DesignFixture, LitPanelFollowsThePointerOverItsContent) {
-    MacLitPanel panel;
+    LitPanel panel;
     auto* layout = new QVBoxLayout(&panel);
     layout->setContentsMargins(20, 20, 20, 20);
     auto* content = new QLabel(QStringLiteral("Open the browser's password settings."));

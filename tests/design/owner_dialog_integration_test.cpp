@@ -2,7 +2,7 @@
 // with keys and clicks, in front of the PAM helper under the PAM wrapper.
 
 #include "design/vault_window_system.h"
-#include "text/mac_strings.h"
+#include "text/strings.h"
 #include "support/test_copy.h"
 #include "support/run_task.h"
 #include "vault/device_owner.h"

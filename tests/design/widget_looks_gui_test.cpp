@@ -2,9 +2,9 @@
 // of content, wrapped chooser texts inside the rim, right-to-left mirroring, disabled looks and
 // the contrast of the off switch and the field placeholder.
 #include "platform/desktop_settings.h"
-#include "design/mac_lit_panel.h"
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/lit_panel.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/password_icon_tile.h"
 #include "design/theme.h"
 #include "design/vault_choices.h"
@@ -111,13 +111,13 @@ TEST_F(WidgetLooks, RaisedWidgetsCastTheirShadowsOutsideTheFace) {
         QSize size;
     };
     const Case cases[] = {
-        {"primary", [] { return new MacVaultButton(QStringLiteral("Save"), MacVaultButton::Kind::primary); }, {120, 44}},
-        {"secondary", [] { return new MacVaultButton(QStringLiteral("Save"), MacVaultButton::Kind::secondary); }, {120, 44}},
-        {"danger", [] { return new MacVaultButton(QStringLiteral("Delete"), MacVaultButton::Kind::danger); }, {120, 44}},
+        {"primary", [] { return new VaultButton(QStringLiteral("Save"), VaultButton::Kind::primary); }, {120, 44}},
+        {"secondary", [] { return new VaultButton(QStringLiteral("Save"), VaultButton::Kind::secondary); }, {120, 44}},
+        {"danger", [] { return new VaultButton(QStringLiteral("Delete"), VaultButton::Kind::danger); }, {120, 44}},
         {"prominent", [] { return new VaultPressButton(QStringLiteral("Unlock"), true); }, {120, 44}},
         {"option", [] { return new VaultChoiceOption(1, QStringLiteral("Light"), QStringLiteral("sun.max")); }, {100, 44}},
         {"panel", [] { return new VaultPanel; }, {160, 90}},
-        {"lit panel", [] { return new MacLitPanel; }, {160, 90}},
+        {"lit panel", [] { return new LitPanel; }, {160, 90}},
     };
     for (bool dark : {true, false}) {
         setScheme(dark);
@@ -138,7 +138,7 @@ TEST_F(WidgetLooks, RaisedWidgetsCastTheirShadowsOutsideTheFace) {
 
 TEST_F(WidgetLooks, HoverLiftLengthensTheShadowBelowTheButton) {
     const std::function<QAbstractButton*()> makes[] = {
-        [] { return new MacVaultButton(QStringLiteral("Save"), MacVaultButton::Kind::secondary); },
+        [] { return new VaultButton(QStringLiteral("Save"), VaultButton::Kind::secondary); },
         [] { return new VaultPressButton(QStringLiteral("Unlock"), true); },
     };
     for (const auto& make : makes) {
@@ -183,7 +183,7 @@ TEST_F(WidgetLooks, ShadowLayersReachPastTightContainersButTakeNoPointerAndStayO
 }
 
 TEST_F(WidgetLooks, HoverPoseOfTheIconTileIsNotCutAtItsEdge) {
-    auto* tile = new MacKeyTile(64);
+    auto* tile = new KeyTile(64);
     Stage stage(tile, QRect(60, 40, 64, 64), QSize(200, 160));
     // Half a point above the tile's top edge, over its middle: only the grown, turned tile
     // reaches there.
@@ -233,7 +233,7 @@ TEST_F(WidgetLooks, FocusRingsStayClearOfLabelsAndGlyphs) {
          },
          {}},
         {"key button",
-         [] { return new MacKeyButton([](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); }); },
+         [] { return new KeyButton([](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); }); },
          {64, 64}},
     };
     for (const Case& c : cases) {
@@ -400,15 +400,15 @@ TEST_F(WidgetLooks, DisabledControlsFade) {
          VaultToggle::disabledOpacity},
         {"option", [] { return new VaultChoiceOption(1, QStringLiteral("Light"), QStringLiteral("sun.max")); },
          VaultChoiceOption::disabledOpacity},
-        {"app icon", [] { return new MacAppIcon(64); }, MacAppIcon::disabledOpacity},
-        {"key tile", [] { return new MacKeyTile(64); }, MacAppIcon::disabledOpacity},
+        {"app icon", [] { return new AppIcon(64); }, AppIcon::disabledOpacity},
+        {"key tile", [] { return new KeyTile(64); }, AppIcon::disabledOpacity},
         {"key button",
-         [] { return new MacKeyButton([](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); }); },
-         MacKeyButton::disabledOpacity},
+         [] { return new KeyButton([](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); }); },
+         KeyButton::disabledOpacity},
     };
     EXPECT_DOUBLE_EQ(VaultToggle::disabledOpacity, 0.48);
     EXPECT_DOUBLE_EQ(VaultChoiceOption::disabledOpacity, 0.48);
-    EXPECT_DOUBLE_EQ(MacAppIcon::disabledOpacity, 0.45);
+    EXPECT_DOUBLE_EQ(AppIcon::disabledOpacity, 0.45);
     for (const Case& c : cases) {
         std::unique_ptr<QWidget> widget(c.make());
         widget->resize(std::max(widget->sizeHint().width(), 64), std::max(widget->sizeHint().height(), 64));

@@ -22,7 +22,7 @@ def tree(files):
 
 CASES = [
     # (name, files, how many problems)
-    ("downward include", {"src/vault/a.cpp": '#include "platform/clock.h"\n#include "text/mac_notice.h"\n'}, 0),
+    ("downward include", {"src/vault/a.cpp": '#include "platform/clock.h"\n#include "text/notice.h"\n'}, 0),
     ("vault includes design", {"src/vault/a.cpp": '#include "design/theme.h"\n'}, 1),
     ("import includes sync", {"src/import/a.h": '#include "sync/sync_json.h"\n'}, 1),
     ("platform includes vault", {"src/platform/a.h": '  #  include "vault/vault.h"\n'}, 1),

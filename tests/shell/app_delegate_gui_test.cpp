@@ -1,27 +1,11 @@
 // The application delegate over an in-memory keyring: closing the window with and without a
 // tray, the main menu's guards, and the file import entry.
 
-#include "design/mac_preferences.h"
-#include "design/theme.h"
-#include "platform/audio_out.h"
-#include "platform/clipboard.h"
-#include "platform/desktop_settings.h"
-#include "platform/user_defaults.h"
-#include "platform/work_pool.h"
-#include "text/mac_copy.h"
-#include "shell/app_delegate.h"
-#include "sound/vault_feedback.h"
-#include "support/delegate_rig.h"
-#include "support/fake_vault_window.h"
-#include "support/memory_keychain.h"
+#include "support/delegate_harness.h"
 #include "support/run_task.h"
 #include "support/test_files.h"
-#include "support/virtual_time.h"
-#include "sync/mac_sync_connection.h"
-#include "vault/device_owner.h"
-#include "vault/mac_vault_keychain.h"
 #include "vault/vault.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,23 +23,14 @@
 namespace kv {
 namespace {
 
-class AppDelegateTest : public ::testing::Test, protected test::DelegateRig {
+class AppDelegateTest : public ::testing::Test, protected test::HarnessFolder, protected test::DelegateHarness {
 protected:
-    ~AppDelegateTest() override {
-        app.reset();
-        pool.drain();
-        QGuiApplication::clipboard()->clear();
-    }
+    AppDelegateTest() : DelegateHarness(dir.path()) {}
+    // The delegate's parts call back into this fixture: it goes first.
+    ~AppDelegateTest() override { app.reset(); }
 
     AppDelegate& launch(bool tray) {
-        AppParts parts;
-        parts.makeKeychain = [this](VaultWindowFunction) {
-            // The owner check passes at once, over a stand-in window that is always in front.
-            return memoryKeychain([this](OwnerEvaluation) -> QCoro::Task<bool> {
-                ++ownerChecks;
-                co_return true;
-            });
-        };
+        AppParts parts = standardParts([this] { ++ownerChecks; });
         parts.showTray = [tray] { return tray; };
         parts.chooseFile = [this](QWidget*) {
             ++choices;
@@ -67,7 +42,7 @@ protected:
         };
         parts.quitApplication = [this] { ++quits; };
         parts.isKeyWindow = [this](QWidget*) { return key; };
-        return DelegateRig::launch(std::move(parts));
+        return DelegateHarness::launch(std::move(parts));
     }
     void unlock() {
         test::runTask(app->vault().unlock());
@@ -268,7 +243,7 @@ TEST_F(AppDelegateTest, TheInboxOpensTheRelayOriginWithASlash) {
 struct ImportCase {
     const char* name;
     int file; // see path()
-    MacNotice problem;
+    Notice problem;
     std::optional<qint32> imported; // the count in the "Logins imported" notice
 };
 
@@ -300,17 +275,17 @@ TEST_P(ImportEntryTest, TheChosenFileIsReportedByTheWindow) {
     EXPECT_EQ(delegate.model().problem(), GetParam().problem);
     if (GetParam().imported) {
         while (delegate.model().notice().isEmpty()) ASSERT_TRUE(notices.wait(30'000));
-        EXPECT_EQ(delegate.model().notice(), MacNotice(QStringLiteral("Logins imported: %d"), GetParam().imported));
+        EXPECT_EQ(delegate.model().notice(), Notice(QStringLiteral("Logins imported: %d"), GetParam().imported));
     }
 }
 
-const MacNotice noLogins(QStringLiteral("No logins were found in that file."));
+const Notice noLogins(QStringLiteral("No logins were found in that file."));
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportEntryTest,
     ::testing::Values(ImportCase{"ExactlyTheLimit", 0, {}, 1}, ImportCase{"OneByteOver", 1, noLogins, {}},
                       ImportCase{"NotUtf8", 2, noLogins, {}},
-                      ImportCase{"Fifo", 3, MacNotice(QStringLiteral("That file could not be read.")), {}},
+                      ImportCase{"Fifo", 3, Notice(QStringLiteral("That file could not be read.")), {}},
                       ImportCase{"NoRows", 4, noLogins, {}}),
     [](const ::testing::TestParamInfo<ImportCase>& param) { return std::string(param.param.name); });
 

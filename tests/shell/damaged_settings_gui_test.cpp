@@ -1,29 +1,12 @@
 // A settings file that cannot be read, through what the program does at launch: the settings
 // layer moves it aside, the launch keeps website icons off, and the window tells the owner once.
 
-#include "design/mac_preferences.h"
-#include "design/theme.h"
-#include "platform/audio_out.h"
-#include "platform/clipboard.h"
-#include "platform/desktop_settings.h"
-#include "platform/user_defaults.h"
-#include "platform/work_pool.h"
-#include "shell/app_delegate.h"
-#include "sound/vault_feedback.h"
-#include "support/delegate_rig.h"
-#include "support/fake_vault_window.h"
-#include "support/memory_keychain.h"
-#include "support/virtual_time.h"
-#include "sync/mac_sync_connection.h"
-#include "text/mac_copy.h"
-#include "vault/device_owner.h"
-#include "vault/mac_vault_keychain.h"
-#include "window/vault_model.h"
+#include "support/delegate_harness.h"
+#include "window/model/vault_model.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -32,12 +15,12 @@
 namespace kv {
 namespace {
 
-const MacNotice settingsNotice(QStringLiteral(
+const Notice settingsNotice(QStringLiteral(
     "Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was."));
 
 // One launch of the program's delegate over the settings file at `path`.
-struct Launch : test::DelegateRig {
-    explicit Launch(const QString& path) : DelegateRig(path) { launch(quietParts()); }
+struct Launch : test::DelegateHarness {
+    Launch(const QString& path, const QString& folder) : DelegateHarness(folder, path) { launch(standardParts()); }
 };
 
 QJsonObject storedIn(const QString& path) {
@@ -61,7 +44,7 @@ TEST(DamagedSettings, ATruncatedFileIsKeptAsideAndTheOwnerIsToldOnce) {
     }
 
     {
-        Launch first(path);
+        Launch first(path, dir.path());
         EXPECT_EQ(first.app->model().problem(), settingsNotice);
         ASSERT_NE(first.app->vaultWindow(), nullptr);
         EXPECT_TRUE(first.app->vaultWindow()->isVisible());
@@ -78,7 +61,7 @@ TEST(DamagedSettings, ATruncatedFileIsKeptAsideAndTheOwnerIsToldOnce) {
     EXPECT_EQ(fresh.value(QStringLiteral("vaultMusic")), QJsonValue(true));
 
     // The next launch reads the fresh file: nothing to tell, and icons stay off.
-    Launch second(path);
+    Launch second(path, dir.path());
     EXPECT_TRUE(second.app->model().problem().isEmpty());
     EXPECT_FALSE(second.defaults.boolValue(QStringLiteral("vaultWebsiteIcons"), true));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("settings.json.damaged-*")}, QDir::Files), asides);
@@ -90,7 +73,7 @@ TEST(DamagedSettings, AFileThatCannotBeReadIsReportedAndLeftAlone) {
     const QString path = dir.filePath(QStringLiteral("settings.json"));
     ASSERT_TRUE(QDir().mkdir(path));
     {
-        Launch launch(path);
+        Launch launch(path, dir.path());
         EXPECT_EQ(launch.app->model().problem(), settingsNotice);
         EXPECT_FALSE(launch.defaults.boolValue(QStringLiteral("vaultWebsiteIcons"), true));
     }

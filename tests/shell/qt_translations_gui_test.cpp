@@ -2,7 +2,7 @@
 
 #include "platform/user_defaults.h"
 #include "shell/qt_translations.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -25,7 +25,7 @@ class QtTranslationsTest : public ::testing::TestWithParam<QtTextCase> {
 protected:
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
-    MacCopy copy{defaults};
+    Copy copy{defaults};
 };
 
 TEST_P(QtTranslationsTest, QtsOwnButtonsSpeakTheChosenLanguageAndSwitchWithIt) {
@@ -59,7 +59,7 @@ TEST(QtTranslations, LeavingTheApplicationUninstallsTheTable) {
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
     defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("de"));
-    MacCopy copy{defaults};
+    Copy copy{defaults};
     {
         QtTranslations translations(copy);
         ASSERT_EQ(qtCancel(), QStringLiteral("Abbrechen"));

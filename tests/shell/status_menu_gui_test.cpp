@@ -272,14 +272,14 @@ protected:
                                          VaultFeedback::kVoiceCount, clock, scheduler);
         feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
         controller = std::make_unique<StatusMenuController>(
-            StatusMenuController::Services{vault, *feedback, theme, defaults, &session, clock, scheduler},
+            StatusMenuController::Needs{vault, *feedback, theme, defaults, &session, clock, scheduler},
             [this] { return iconArea; },
-            [this](QUuid id) -> QCoro::Task<std::optional<MacNotice>> {
+            [this](QUuid id) -> QCoro::Task<std::optional<Notice>> {
                 copied.append(id);
                 co_return copyProblem;
             },
             [this](A action) { performed.append(action); },
-            [this](const MacNotice& notice) { reported.append(notice); });
+            [this](const Notice& notice) { reported.append(notice); });
     }
     ~StatusControllerTest() override {
         controller.reset();
@@ -311,8 +311,8 @@ protected:
     std::unique_ptr<VaultFeedback> feedback;
     std::unique_ptr<StatusMenuController> controller;
     QRect iconArea;
-    std::optional<MacNotice> copyProblem;
-    QList<MacNotice> reported;
+    std::optional<Notice> copyProblem;
+    QList<Notice> reported;
 };
 
 TEST_F(StatusControllerTest, OpensInTheCornerAndTogglesClosed) {
@@ -492,7 +492,7 @@ TEST_F(StatusControllerTest, AFailedCopyIsHeardAndReported) {
     unlock();
     const QUuid id =
         kv::test::runTask(vault.add(QStringLiteral("a.example"), QStringLiteral("ann"), QStringLiteral("pw"))).id;
-    copyProblem = MacNotice(QStringLiteral("The vault is locked."));
+    copyProblem = Notice(QStringLiteral("The vault is locked."));
     controller->toggle();
     controller->copyGuarded(id);
     settle();

@@ -7,8 +7,8 @@
 #include "text_fit_fixture.h"
 #include "support/run_task.h"
 
-#include "design/mac_preferences.h"
-#include "design/mac_vault_button.h"
+#include "design/preferences.h"
+#include "design/vault_button.h"
 #include "design/owner_prompt_dialog.h"
 #include "design/text_runs.h"
 #include "design/theme.h"
@@ -22,19 +22,20 @@
 #include "shell/status_menu_controller.h"
 #include "shell/status_panel.h"
 #include "sound/vault_feedback.h"
+#include "support/delegate_harness.h"
 #include "support/design_scopes.h"
 #include "support/memory_keychain.h"
 #include "support/virtual_time.h"
-#include "sync/mac_sync_connection.h"
-#include "text/mac_copy.h"
+#include "sync/sync_connection.h"
+#include "text/copy.h"
 #include "text/password_language.h"
 #include "vault/device_owner.h"
-#include "vault/mac_vault_keychain.h"
+#include "vault/vault_keychain.h"
 #include "vault/vault.h"
-#include "window/import_guide.h"
-#include "window/mac_preferences_bar.h"
-#include "window/password_welcome_gate.h"
-#include "window/vault_model.h"
+#include "window/sheets/import_guide.h"
+#include "window/settings/preferences_bar.h"
+#include "window/welcome/password_welcome_gate.h"
+#include "window/model/vault_model.h"
 #include "window/vault_view.h"
 
 #include <QApplication>
@@ -101,24 +102,18 @@ private:
     std::coroutine_handle<> m_waiting;
 };
 
-class TextFitSweep : public ::testing::TestWithParam<QString> {
+class TextFitSweep : public ::testing::TestWithParam<QString>, protected test::HarnessFolder, protected test::DelegateHarness {
 protected:
-    TextFitSweep() {
-        out = std::make_unique<AudioOut>(AudioOut::Target::capture(dir.filePath(QStringLiteral("capture.wav"))),
-                                         VaultFeedback::kVoiceCount, clock, scheduler);
-        feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
-        preferences = std::make_unique<MacPreferences>(theme, *feedback, defaults);
-    }
+    TextFitSweep()
+        : DelegateHarness(dir.path(), {}, DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}) {}
     ~TextFitSweep() override {
         prompts.release();
         delete panel;
         app.reset();
-        pool.drain();
-        QGuiApplication::clipboard()->clear();
     }
 
     void launch() {
-        AppParts parts;
+        AppParts parts = standardParts();
         parts.makeKeychain = [this](VaultWindowFunction window) {
             // The real prompt over the vault window; it stays up while the sweep holds it, and the
             // owner then passes.
@@ -136,17 +131,9 @@ protected:
             };
             auto owner = std::make_shared<DeviceOwner>(DeviceOwner::KeychainItems::ownerProtected, std::move(window), std::move(evaluate),
                                                        WidgetVaultWindowSystem::make(), copy);
-            return std::make_unique<MacVaultKeychain>(memory, std::move(owner), &MacSyncConnection::checkStored);
+            return std::make_unique<VaultKeychain>(memory, std::move(owner), &SyncConnection::checkStored);
         };
-        parts.showTray = [] { return true; };
-        parts.chooseFile = [](QWidget*) { return std::optional<QString>(); };
-        parts.openUrl = [](const QUrl&, std::function<void(bool)> done) { done(true); };
-        parts.quitApplication = [] {};
-        parts.isKeyWindow = [](QWidget*) { return true; };
-        app = std::make_unique<AppDelegate>(AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock,
-                                                        scheduler, nullptr, nullptr, nullptr, {}, {}, {}, {}},
-                                            std::move(parts));
-        app->launch();
+        DelegateHarness::launch(std::move(parts));
         settle();
     }
 
@@ -168,22 +155,8 @@ protected:
         EXPECT_TRUE(problems.isEmpty()) << GetParam().toStdString() << ", " << state << ":" << test::describe(problems);
     }
 
-    QTemporaryDir dir;
-    test::VirtualClock clock;
-    test::VirtualScheduler scheduler{clock};
     test::MotionTimeScope motion{clock, scheduler};
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
-    Clipboard board{QGuiApplication::clipboard(), scheduler};
-    DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
-    Theme theme{desktop};
     test::ThemeScope themeScope{theme};
-    MacCopy copy{defaults};
-    WorkPool pool{1};
-    std::unique_ptr<AudioOut> out;
-    std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<MacPreferences> preferences;
-    std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
-    std::unique_ptr<AppDelegate> app;
     StatusMenuController* panel = nullptr;
     PromptHold prompts;
     bool promptNext = false;
@@ -203,10 +176,10 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
                                 "locked. Reinstall Kestravond Password to fix it.",
                                 "Your settings could not be read, so the defaults are in use and website icons are off. "
                                 "The settings file was kept as it was."}) {
-        app->model().setProblem(MacNotice(QString::fromUtf8(problem)));
+        app->model().setProblem(Notice(QString::fromUtf8(problem)));
         check("door with a problem");
     }
-    app->model().setProblem(MacNotice());
+    app->model().setProblem(Notice());
 
     // The owner check's prompt over the door, then the vault opens empty.
     promptNext = true;
@@ -246,7 +219,7 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
 
     app->showSettings();
     check("settings");
-    auto* bar = app->vaultWindow()->findChild<MacPreferencesBar*>();
+    auto* bar = app->vaultWindow()->findChild<PreferencesBar*>();
     ASSERT_NE(bar, nullptr);
     // The panel follows a change of language at once.
     defaults.setValue(PasswordLanguage::preferenceKey, QStringLiteral("en"));
@@ -263,9 +236,9 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
 
     // The status panel, unlocked with results, then locked.
     panel = new StatusMenuController(
-        StatusMenuController::Services{app->vault(), *feedback, theme, defaults, nullptr, clock, scheduler},
-        [] { return QRect(1000, 0, 24, 24); }, [](QUuid) -> QCoro::Task<std::optional<MacNotice>> { co_return std::nullopt; },
-        [](StatusMenuAction) {}, [](const MacNotice&) {});
+        StatusMenuController::Needs{app->vault(), *feedback, theme, defaults, nullptr, clock, scheduler},
+        [] { return QRect(1000, 0, 24, 24); }, [](QUuid) -> QCoro::Task<std::optional<Notice>> { co_return std::nullopt; },
+        [](StatusMenuAction) {}, [](const Notice&) {});
     panel->toggle();
     check("status panel");
     panel->dismiss();
@@ -296,7 +269,7 @@ TEST_P(TextFitSweep, EveryTextHasRoomRightAfterSwitchingFromEnglish) {
     settle();
     defaults.setValue(PasswordLanguage::preferenceKey, language);
     check("settings right after the switch");
-    app->vaultWindow()->findChild<MacPreferencesBar*>()->dismiss();
+    app->vaultWindow()->findChild<PreferencesBar*>()->dismiss();
     check("list and detail after the switch");
 
     app->model().startAdding();
@@ -434,7 +407,7 @@ TEST_F(TextFitCheck, SelfDrawnTextIsMeasuredInItsOwnBox) {
 TEST_F(TextFitCheck, AButtonFitsItsTextOrIsReported) {
     const QString text = QStringLiteral("Speichern");
     for (const auto& [width, reported] : {std::pair{0, false}, std::pair{-30, true}}) {
-        auto* button = new MacVaultButton(text, MacVaultButton::Kind::secondary);
+        auto* button = new VaultButton(text, VaultButton::Kind::secondary);
         button->setFixedWidth(button->sizeHint().width() + width);
         show(button, QSize(400, 100));
         EXPECT_EQ(!test::textFitProblems().isEmpty(), reported) << width;

@@ -3,7 +3,7 @@
 // For tests of the libraries that show texts (text and above): header only.
 
 #include "platform/user_defaults.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 
 #include <QTemporaryDir>
 
@@ -14,7 +14,7 @@ namespace kv::test {
 struct TestCopy {
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
-    MacCopy copy{defaults};
+    Copy copy{defaults};
 };
 
 } // namespace kv::test

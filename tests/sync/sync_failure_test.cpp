@@ -26,7 +26,7 @@ TEST(SyncFailure, DescriptionsAreExactTexts) {
     };
     for (const auto& [kind, text] : table) {
         EXPECT_EQ(SyncFailure(kind).description().toUtf8(), QByteArray(text));
-        EXPECT_EQ(SyncFailure(kind).notice(), MacNotice(QString::fromUtf8(text)));
+        EXPECT_EQ(SyncFailure(kind).notice(), Notice(QString::fromUtf8(text)));
         // The thrown error describes itself with the same English text.
         EXPECT_STREQ(SyncFailure(kind).what(), text);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/clipboard.h"
-#include "sync/mac_sync_panel.h"
+#include "sync/sync_panel.h"
 #include "support/test_copy.h"
 #include "support/vault_fixture.h"
 #include "vault/vault_record.h"
@@ -36,7 +36,7 @@ public:
         bool answered = false;
     };
 
-    MacSyncPanel::SyncRun run() {
+    SyncPanel::SyncRun run() {
         return [this](QList<SyncLogin> local, SyncBaseline baseline, QString key, SyncDestination destination,
                       std::optional<QUuid> previous, CancelToken cancel) {
             return exchange(std::move(local), std::move(baseline), std::move(key), std::move(destination),
@@ -113,15 +113,15 @@ protected:
         auth.reasons.clear();
     }
 
-    std::unique_ptr<MacSyncPanel> makePanel() {
-        MacSyncPanel::Services services{*panelClipboard, text.copy, pool};
+    std::unique_ptr<SyncPanel> makePanel() {
+        SyncPanel::Needs services{*panelClipboard, text.copy, pool};
         services.play = [this](VaultCue cue) { cues.push_back(cue); };
         services.chooseFolder = [this](const QString& prompt) {
             prompts << prompt;
             return choice;
         };
         services.sync = engine.run();
-        return std::make_unique<MacSyncPanel>(vault, folderStore, accountStore, services);
+        return std::make_unique<SyncPanel>(vault, folderStore, accountStore, services);
     }
 
     // Lets the next owner check prompt.
@@ -135,17 +135,17 @@ protected:
 
     static QByteArray savedConnection(const QString& key, std::optional<QString> token, std::optional<QString> folder,
                                       std::optional<QUuid> vaultID, SyncBaseline baseline = {}) {
-        MacSyncConnection c{key, std::move(token), folder ? std::optional(folder->toUtf8()) : std::nullopt,
+        SyncConnection c{key, std::move(token), folder ? std::optional(folder->toUtf8()) : std::nullopt,
                             std::move(baseline), vaultID};
         return c.encoded();
     }
-    static MacSyncConnection stored(const MemoryStore& s) {
+    static SyncConnection stored(const MemoryStore& s) {
         EXPECT_TRUE(s.data.has_value());
-        return s.data ? MacSyncConnection::decode(*s.data) : MacSyncConnection{};
+        return s.data ? SyncConnection::decode(*s.data) : SyncConnection{};
     }
 
     // Opens the panel on `provider` and loads it.
-    void open(MacSyncPanel& panel, MacSyncProvider provider) {
+    void open(SyncPanel& panel, SyncProvider provider) {
         expire();
         panel.appear();
         allow();
@@ -159,11 +159,11 @@ protected:
     }
 
     template <typename T>
-    static const T* noticeAs(const MacSyncPanel& panel) {
+    static const T* noticeAs(const SyncPanel& panel) {
         return std::get_if<T>(&panel.notice().value());
     }
-    static bool noticeIs(const MacSyncPanel& panel, MacSyncNotice::Plain plain) {
-        const auto* p = noticeAs<MacSyncNotice::Plain>(panel);
+    static bool noticeIs(const SyncPanel& panel, SyncNotice::Plain plain) {
+        const auto* p = noticeAs<SyncNotice::Plain>(panel);
         return p && *p == plain;
     }
 
@@ -180,7 +180,7 @@ protected:
     GatedSync engine;
     std::vector<VaultCue> cues;
     QStringList prompts;
-    MacSyncPanel::FolderChoice choice;
+    SyncPanel::FolderChoice choice;
     QTemporaryDir syncDir;
     const QUuid vaultA = QUuid::fromString(QStringLiteral("11111111-2222-4333-8444-555555555555"));
     const QUuid vaultB = QUuid::fromString(QStringLiteral("66666666-7777-4888-8999-aaaaaaaaaaaa"));

@@ -1,4 +1,4 @@
-#include "text/mac_strings.h"
+#include "text/strings.h"
 #include "text/password_language.h"
 #include "platform/device_locale.h"
 #include "support/print_fixture.h"
@@ -74,7 +74,7 @@ TEST(PasswordLanguage, EveryCodeResolvesToItselfAndSurvivesItsQtLocale) {
         // The lookup receives a QLocale and must find the same language in it again.
         const QLocale locale = PasswordLanguage::locale(code);
         EXPECT_NE(locale.language(), QLocale::C);
-        EXPECT_EQ(PasswordLanguage::resolve(MacStrings::identifier(locale), {"ja"}), code);
+        EXPECT_EQ(PasswordLanguage::resolve(Strings::identifier(locale), {"ja"}), code);
     }
 }
 

@@ -1,7 +1,7 @@
 // The owner check against a real PAM stack: the helper program runs under the PAM wrapper with a
 // pam_matrix password file; a scripted prompt plays the owner.
 
-#include "text/mac_strings.h"
+#include "text/strings.h"
 #include "support/test_copy.h"
 #include "support/run_task.h"
 #include "vault/device_owner.h"

@@ -173,15 +173,15 @@ TEST(LoginTitle, NameElseWebsiteEvenWhenNameIsEmpty) {
 
 TEST(VaultErrorNotice, CarriesTheDesignedTexts) {
     EXPECT_EQ(VaultError::storage(KeychainStatus::busy).notice(),
-              MacNotice("The vault is busy. Close any other copy of Password and try again."));
-    EXPECT_EQ(VaultError::invalid(kNotes).notice(), MacNotice(kNotes));
-    EXPECT_EQ(VaultError::locked().notice(), MacNotice("The vault is locked."));
-    EXPECT_EQ(VaultError::notFound().notice(), MacNotice("That login no longer exists."));
+              Notice("The vault is busy. Close any other copy of Password and try again."));
+    EXPECT_EQ(VaultError::invalid(kNotes).notice(), Notice(kNotes));
+    EXPECT_EQ(VaultError::locked().notice(), Notice("The vault is locked."));
+    EXPECT_EQ(VaultError::notFound().notice(), Notice("That login no longer exists."));
     EXPECT_EQ(VaultError::storage(KeychainStatus::locked), VaultError::storage(KeychainStatus::locked));
     EXPECT_FALSE(VaultError::storage(KeychainStatus::locked) == VaultError::storage(KeychainStatus::refused));
     EXPECT_FALSE(VaultError::invalid("a") == VaultError::invalid("b"));
-    EXPECT_NE(MacNotice("x", 0), MacNotice("x"));
-    EXPECT_TRUE(MacNotice("").isEmpty());
+    EXPECT_NE(Notice("x", 0), Notice("x"));
+    EXPECT_TRUE(Notice("").isEmpty());
 }
 
 // A keyring failure says what happened in words the owner can act on, in every language, and
@@ -208,7 +208,7 @@ TEST(VaultErrorNotice, KeyringFailuresAreWordedWithoutNumbers) {
     };
     for (const auto& [status, key] : table) {
         const VaultError error = VaultError::storage(status);
-        EXPECT_EQ(error.notice(), MacNotice(key)) << key;
+        EXPECT_EQ(error.notice(), Notice(key)) << key;
         EXPECT_STREQ(error.what(), key);
         for (const QString& code : PasswordLanguage::codes()) {
             const QString shown = error.notice().localized(QLocale(code));

@@ -2,7 +2,7 @@
 // the accessible object that carries it. The path through AT-SPI runs in the atspi tests.
 #include "platform/screen_reader_status.h"
 #include "vault_model_fixture.h"
-#include "window/accessible_announcer.h"
+#include "window/model/accessible_announcer.h"
 
 #include <QAccessible>
 
@@ -55,7 +55,7 @@ class AnnouncedCopyTest : public test::VaultModelFixture {};
 TEST_F(AnnouncedCopyTest, ACopyConfirmationIsRaisedOnce) {
     ScreenReaderStatus status(true);
     AccessibleAnnouncer speaker(status, [] { return true; });
-    VaultModelServices withSpeech = services(clipboard);
+    VaultModelNeeds withSpeech = services(clipboard);
     withSpeech.announcer = &speaker;
     VaultModel speaking(vault, VaultModel::AfterUnlock(), withSpeech);
     unlockModel();

@@ -1,11 +1,11 @@
 // The add/edit sheet's idle reminder following the auto-lock on the virtual clock.
 #include "view_fixture.h"
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "vault/auto_lock.h"
-#include "window/draft_idle_reminder.h"
-#include "window/first_that_fits.h"
-#include "window/ink_label.h"
+#include "window/sheets/draft_idle_reminder.h"
+#include "window/parts/first_that_fits.h"
+#include "window/parts/ink_label.h"
 
 #include <QVBoxLayout>
 

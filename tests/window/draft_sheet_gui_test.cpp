@@ -3,20 +3,20 @@
 // narrow layouts, the secret field, and the real strength estimator behind the meter.
 #include "view_fixture.h"
 
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "support/print_fixture.h"
 #include "support/test_files.h"
 #include "vault/auto_lock.h"
 #include "vault/strength_estimator.h"
-#include "window/breach_view.h"
-#include "window/draft_idle_reminder.h"
-#include "window/draft_sheet.h"
-#include "window/eye_button.h"
-#include "window/first_that_fits.h"
-#include "window/login_icon.h"
-#include "window/strength_view.h"
-#include "window/ink_label.h"
+#include "window/logins/breach_view.h"
+#include "window/sheets/draft_idle_reminder.h"
+#include "window/sheets/draft_sheet.h"
+#include "window/parts/eye_button.h"
+#include "window/parts/first_that_fits.h"
+#include "window/logins/login_icon.h"
+#include "window/logins/strength_view.h"
+#include "window/parts/ink_label.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -160,7 +160,7 @@ TEST_F(DraftSheetTest, PictureFilesUpToTwentyMillionBytesAreRead) {
 
     sheet->choosePicture();
     EXPECT_FALSE(draft().icon.has_value());
-    EXPECT_EQ(draft().problem, MacNotice("That picture could not be used."));
+    EXPECT_EQ(draft().problem, Notice("That picture could not be used."));
     EXPECT_TRUE(sheet->problemLine()->isVisible());
     EXPECT_EQ(sheet->findChild<InkLabel*>(QStringLiteral("draft-problem-text"))->text(),
               QStringLiteral("That picture could not be used."));
@@ -196,7 +196,7 @@ TEST_F(DraftSheetTest, NormalisedPicturesUpTo400000BytesAreKept) {
     produce = 400'001;
     sheet->choosePicture();
     EXPECT_EQ(draft().icon->size(), 400'000); // the earlier picture stays
-    EXPECT_EQ(draft().problem, MacNotice("That picture could not be used."));
+    EXPECT_EQ(draft().problem, Notice("That picture could not be used."));
     sheet->setPictureNormalizer([](const QByteArray&) { return std::optional<QByteArray>(); });
     sheet->choosePicture();
     EXPECT_EQ(draft().icon->size(), 400'000);
@@ -204,13 +204,13 @@ TEST_F(DraftSheetTest, NormalisedPicturesUpTo400000BytesAreKept) {
 
 TEST_F(DraftSheetTest, RemovingThePictureNeitherCountsAsActivityNorClearsTheProblem) {
     model.setDraft(Draft(std::nullopt, QString(), QByteArray("png"), "", "", "", "", "", false,
-                         MacNotice("Enter a password.")));
+                         Notice("Enter a password.")));
     std::unique_ptr<AutoLock> timer = warningTimer();
     open(timer.get());
     EXPECT_TRUE(sheet->idleReminder()->isVisible());
     QTest::mouseClick(sheet->removePictureButton(), Qt::LeftButton);
     EXPECT_FALSE(draft().icon.has_value());
-    EXPECT_EQ(draft().problem, MacNotice("Enter a password."));
+    EXPECT_EQ(draft().problem, Notice("Enter a password."));
     EXPECT_TRUE(timer->isWarning());
     EXPECT_TRUE(sheet->removePictureButton()->isHidden());
     EXPECT_TRUE(takeCues().empty());
@@ -218,7 +218,7 @@ TEST_F(DraftSheetTest, RemovingThePictureNeitherCountsAsActivityNorClearsTheProb
 
 TEST_F(DraftSheetTest, EveryEditCountsAsActivityAndClearsTheProblem) {
     model.setDraft(Draft(std::nullopt, QString(), std::nullopt, "", "", "", "", "", false,
-                         MacNotice("Enter a password.")));
+                         Notice("Enter a password.")));
     std::unique_ptr<AutoLock> timer = warningTimer();
     open(timer.get());
     EXPECT_TRUE(sheet->problemLine()->isVisible());
@@ -239,7 +239,7 @@ TEST_F(DraftSheetTest, EveryEditCountsAsActivityAndClearsTheProblem) {
         ASSERT_TRUE(timer->isWarning());
         model.setDraft([&] {
             Draft d = draft();
-            d.problem = MacNotice("Enter a password.");
+            d.problem = Notice("Enter a password.");
             return d;
         }());
         QTest::keyClicks(field, QStringLiteral("x"));
@@ -258,7 +258,7 @@ TEST_F(DraftSheetTest, ASheetWhoseDraftWasReplacedEditsNothing) {
     model.setDraft(Draft());
     std::unique_ptr<AutoLock> timer = warningTimer();
     open(timer.get());
-    Draft other(std::nullopt, QString(), std::nullopt, "", "kept", "", "", "", false, MacNotice("Enter a password."));
+    Draft other(std::nullopt, QString(), std::nullopt, "", "kept", "", "", "", false, Notice("Enter a password."));
     model.setDraft(other);
     const QUuid otherID = draft().id;
     ASSERT_NE(otherID, sheet->draftID());
@@ -268,7 +268,7 @@ TEST_F(DraftSheetTest, ASheetWhoseDraftWasReplacedEditsNothing) {
     EXPECT_EQ(draft().id, otherID);
     EXPECT_EQ(draft().username, QStringLiteral("kept"));
     EXPECT_TRUE(draft().password.isEmpty());
-    EXPECT_EQ(draft().problem, MacNotice("Enter a password."));
+    EXPECT_EQ(draft().problem, Notice("Enter a password."));
     EXPECT_TRUE(timer->isWarning()); // no activity marked
     // Cancelling the stale sheet leaves the newer draft alone.
     sheet->cancel();
@@ -287,7 +287,7 @@ TEST_F(DraftSheetTest, GeneratingMasksTheNewPasswordAndResetsTheBreachCheck) {
     takeCues();
     const int revisionsBefore = sheet->strengthView()->input().toInt();
 
-    QTest::mouseClick(sheet->findChild<MacVaultButton*>(QStringLiteral("draft-generate")), Qt::LeftButton);
+    QTest::mouseClick(sheet->findChild<VaultButton*>(QStringLiteral("draft-generate")), Qt::LeftButton);
     EXPECT_EQ(takeCues(), std::vector<VaultCue::Value>{VaultCue::generate});
     const Draft d = draft();
     EXPECT_EQ(d.password.size(), 24);
@@ -354,7 +354,7 @@ TEST_F(DraftSheetTest, ReturnSavesAndTheSheetClosesWithItsDraft) {
     QTest::keyClicks(sheet->usernameEdit(), QStringLiteral("gus"));
     // Return without a password: the problem shows in the sheet.
     QTest::keyClick(sheet->usernameEdit(), Qt::Key_Return);
-    EXPECT_EQ(draft().problem, MacNotice("Enter a password."));
+    EXPECT_EQ(draft().problem, Notice("Enter a password."));
     EXPECT_TRUE(sheet->problemLine()->isVisible());
     EXPECT_TRUE(sheet->isVisible());
     QTest::keyClicks(sheet->passwordEdit(), QStringLiteral("gamma-Fake-3"));

@@ -7,8 +7,8 @@
 
 #include "import/desktop_applications.h"
 #include "support/test_files.h"
-#include "window/import_guide.h"
-#include "window/import_logos.h"
+#include "window/sheets/import_guide.h"
+#include "window/sheets/import_logos.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +78,7 @@ protected:
 
     void open() {
         guide = new ImportGuide(ImportGuide::Actions::forCommands(&shell, [] {}),
-                                ImportGuide::Services{applications, logos, look.theme, look.defaults, {}});
+                                ImportGuide::Needs{applications, logos, look.theme, look.defaults, {}});
         guide->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
     }

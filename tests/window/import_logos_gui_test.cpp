@@ -1,7 +1,7 @@
 // The import logos: their SVG documents with the brand-mark package's own marks and colours,
 // one rendering per id, and retries after a failed one.
 
-#include "window/import_logos.h"
+#include "window/sheets/import_logos.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

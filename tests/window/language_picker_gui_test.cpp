@@ -6,10 +6,10 @@
 #include "platform/device_locale.h"
 #include "support/print_fixture.h"
 #include "text/password_language.h"
-#include "window/copy_button.h"
-#include "window/password_language_picker.h"
-#include "window/strength_view.h"
-#include "window/ink_label.h"
+#include "window/parts/copy_button.h"
+#include "window/settings/password_language_picker.h"
+#include "window/logins/strength_view.h"
+#include "window/parts/ink_label.h"
 
 #include <QFontDatabase>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "welcome_fixture.h"
 
 #include "design/vault_press_button.h"
-#include "window/welcome_door.h"
+#include "window/welcome/welcome_door.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "window/picture_file.h"
+#include "window/sheets/picture_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "window/relay_url.h"
+#include "window/settings/relay_url.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // the stored settings it writes, the appearance applied at once, and the relay field's states.
 #include "view_fixture.h"
 
-#include "design/mac_preferences.h"
-#include "design/mac_vault_button.h"
+#include "design/preferences.h"
+#include "design/vault_button.h"
 #include "design/vault_choices.h"
 #include "design/vault_field.h"
 #include "design/vault_toggle.h"
 #include "support/print_fixture.h"
-#include "window/mac_preferences_bar.h"
-#include "window/password_language_picker.h"
-#include "window/relay_url.h"
-#include "window/ink_label.h"
+#include "window/settings/preferences_bar.h"
+#include "window/settings/password_language_picker.h"
+#include "window/settings/relay_url.h"
+#include "window/parts/ink_label.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +34,7 @@ protected:
         auto* layout = new QVBoxLayout(window.get());
         auto* top = new QHBoxLayout;
         top->addStretch(1);
-        bar = new MacPreferencesBar(false, viewServices(), center);
+        bar = new PreferencesBar(false, viewServices(), center);
         top->addWidget(bar);
         layout->addLayout(top);
         elsewhere = new QPushButton(QStringLiteral("elsewhere"));
@@ -61,23 +61,23 @@ protected:
         void configure(bool, bool, bool) override {}
         void greet() override {}
     } sink;
-    MacPreferences center{theme, sink, defaults};
+    Preferences center{theme, sink, defaults};
     std::unique_ptr<QWidget> window;
-    MacPreferencesBar* bar = nullptr;
+    PreferencesBar* bar = nullptr;
     QPushButton* elsewhere = nullptr;
 };
 
 TEST(SettingsPanelSize, StaysWithinTheScreen) {
-    EXPECT_EQ(MacPreferencesBar::panelMaximumHeight(std::nullopt), 600);
-    EXPECT_EQ(MacPreferencesBar::panelMaximumHeight(300), 260);
-    EXPECT_EQ(MacPreferencesBar::panelMaximumHeight(360), 260);
-    EXPECT_EQ(MacPreferencesBar::panelMaximumHeight(1000), 900);
+    EXPECT_EQ(PreferencesBar::panelMaximumHeight(std::nullopt), 600);
+    EXPECT_EQ(PreferencesBar::panelMaximumHeight(300), 260);
+    EXPECT_EQ(PreferencesBar::panelMaximumHeight(360), 260);
+    EXPECT_EQ(PreferencesBar::panelMaximumHeight(1000), 900);
 }
 
 TEST_F(SettingsBar, TheButtonPlaysItsCueOnEveryPressAndTogglesThePanel) {
     EXPECT_EQ(bar->text(), QStringLiteral("Settings"));
     EXPECT_EQ(bar->symbol(), QStringLiteral("slider.horizontal.3"));
-    EXPECT_EQ(bar->kind(), MacVaultButton::Kind::onHeader);
+    EXPECT_EQ(bar->kind(), VaultButton::Kind::onHeader);
     EXPECT_EQ(bar->toolTip(), QStringLiteral("Settings"));
     QTest::mouseClick(bar, Qt::LeftButton);
     EXPECT_TRUE(bar->isOpen());
@@ -88,7 +88,7 @@ TEST_F(SettingsBar, TheButtonPlaysItsCueOnEveryPressAndTogglesThePanel) {
 }
 
 TEST_F(SettingsBar, AnIconOnlyButtonShowsJustItsSymbolButKeepsItsName) {
-    MacPreferencesBar iconOnly(true, viewServices(), center);
+    PreferencesBar iconOnly(true, viewServices(), center);
     EXPECT_TRUE(iconOnly.text().isEmpty());
     EXPECT_EQ(iconOnly.symbol(), QStringLiteral("slider.horizontal.3"));
     EXPECT_EQ(accessibleText(&iconOnly, QAccessible::Name), QStringLiteral("Settings"));
@@ -248,8 +248,8 @@ TEST_F(SettingsBar, TheFooterNamesTheProductAndItsVersion) {
 TEST_F(SettingsBar, OnAShortWindowTheControlsScroll) {
     openPanel();
     const int natural = bar->panel()->height();
-    EXPECT_GE(bar->panel()->width(), MacPreferencesBar::panelMinimumWidth);
-    EXPECT_LE(bar->panel()->width(), MacPreferencesBar::panelMaximumWidth);
+    EXPECT_GE(bar->panel()->width(), PreferencesBar::panelMinimumWidth);
+    EXPECT_LE(bar->panel()->width(), PreferencesBar::panelMaximumWidth);
     EXPECT_EQ(bar->panel()->scroller()->verticalScrollBar()->maximum(), 0);
     bar->dismiss();
     build(QSize(640, 360));

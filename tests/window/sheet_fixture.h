@@ -5,8 +5,8 @@
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 #include "sound/vault_cue.h"
-#include "window/import_commands.h"
-#include "window/sheet_parts.h"
+#include "window/sheets/import_commands.h"
+#include "window/sheets/sheet_parts.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

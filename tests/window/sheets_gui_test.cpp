@@ -6,7 +6,7 @@
 
 #include "vault_body_fixture.h"
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "design/owner_prompt_dialog.h"
 #include "design/vault_field.h"
 #include "design/vault_window_system.h"
@@ -14,15 +14,15 @@
 #include "sheet_fixture.h"
 #include "text/password_language.h"
 #include "vault/vault_record.h"
-#include "window/breach_view.h"
-#include "window/draft_sheet.h"
-#include "window/field_frame.h"
-#include "window/import_guide.h"
-#include "window/import_logos.h"
-#include "window/sync_panel_sheet.h"
-#include "window/vault_alert.h"
-#include "window/vault_detail_pane.h"
-#include "window/vault_sidebar.h"
+#include "window/logins/breach_view.h"
+#include "window/sheets/draft_sheet.h"
+#include "window/parts/field_frame.h"
+#include "window/sheets/import_guide.h"
+#include "window/sheets/import_logos.h"
+#include "window/sheets/sync_panel_sheet.h"
+#include "window/sheets/vault_alert.h"
+#include "window/logins/vault_detail_pane.h"
+#include "window/logins/vault_sidebar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -87,8 +87,8 @@ protected:
     }
     void showWithSheets(QSize size) {
         show(size, VaultSheetMakers::standard(vault, sheetKeychain,
-                                              SyncPanelSheetServices{theme, defaults, clipboard, pool, {}, {}, {}, {}},
-                                              ImportGuide::Services{applications, logos, theme, defaults, {}},
+                                              SyncPanelSheetNeeds{theme, defaults, clipboard, pool, {}, {}, {}, {}},
+                                              ImportGuide::Needs{applications, logos, theme, defaults, {}},
                                               &imports));
     }
     // The window's room: inside the window and the screen.
@@ -114,7 +114,7 @@ protected:
             co_return co_await askOnce(std::move(evaluation));
         },
         WidgetVaultWindowSystem::make(), copy);
-    MacVaultKeychain sheetKeychain{std::make_shared<test::MemoryKeychain>(), owner, &MacSyncConnection::checkStored};
+    VaultKeychain sheetKeychain{std::make_shared<test::MemoryKeychain>(), owner, &SyncConnection::checkStored};
 };
 
 TEST_F(SheetsTest, TheSyncSheetsOwnerCheckIsModalOverItAndTakesInputAtOnce) {
@@ -322,7 +322,7 @@ TEST_F(SheetsTest, TheBreachCheckKeepsTheKeyboard) {
     settle();
     VaultLoginDetail* detail = layout().detail()->loginDetail();
     ASSERT_NE(detail, nullptr);
-    auto* button = detail->breach()->findChild<MacVaultButton*>(QStringLiteral("breach-check"));
+    auto* button = detail->breach()->findChild<VaultButton*>(QStringLiteral("breach-check"));
     button->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(button->hasFocus());
     QTest::keyClick(button->window()->windowHandle(), Qt::Key_Space);
@@ -357,7 +357,7 @@ TEST_F(SheetsTest, TheAlertAndTheOwnerChecksHeadingFitInEveryLanguage) {
         for (const QString& reason : reasons) {
             SCOPED_TRACE(reason.toStdString());
             OwnerPromptDialog prompt(&host, language);
-            prompt.open(MacStrings::localized(reason, language, {}));
+            prompt.open(Strings::localized(reason, language, {}));
             prompt.showMessage(QStringLiteral("Place your finger on the reader, or type your password."), false);
             prompt.ask(QStringLiteral("Password: "), false);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt.dialog()));

@@ -6,13 +6,13 @@
 #include "design/vault_press_button.h"
 #include "design/vault_type.h"
 #include "icons/website_icon_policy.h"
-#include "window/copy_button.h"
-#include "window/eye_button.h"
-#include "window/labeled.h"
-#include "window/ink_label.h"
-#include "window/login_icon.h"
-#include "window/sheet_parts.h"
-#include "window/vault_list_highlight.h"
+#include "window/parts/copy_button.h"
+#include "window/parts/eye_button.h"
+#include "window/parts/labeled.h"
+#include "window/parts/ink_label.h"
+#include "window/logins/login_icon.h"
+#include "window/sheets/sheet_parts.h"
+#include "window/logins/vault_list_highlight.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,10 +4,10 @@
 
 #include "support/print_fixture.h"
 
-#include "design/mac_vault_button.h"
-#include "window/breach_view.h"
-#include "window/strength_view.h"
-#include "window/ink_label.h"
+#include "design/vault_button.h"
+#include "window/logins/breach_view.h"
+#include "window/logins/strength_view.h"
+#include "window/parts/ink_label.h"
 
 #include <QVBoxLayout>
 
@@ -225,7 +225,7 @@ TEST(BreachMessages, EveryStateHasItsMessageAndStyle) {
          "it.",
          Style::found},
         {Breach::clear(), 3, "No match in known breaches. Other exposures are still possible.", Style::clear},
-        {Breach::failed(MacNotice("The check took too long and was stopped. Nothing was learned.")), 4,
+        {Breach::failed(Notice("The check took too long and was stopped. Nothing was learned.")), 4,
          "The check took too long and was stopped. Nothing was learned.", Style::failed},
     };
     for (const Row& row : rows) {

@@ -5,10 +5,10 @@
 #include "sheet_fixture.h"
 #include "sync/sync_panel_fixture.h"
 
-#include "design/mac_preferences.h"
+#include "design/preferences.h"
 #include "design/vault_choices.h"
 #include "design/vault_field.h"
-#include "window/sync_panel_sheet.h"
+#include "window/sheets/sync_panel_sheet.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -20,7 +20,7 @@ using namespace kv::test;
 
 namespace {
 
-using Plain = MacSyncNotice::Plain;
+using Plain = SyncNotice::Plain;
 
 // What one control is: shown (to the sheet) and enabled (its own and its ancestors' state).
 struct Look {
@@ -46,7 +46,7 @@ protected:
     }
 
     SyncPanelSheet& make(QWidget* parent = nullptr) {
-        SyncPanelSheet::Services services{look.theme, look.defaults, *panelClipboard, pool,
+        SyncPanelSheet::Needs services{look.theme, look.defaults, *panelClipboard, pool,
                                           [this](VaultCue cue) { cues.push_back(cue); }, engine.run(),
                                           [this](const QString& prompt) {
                                               prompts << prompt;
@@ -58,7 +58,7 @@ protected:
     }
 
     // Shows the sheet and loads `provider` behind the owner check.
-    void show(MacSyncProvider provider) {
+    void show(SyncProvider provider) {
         if (!sheet) make();
         expire();
         sheet->show();
@@ -136,7 +136,7 @@ TEST_F(SyncSheetTest, WidthRule) {
         vaultWindow = nullptr;
         if (c.window) {
             vaultWindow = new QWidget;
-            vaultWindow->setObjectName(MacPreferences::vaultWindowID);
+            vaultWindow->setObjectName(Preferences::vaultWindowID);
             vaultWindow->resize(*c.window, 600);
             vaultWindow->show();
         }
@@ -171,7 +171,7 @@ TEST_F(SyncSheetTest, WhatEachStateShowsAndEnables) {
                                  "create-key", "footer"},
                                 {"sync-now"}));
     // A chosen folder shows its name.
-    choice = MacSyncFolderChoice{true, syncDir.path()};
+    choice = SyncFolderChoice{true, syncDir.path()};
     click("choose-folder");
     EXPECT_EQ(prompts, QStringList{"Use folder"});
     EXPECT_TRUE(shown(sheet, "folder-name"));
@@ -221,7 +221,7 @@ TEST_F(SyncSheetTest, WhatEachStateShowsAndEnables) {
 
 TEST_F(SyncSheetTest, TheRecoveryKeyStaysOutOfSightUntilTheOwnerAsks) {
     folderStore.data = savedConnection(kKey, std::nullopt, syncDir.path(), vaultA);
-    show(MacSyncProvider::folder);
+    show(SyncProvider::folder);
     EXPECT_FALSE(everyText(sheet).join('\n').contains(kKey));
     EXPECT_FALSE(shown(sheet, "saved-key"));
     EXPECT_EQ(part<QAbstractButton>(sheet, "toggle-key")->text(), "Show key");
@@ -240,7 +240,7 @@ TEST_F(SyncSheetTest, TheRecoveryKeyStaysOutOfSightUntilTheOwnerAsks) {
 }
 
 TEST_F(SyncSheetTest, ANewKeyIsTypedInASecureFieldAndShownOnlyOnceCreated) {
-    show(MacSyncProvider::account);
+    show(SyncProvider::account);
     QLineEdit* key = edit("key-field");
     EXPECT_EQ(key->echoMode(), QLineEdit::Password);
     EXPECT_EQ(key->accessibleName(), "Recovery key");
@@ -268,7 +268,7 @@ TEST_F(SyncSheetTest, ANewKeyIsTypedInASecureFieldAndShownOnlyOnceCreated) {
 
 TEST_F(SyncSheetTest, ConfirmationsAskAndAnswerThePanel) {
     accountStore.data = savedConnection(kKey, QStringLiteral("device-token"), std::nullopt, std::nullopt);
-    show(MacSyncProvider::account);
+    show(SyncProvider::account);
     click("change-destination");
     QTest::keyClicks(edit("token-field"), "other-token");
     cues.clear();
@@ -324,7 +324,7 @@ TEST_F(SyncSheetTest, ConfirmationsAskAndAnswerThePanel) {
 
 TEST_F(SyncSheetTest, ClosingTheSheet) {
     folderStore.data = savedConnection(kKey, std::nullopt, syncDir.path(), vaultA);
-    show(MacSyncProvider::folder);
+    show(SyncProvider::folder);
 
     // "Done" closes with the cancel cue, also while a sync runs, and the run is cancelled.
     expire();
@@ -341,21 +341,21 @@ TEST_F(SyncSheetTest, ClosingTheSheet) {
     engine.fail(0, std::make_exception_ptr(Cancelled()));
 
     // Escape is "Done".
-    show(MacSyncProvider::folder);
+    show(SyncProvider::folder);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(sheet, &escape);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(cues, std::vector<VaultCue>{VaultCue::cancel});
 
     // Locking the vault closes it, without a cue.
-    show(MacSyncProvider::folder);
+    show(SyncProvider::folder);
     vault.lock();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(cues.empty());
 }
 
 TEST_F(SyncSheetTest, TextsAndTheDevicesLink) {
-    show(MacSyncProvider::account);
+    show(SyncProvider::account);
     EXPECT_EQ(sheet->windowTitle(), "Sync passwords");
     EXPECT_EQ(part<QAbstractButton>(sheet, "done")->text(), "Done");
     const auto options = part<VaultChoices>(sheet, "chooser")->options();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "design/mac_preferences.h"
+#include "design/preferences.h"
 #include "vault/strength_estimator.h"
 #include "vault_view_fixture.h"
-#include "window/import_commands.h"
+#include "window/sheets/import_commands.h"
 #include "window/vault_body.h"
-#include "window/vault_door.h"
+#include "window/door/vault_door.h"
 #include "window/vault_unlocked_layout.h"
 
 #include <QVBoxLayout>
@@ -31,7 +31,7 @@ public:
 class VaultBodyFixture : public VaultViewFixture {
 protected:
     VaultBodyFixture() {
-        host.setObjectName(MacPreferences::vaultWindowID);
+        host.setObjectName(Preferences::vaultWindowID);
         auto* fill = new QVBoxLayout(&host);
         fill->setContentsMargins(0, 0, 0, 0);
         view.setParent(&host);
@@ -50,11 +50,11 @@ protected:
 
     // Builds the body and shows the window at this size.
     void show(QSize size = QSize(960, 640), VaultSheetMakers sheets = {}) {
-        body = new VaultBody(view, VaultBodyServices{
+        body = new VaultBody(view, VaultBodyNeeds{
                                        .sounds = sounds,
                                        .center = center,
                                        .icons = {},
-                                       .layout = VaultLayoutServices{.estimator = estimator,
+                                       .layout = VaultLayoutNeeds{.estimator = estimator,
                                                                      .idleTimer = nullptr,
                                                                      .imports = &imports,
                                                                      .sheets = std::move(sheets),
@@ -81,7 +81,7 @@ protected:
         void configure(bool, bool, bool) override {}
         void greet() override {}
     } sink;
-    MacPreferences center{theme, sink, defaults};
+    Preferences center{theme, sink, defaults};
     StrengthEstimator estimator;
     RecordingImports imports;
     QList<QUrl> opened;

@@ -5,8 +5,8 @@
 #include "support/vault_fixture.h"
 #include "vault/breach_check.h"
 #include "vault/vault_record.h"
-#include "window/announcer.h"
-#include "window/vault_model.h"
+#include "window/model/announcer.h"
+#include "window/model/vault_model.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -120,8 +120,8 @@ protected:
     static QUuid alphaID() { return alpha().id; }
     static QUuid betaID() { return beta().id; }
 
-    VaultModelServices services(Clipboard& board) {
-        return VaultModelServices{
+    VaultModelNeeds services(Clipboard& board) {
+        return VaultModelNeeds{
             .clipboard = board,
             .scheduler = scheduler,
             .defaults = defaults,
@@ -155,9 +155,9 @@ protected:
     std::vector<VaultCue::Value> cues;
     QList<QByteArray> attachedKeys;
     int afterUnlockCalls = 0;
-    std::optional<MacNotice> afterUnlockNotice;
+    std::optional<Notice> afterUnlockNotice;
     VaultModel model{vault,
-                     [this]() -> std::optional<MacNotice> {
+                     [this]() -> std::optional<Notice> {
                          ++afterUnlockCalls;
                          return afterUnlockNotice;
                      },

@@ -15,8 +15,8 @@ using Kind = VaultModel::Breach::Kind;
 using test::passwordOf;
 using test::rangeAnswer;
 
-const MacNotice passwordCopied("Password copied. It will be cleared from the clipboard in 60 seconds.");
-const MacNotice notVerified("You were not verified, so nothing was opened.");
+const Notice passwordCopied("Password copied. It will be cleared from the clipboard in 60 seconds.");
+const Notice notVerified("You were not verified, so nothing was opened.");
 
 class VaultModelTest : public test::VaultModelFixture {};
 
@@ -24,14 +24,14 @@ class VaultModelTest : public test::VaultModelFixture {};
 
 TEST_F(VaultModelTest, TwoQuickUnlocksAskTheOwnerOnce) {
     auth.gated = true;
-    model.setProblem(MacNotice("an earlier problem"));
+    model.setProblem(Notice("an earlier problem"));
     model.unlock();
     EXPECT_TRUE(model.unlocking());
     EXPECT_TRUE(model.problem().isEmpty());
-    model.setProblem(MacNotice("set while the prompt is open"));
+    model.setProblem(Notice("set while the prompt is open"));
     model.unlock(); // does nothing at all, not even clearing the error line
     EXPECT_EQ(auth.waitingCount(), 1u);
-    EXPECT_EQ(model.problem(), MacNotice("set while the prompt is open"));
+    EXPECT_EQ(model.problem(), Notice("set while the prompt is open"));
 
     auth.answerNewest();
     EXPECT_TRUE(vault.isUnlocked());
@@ -40,10 +40,10 @@ TEST_F(VaultModelTest, TwoQuickUnlocksAskTheOwnerOnce) {
     EXPECT_EQ(afterUnlockCalls, 1);
 
     // Unlocking an open vault changes nothing.
-    model.setProblem(MacNotice("kept"));
+    model.setProblem(Notice("kept"));
     model.unlock();
     EXPECT_EQ(auth.reasons.size(), 1);
-    EXPECT_EQ(model.problem(), MacNotice("kept"));
+    EXPECT_EQ(model.problem(), Notice("kept"));
     EXPECT_FALSE(model.unlocking());
 }
 
@@ -51,16 +51,16 @@ TEST_F(VaultModelTest, AFailedUnlockShowsTheVaultsMessageAndCanBeTriedAgain) {
     struct Row {
         std::exception_ptr promptError;
         std::optional<VaultError> readError;
-        MacNotice expected;
+        Notice expected;
     };
     const std::vector<Row> rows = {
         {std::make_exception_ptr(VaultError::authenticationFailed()), std::nullopt, notVerified},
         // A prompt that fails in its own way counts as not verified.
         {std::make_exception_ptr(std::runtime_error("prompt went away")), std::nullopt, notVerified},
         {nullptr, VaultError::storage(KeychainStatus::busy),
-         MacNotice("The vault is busy. Close any other copy of Password and try again.")},
+         Notice("The vault is busy. Close any other copy of Password and try again.")},
         {nullptr, VaultError::unreadable(),
-         MacNotice("The saved vault could not be read. It has been left untouched and the vault stays locked.")},
+         Notice("The saved vault could not be read. It has been left untouched and the vault stays locked.")},
     };
     for (const Row& row : rows) {
         auth.failure = row.promptError;
@@ -81,7 +81,7 @@ TEST_F(VaultModelTest, AFailedUnlockShowsTheVaultsMessageAndCanBeTriedAgain) {
 }
 
 TEST_F(VaultModelTest, TheAfterUnlockNoticeStaysInTheErrorLineUntilReplaced) {
-    afterUnlockNotice = MacNotice("Some items still need upgraded Keychain protection. Password will try again the "
+    afterUnlockNotice = Notice("Some items still need upgraded Keychain protection. Password will try again the "
                                   "next time you unlock.");
     unlockModel();
     EXPECT_EQ(model.problem(), *afterUnlockNotice);
@@ -145,12 +145,12 @@ TEST_F(VaultModelTest, ALockKeepsTheGhostListWhileTheDoorShuts) {
     ASSERT_TRUE(model.revealed().has_value());
     model.checkBreach(passwordOf(QStringLiteral("beta-Fake-2")));
     model.startAdding();
-    model.setNotice(MacNotice("Username copied."));
+    model.setNotice(Notice("Username copied."));
     model.setConfirmingDelete(true);
     model.setShowingImportGuide(true);
     model.requestSearch();
     model.setUnlockAfterWelcome(true);
-    model.setProblem(MacNotice("an error line"));
+    model.setProblem(Notice("an error line"));
 
     // What the closing door shows is taken while the vault still holds the list.
     QList<LoginSummary> ghostSeen;
@@ -174,7 +174,7 @@ TEST_F(VaultModelTest, ALockKeepsTheGhostListWhileTheDoorShuts) {
     EXPECT_FALSE(model.confirmingDelete());
     EXPECT_EQ(model.breach(), VaultModel::Breach::idle());
     // Left as they were.
-    EXPECT_EQ(model.problem(), MacNotice("an error line"));
+    EXPECT_EQ(model.problem(), Notice("an error line"));
     EXPECT_TRUE(model.showingImportGuide());
     EXPECT_EQ(model.searchRequest(), 1);
     EXPECT_TRUE(model.unlockAfterWelcome());
@@ -216,7 +216,7 @@ TEST_F(VaultModelTest, AChangeOfSelectionHidesTheSecretAndClearsNoticeAndMarker)
     // The same login again: nothing changes.
     model.setSelection(alphaID());
     EXPECT_EQ(model.revealed(), QStringLiteral("alpha-Fake-1"));
-    EXPECT_EQ(model.notice(), MacNotice("Username copied."));
+    EXPECT_EQ(model.notice(), Notice("Username copied."));
     EXPECT_EQ(model.copied(), QStringLiteral("username"));
     EXPECT_EQ(model.breach().kind, Kind::checking);
 
@@ -238,23 +238,23 @@ TEST_F(VaultModelTest, AChangeOfSelectionHidesTheSecretAndClearsNoticeAndMarker)
 }
 
 TEST_F(VaultModelTest, ANoticeLastsFourSecondsFromItsOwnAssignment) {
-    model.setNotice(MacNotice("first"));
+    model.setNotice(Notice("first"));
     scheduler.advance(3s);
-    model.setNotice(MacNotice("second"));
+    model.setNotice(Notice("second"));
     scheduler.advance(1s); // the first one's clearing comes and does nothing
-    EXPECT_EQ(model.notice(), MacNotice("second"));
+    EXPECT_EQ(model.notice(), Notice("second"));
     scheduler.advance(2999ms);
-    EXPECT_EQ(model.notice(), MacNotice("second"));
+    EXPECT_EQ(model.notice(), Notice("second"));
     scheduler.advance(1ms);
     EXPECT_TRUE(model.notice().isEmpty());
 
     // Clearing by hand voids the pending clearing; a notice set later keeps its own 4 s.
-    model.setNotice(MacNotice("third"));
+    model.setNotice(Notice("third"));
     scheduler.advance(2s);
-    model.setNotice(MacNotice());
-    model.setNotice(MacNotice("fourth"));
+    model.setNotice(Notice());
+    model.setNotice(Notice("fourth"));
     scheduler.advance(2s);
-    EXPECT_EQ(model.notice(), MacNotice("fourth"));
+    EXPECT_EQ(model.notice(), Notice("fourth"));
     scheduler.advance(2s);
     EXPECT_TRUE(model.notice().isEmpty());
 }
@@ -289,7 +289,7 @@ TEST_F(VaultModelTest, ARevealAnswerThatTurnedStaleIsDropped) {
     model.lock();
     auth.answerNewest();
     EXPECT_EQ(model.revealed(), std::nullopt);
-    EXPECT_EQ(model.problem(), MacNotice("The vault is locked."));
+    EXPECT_EQ(model.problem(), Notice("The vault is locked."));
 
     // Another login selected before the answer: nothing is shown for either.
     unlockModel();
@@ -342,7 +342,7 @@ TEST_F(VaultModelTest, AModelGoneBeforeTheAnswerIsLeftAlone) {
 TEST_F(VaultModelTest, APasswordCopyIsConcealedAndClearedSixtySecondsLater) {
     unlockModel();
     model.setSelection(alphaID());
-    model.setProblem(MacNotice("an earlier problem"));
+    model.setProblem(Notice("an earlier problem"));
     takeCues();
     model.copyPassword();
 
@@ -411,28 +411,28 @@ TEST_F(VaultModelTest, PlainCopiesConfirmThemselvesAndNeedAnOpenVaultAndText) {
     model.copyEmail(QStringLiteral("ann@alpha.example"));
     EXPECT_EQ(system()->text(), QStringLiteral("ann@alpha.example"));
     EXPECT_FALSE(clipboard.isConcealed());
-    EXPECT_EQ(model.notice(), MacNotice("Email address copied."));
+    EXPECT_EQ(model.notice(), Notice("Email address copied."));
     EXPECT_EQ(model.copied(), QStringLiteral("email"));
     EXPECT_EQ(takeCues(), std::vector<VaultCue::Value>{VaultCue::copyEmail});
     EXPECT_EQ(announcer.spoken, QStringList{QStringLiteral("Email address copied.")});
 
     model.copyUsername(QStringLiteral("ann"));
-    EXPECT_EQ(model.notice(), MacNotice("Username copied."));
+    EXPECT_EQ(model.notice(), Notice("Username copied."));
     EXPECT_EQ(takeCues(), std::vector<VaultCue::Value>{VaultCue::copyUsername});
 
     // Empty text, or a locked vault: nothing at all.
     scheduler.advance(5s);
     const qint64 count = clipboard.changeCount();
-    model.setProblem(MacNotice("kept"));
+    model.setProblem(Notice("kept"));
     model.copyUsername(QString());
     model.copyEmail(QString());
     model.lock();
-    model.setProblem(MacNotice("kept"));
+    model.setProblem(Notice("kept"));
     model.copyUsername(QStringLiteral("ann"));
     EXPECT_EQ(clipboard.changeCount(), count);
     EXPECT_EQ(system()->text(), QStringLiteral("ann"));
     EXPECT_TRUE(model.notice().isEmpty());
-    EXPECT_EQ(model.problem(), MacNotice("kept"));
+    EXPECT_EQ(model.problem(), Notice("kept"));
     EXPECT_EQ(model.copied(), std::nullopt);
     EXPECT_TRUE(takeCues().empty());
     EXPECT_EQ(announcer.spoken.size(), 2);
@@ -495,7 +495,7 @@ TEST_F(VaultModelTest, ACopyWhoseVaultLockedOrChangedMeanwhileDoesNothing) {
     outlastVerification();
     model.copyPassword(QUuid::createUuid());
     auth.answerNewest();
-    EXPECT_EQ(model.problem(), MacNotice("That login no longer exists."));
+    EXPECT_EQ(model.problem(), Notice("That login no longer exists."));
 }
 
 TEST_F(VaultModelTest, AClipboardThatRefusesTheTextShowsCouldNotCopy) {
@@ -504,12 +504,12 @@ TEST_F(VaultModelTest, AClipboardThatRefusesTheTextShowsCouldNotCopy) {
     Clipboard none(nullptr, otherScheduler); // no clipboard to write to
     VaultModel other(vault, VaultModel::AfterUnlock(), services(none));
     other.setSelection(alphaID());
-    other.setNotice(MacNotice("Email address copied."));
+    other.setNotice(Notice("Email address copied."));
     takeCues();
     announcer.spoken.clear();
 
     other.copyPassword();
-    const MacNotice failed("Couldn\u2019t copy. Try again.");
+    const Notice failed("Couldn\u2019t copy. Try again.");
     EXPECT_TRUE(other.notice().isEmpty());
     EXPECT_EQ(other.problem(), failed);
     EXPECT_EQ(other.copied(), std::nullopt);
@@ -569,7 +569,7 @@ TEST_F(VaultModelTest, SavingANewLoginSelectsItAndStoresTheTrimmedEmail) {
     EXPECT_NE(*model.selection(), alphaID());
     EXPECT_EQ(model.revealed(), std::nullopt);
     EXPECT_EQ(model.draft(), std::nullopt);
-    EXPECT_EQ(model.notice(), MacNotice("Login saved."));
+    EXPECT_EQ(model.notice(), Notice("Login saved."));
     EXPECT_EQ(takeCues(), std::vector<VaultCue::Value>{VaultCue::save});
     const QList<LoginSummary> found = vault.search(QStringLiteral("gamma"));
     ASSERT_EQ(found.size(), 1);
@@ -596,12 +596,12 @@ TEST_F(VaultModelTest, AFailedSaveKeepsTheSheetWithItsProblemLine) {
     VaultModel::Draft draft = *model.draft();
     draft.website = QStringLiteral("gamma.example");
     model.setDraft(draft);
-    model.setProblem(MacNotice("the window's own problem"));
+    model.setProblem(Notice("the window's own problem"));
     model.saveDraft();
     ASSERT_TRUE(model.draft().has_value());
-    EXPECT_EQ(model.draft()->problem, MacNotice("Enter a password."));
+    EXPECT_EQ(model.draft()->problem, Notice("Enter a password."));
     EXPECT_EQ(model.draft()->website, QStringLiteral("gamma.example"));
-    EXPECT_EQ(model.problem(), MacNotice("the window's own problem"));
+    EXPECT_EQ(model.problem(), Notice("the window's own problem"));
     EXPECT_EQ(vault.summaries().size(), 2);
 
     // The keyring refuses the write: the vault's own message.
@@ -638,7 +638,7 @@ TEST_F(VaultModelTest, EditingFillsTheDraftAndSavingForgetsTheShownSecrets) {
     takeCues();
     model.saveDraft();
     EXPECT_EQ(model.draft(), std::nullopt);
-    EXPECT_EQ(model.notice(), MacNotice("Login updated."));
+    EXPECT_EQ(model.notice(), Notice("Login updated."));
     EXPECT_EQ(takeCues(), std::vector<VaultCue::Value>{VaultCue::save});
     EXPECT_EQ(model.revealed(), std::nullopt);
     EXPECT_EQ(model.breach(), VaultModel::Breach::idle());
@@ -667,7 +667,7 @@ TEST_F(VaultModelTest, AnEditThatWaitsOnTheOwnerMeetsANewerSheetOrARefusal) {
     const QUuid newer = model.draft()->id;
     auth.answerNewest();
     EXPECT_EQ(vault.search(QStringLiteral("annie")).size(), 1);
-    EXPECT_EQ(model.notice(), MacNotice("Login updated."));
+    EXPECT_EQ(model.notice(), Notice("Login updated."));
     ASSERT_TRUE(model.draft().has_value());
     EXPECT_EQ(model.draft()->id, newer);
     EXPECT_TRUE(model.draft()->problem.isEmpty());
@@ -709,13 +709,13 @@ TEST_F(VaultModelTest, DeletingTheSelectedLogin) {
     EXPECT_EQ(auth.reasons.back(), QStringLiteral("delete a saved login"));
     auth.answerNewest();
     EXPECT_EQ(model.selection(), std::nullopt);
-    EXPECT_EQ(model.notice(), MacNotice("Login deleted."));
+    EXPECT_EQ(model.notice(), Notice("Login deleted."));
     EXPECT_EQ(takeCues(), std::vector<VaultCue::Value>{VaultCue::remove});
     EXPECT_EQ(vault.summaries().size(), 1);
 
     // The other one finds the login removed meanwhile.
     auth.answerNewest();
-    EXPECT_EQ(model.problem(), MacNotice("That login no longer exists."));
+    EXPECT_EQ(model.problem(), Notice("That login no longer exists."));
     EXPECT_EQ(vault.summaries().size(), 1);
 
     // A refused prompt leaves the vault as it was.
@@ -732,13 +732,13 @@ TEST_F(VaultModelTest, DeletingTheSelectedLogin) {
 
 TEST_F(VaultModelTest, ImportingRowsReportsWhatWasStored) {
     unlockModel();
-    model.setNotice(MacNotice("Username copied."));
+    model.setNotice(Notice("Username copied."));
     takeCues();
 
     // No rows: the owner is not asked.
     model.importRows({});
     EXPECT_TRUE(model.notice().isEmpty());
-    EXPECT_EQ(model.problem(), MacNotice("No logins were found in that file."));
+    EXPECT_EQ(model.problem(), Notice("No logins were found in that file."));
     EXPECT_EQ(takeCues(), std::vector<VaultCue::Value>{VaultCue::error});
     EXPECT_EQ(auth.reasons.size(), 1);
 
@@ -746,14 +746,14 @@ TEST_F(VaultModelTest, ImportingRowsReportsWhatWasStored) {
     model.importRows({Row(std::nullopt, QStringLiteral("one.example"), QStringLiteral("u1"), QStringLiteral("p-Fake-1")),
                       Row(std::nullopt, QStringLiteral("two.example"), QStringLiteral("u2"), QStringLiteral("p-Fake-2"))});
     EXPECT_TRUE(model.problem().isEmpty());
-    EXPECT_EQ(model.notice(), MacNotice(QStringLiteral("Logins imported: %d"), 2));
+    EXPECT_EQ(model.notice(), Notice(QStringLiteral("Logins imported: %d"), 2));
     EXPECT_EQ(takeCues(), std::vector<VaultCue::Value>{VaultCue::save});
 
     model.importRows({Row(std::nullopt, QStringLiteral("three.example"), QStringLiteral("u3"), QStringLiteral("p-Fake-3")),
                       Row(QStringLiteral("Four"), QStringLiteral("four.example"), QStringLiteral("u4"),
                           QStringLiteral("p-Fake-4"), std::nullopt, QStringLiteral("JBSWY3DPEHPK3PXP")),
                       Row(std::nullopt, QStringLiteral("five.example"), QStringLiteral("u5"), QStringLiteral("p-Fake-5"))});
-    const MacNotice withCodes(
+    const Notice withCodes(
         QStringLiteral("Logins imported: %d. Their one-time codes are kept for Kestravond\u00AE Authenticator."), 3);
     EXPECT_EQ(model.notice(), withCodes);
     EXPECT_EQ(vault.summaries().size(), 7);
@@ -803,11 +803,11 @@ TEST_F(VaultModelTest, BreachCheckOutcomes) {
     model.checkBreach(passwordOf(QStringLiteral("slow-Fake")));
     range.fail(1, std::make_exception_ptr(BreachCheck::TransportError(true)));
     EXPECT_EQ(model.breach(),
-              VaultModel::Breach::failed(MacNotice("The check took too long and was stopped. Nothing was learned.")));
+              VaultModel::Breach::failed(Notice("The check took too long and was stopped. Nothing was learned.")));
 
     model.checkBreach(passwordOf(QStringLiteral("busy-Fake")));
     range.answer(2, {503, QString()});
-    EXPECT_EQ(model.breach(), VaultModel::Breach::failed(MacNotice(
+    EXPECT_EQ(model.breach(), VaultModel::Breach::failed(Notice(
                                   "Have I Been Pwned is busy right now. Nothing was learned. Try again in a minute.")));
 
     // The password could not be had: the vault's message, or a plain one.
@@ -815,12 +815,12 @@ TEST_F(VaultModelTest, BreachCheckOutcomes) {
         throw VaultError::locked();
         co_return QString();
     });
-    EXPECT_EQ(model.breach(), VaultModel::Breach::failed(MacNotice("The vault is locked.")));
+    EXPECT_EQ(model.breach(), VaultModel::Breach::failed(Notice("The vault is locked.")));
     model.checkBreach([]() -> QCoro::Task<QString> {
         throw std::runtime_error("no password");
         co_return QString();
     });
-    EXPECT_EQ(model.breach(), VaultModel::Breach::failed(MacNotice("The check could not be run.")));
+    EXPECT_EQ(model.breach(), VaultModel::Breach::failed(Notice("The check could not be run.")));
     EXPECT_EQ(range.asked(), 3u);
 
     // The detail pane's source reads the saved password behind the owner check.

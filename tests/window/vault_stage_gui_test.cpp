@@ -2,7 +2,7 @@
 // virtual time, the sounds each sequence makes, the icon caches, and the stage geometry.
 #include "vault_view_fixture.h"
 
-#include "icons/mac_icon_disk.h"
+#include "icons/icon_disk.h"
 #include "icons/website_icon_memo.h"
 #include "window/vault_stage.h"
 #include "window/vault_stage_geometry.h"
@@ -299,7 +299,7 @@ protected:
     QString folder() const { return dir.filePath(QStringLiteral("icons")); }
     NoTiles tiles;
     WebsiteIconMemo memo{tiles};
-    MacIconDisk disk{folder(), clock};
+    IconDisk disk{folder(), clock};
     int realStoreClears = 0;
     VaultStage real{view, sounds,
                     StageIconCaches{

@@ -4,16 +4,16 @@
 #include "design/theme.h"
 #include "platform/desktop_settings.h"
 #include "support/design_scopes.h"
-#include "text/mac_copy.h"
+#include "text/copy.h"
 #include "support/fake_vault_window.h"
 #include "support/memory_keychain.h"
-#include "sync/mac_sync_connection.h"
-#include "vault/mac_vault_keychain.h"
+#include "sync/sync_connection.h"
+#include "vault/vault_keychain.h"
 #include "vault_model_fixture.h"
-#include "window/door_sounds.h"
+#include "window/door/door_sounds.h"
 #include "window/vault_view.h"
-#include "window/vault_view_services.h"
-#include "window/view_accessibility.h"
+#include "window/model/vault_view_needs.h"
+#include "window/parts/view_accessibility.h"
 
 #include <QApplication>
 #include <QTest>
@@ -62,8 +62,8 @@ protected:
         sounds.mark();
     }
 
-    VaultViewServices viewServices() {
-        return VaultViewServices{
+    VaultViewNeeds viewServices() {
+        return VaultViewNeeds{
             .defaults = defaults,
             .theme = theme,
             .scheduler = scheduler,
@@ -73,11 +73,11 @@ protected:
         };
     }
 
-    MacVaultKeychain makeKeychain() {
+    VaultKeychain makeKeychain() {
         auto owner = std::make_shared<DeviceOwner>(
             DeviceOwner::KeychainItems::unprotected, window.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
             FakeVaultWindowSystem::make(), copy);
-        return MacVaultKeychain(std::make_shared<MemoryKeychain>(), std::move(owner), &MacSyncConnection::checkStored);
+        return VaultKeychain(std::make_shared<MemoryKeychain>(), std::move(owner), &SyncConnection::checkStored);
     }
 
     // Lets animations land.
@@ -87,11 +87,11 @@ protected:
     Theme theme{desktop};
     ThemeScope themeScope{theme};
     MotionTimeScope motionScope{clock, scheduler};
-    MacCopy copy{defaults};
+    Copy copy{defaults};
     FakeVaultWindow window;
-    MacVaultKeychain keychain = makeKeychain();
+    VaultKeychain keychain = makeKeychain();
     RecordingDoorSounds sounds{clock};
-    VaultViewServices viewKit = viewServices();
+    VaultViewNeeds viewKit = viewServices();
     VaultView view{model, vault, keychain, viewKit};
 };
 

@@ -2,7 +2,7 @@
 #include "view_fixture.h"
 
 #include "support/memory_keychain.h"
-#include "vault/mac_vault_keychain.h"
+#include "vault/vault_keychain.h"
 #include "window/vault_view.h"
 
 #include <QVBoxLayout>
@@ -13,7 +13,7 @@ namespace {
 class VaultViewTest : public test::ViewFixture {
 protected:
     VaultViewTest() : keychain(std::make_shared<test::MemoryKeychain>(), nullptr, {}) {}
-    MacVaultKeychain keychain;
+    VaultKeychain keychain;
 };
 
 TEST_F(VaultViewTest, StartsWithTheDoorShutAndEveryFlagDown) {
@@ -69,16 +69,16 @@ TEST_F(VaultViewTest, TheLockButtonSoundsLocksAndClearsTheErrorLine) {
     model.setSelection(alphaID());
     VaultView view(model, vault, keychain, viewServices());
     auto* layout = new QVBoxLayout(&view);
-    MacVaultButton* quiet = view.lockButton(MacVaultButton::Kind::quiet);
-    MacVaultButton* secondary = view.lockButton(MacVaultButton::Kind::secondary);
+    VaultButton* quiet = view.lockButton(VaultButton::Kind::quiet);
+    VaultButton* secondary = view.lockButton(VaultButton::Kind::secondary);
     layout->addWidget(quiet);
     layout->addWidget(secondary);
     showWindow(view);
-    EXPECT_EQ(quiet->kind(), MacVaultButton::Kind::quiet);
-    EXPECT_EQ(secondary->kind(), MacVaultButton::Kind::secondary);
+    EXPECT_EQ(quiet->kind(), VaultButton::Kind::quiet);
+    EXPECT_EQ(secondary->kind(), VaultButton::Kind::secondary);
     EXPECT_EQ(quiet->text(), QStringLiteral("Lock"));
     EXPECT_EQ(quiet->symbol(), QStringLiteral("lock"));
-    model.setProblem(MacNotice("an old problem"));
+    model.setProblem(Notice("an old problem"));
     takeCues();
 
     QTest::mouseClick(quiet, Qt::LeftButton);

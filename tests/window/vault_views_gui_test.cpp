@@ -7,26 +7,26 @@
 #include "platform/work_pool.h"
 #include "sheet_fixture.h"
 #include "vault/vault_record.h"
-#include "window/import_guide.h"
-#include "window/import_logos.h"
-#include "window/sync_panel_sheet.h"
+#include "window/sheets/import_guide.h"
+#include "window/sheets/import_logos.h"
+#include "window/sheets/sync_panel_sheet.h"
 
-#include "design/mac_vault_button.h"
+#include "design/vault_button.h"
 #include "design/vault_field.h"
 #include "design/vault_palette.h"
-#include "window/copy_button.h"
-#include "window/eye_button.h"
-#include "window/login_list_model.h"
-#include "window/login_list_view.h"
-#include "window/mac_preferences_bar.h"
-#include "window/ink_label.h"
-#include "window/vault_detail_pane.h"
+#include "window/parts/copy_button.h"
+#include "window/parts/eye_button.h"
+#include "window/logins/login_list_model.h"
+#include "window/logins/login_list_view.h"
+#include "window/settings/preferences_bar.h"
+#include "window/parts/ink_label.h"
+#include "window/logins/vault_detail_pane.h"
 #include "window/vault_lintel.h"
-#include "window/vault_placeholders.h"
-#include "window/vault_sidebar.h"
+#include "window/logins/vault_placeholders.h"
+#include "window/logins/vault_sidebar.h"
 #include "window/vault_toast.h"
 #include "window/vault_body.h"
-#include "window/vault_alert.h"
+#include "window/sheets/vault_alert.h"
 #include "design/vault_type.h"
 
 #include <QAbstractButton>
@@ -216,16 +216,16 @@ TEST_F(VaultViewsTest, TheDeleteAlertsCancelDeletesNothing) {
         EXPECT_EQ(alert->message(), view.words()("It is removed from this Mac's vault and cannot be brought back."));
         EXPECT_EQ(alert->windowModality(), Qt::WindowModal);
         EXPECT_TRUE(alert->findChildren<QMessageBox*>().isEmpty());
-        auto* cancel = alert->findChild<MacVaultButton*>(QStringLiteral("vault-delete-cancel"));
-        auto* remove = alert->findChild<MacVaultButton*>(QStringLiteral("vault-delete-confirm"));
+        auto* cancel = alert->findChild<VaultButton*>(QStringLiteral("vault-delete-cancel"));
+        auto* remove = alert->findChild<VaultButton*>(QStringLiteral("vault-delete-confirm"));
         ASSERT_NE(cancel, nullptr);
         ASSERT_NE(remove, nullptr);
         EXPECT_EQ(cancel->text(), view.words()("Cancel"));
         EXPECT_EQ(remove->text(), view.words()("Delete"));
         EXPECT_EQ(alert->buttonRole(remove), QDialogButtonBox::DestructiveRole);
         EXPECT_EQ(alert->buttonRole(cancel), QDialogButtonBox::RejectRole);
-        EXPECT_EQ(remove->kind(), MacVaultButton::Kind::danger);
-        EXPECT_EQ(MacVaultButton::spec(remove->kind()).text, VaultPalette::dangerInk());
+        EXPECT_EQ(remove->kind(), VaultButton::Kind::danger);
+        EXPECT_EQ(VaultButton::styleFor(remove->kind()).text, VaultPalette::dangerInk());
         EXPECT_EQ(alert->defaultButton(), cancel);
         EXPECT_TRUE(cancel->hasFocus()) << "the default button takes the keyboard";
         // The window's type, not the toolkit's.
@@ -297,8 +297,8 @@ TEST_F(VaultViewsTest, TheSyncSheetAndTheImportGuideComeAndGoWithTheirFlags) {
     ImportLogos logos;
     show(QSize(960, 640),
          VaultSheetMakers::standard(vault, keychain,
-                                    SyncPanelSheetServices{theme, defaults, clipboard, pool, {}, {}, {}, {}},
-                                    ImportGuide::Services{applications, logos, theme, defaults, {}}, &imports));
+                                    SyncPanelSheetNeeds{theme, defaults, clipboard, pool, {}, {}, {}, {}},
+                                    ImportGuide::Needs{applications, logos, theme, defaults, {}}, &imports));
     open();
     model.toggleReveal(); // nothing chosen: nothing to reveal, but the sync button forgets secrets anyway
     takeCues();
@@ -365,10 +365,10 @@ TEST_F(VaultViewsTest, HeaderBandTitleAndSettingsFollowItsWidth) {
 }
 
 TEST_F(VaultViewsTest, TheBandSlidesDownWhenTheDoorLands) {
-    body = new VaultBody(view, VaultBodyServices{.sounds = sounds,
+    body = new VaultBody(view, VaultBodyNeeds{.sounds = sounds,
                                                  .center = center,
                                                  .icons = {},
-                                                 .layout = VaultLayoutServices{.estimator = estimator,
+                                                 .layout = VaultLayoutNeeds{.estimator = estimator,
                                                                                .idleTimer = nullptr,
                                                                                .imports = nullptr,
                                                                                .sheets = {},
@@ -389,7 +389,7 @@ TEST_F(VaultViewsTest, ToastShowsAProblemBeforeANoticeAndNothingWhileLocked) {
     VaultToast& toast = *layout().toast();
     EXPECT_FALSE(toast.shown().has_value());
 
-    model.setNotice(MacNotice("Username copied."));
+    model.setNotice(Notice("Username copied."));
     scheduler.advance(500ms);
     ASSERT_TRUE(toast.shown().has_value());
     EXPECT_FALSE(toast.shown()->problem);
@@ -397,30 +397,30 @@ TEST_F(VaultViewsTest, ToastShowsAProblemBeforeANoticeAndNothingWhileLocked) {
     ASSERT_NE(noticeCard, nullptr);
     EXPECT_EQ(noticeCard->objectName(), QStringLiteral("vault-status"));
 
-    model.setProblem(MacNotice("The vault is locked."));
+    model.setProblem(Notice("The vault is locked."));
     scheduler.advance(500ms);
     ASSERT_TRUE(toast.shown().has_value());
     EXPECT_TRUE(toast.shown()->problem);
-    EXPECT_EQ(toast.shown()->notice, MacNotice("The vault is locked."));
+    EXPECT_EQ(toast.shown()->notice, Notice("The vault is locked."));
     auto* label = toast.card()->findChild<InkLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->ink(), VaultPalette::dangerInk());
 
     // Clearing the problem brings the notice back while its 4 s last.
-    model.setProblem(MacNotice());
+    model.setProblem(Notice());
     scheduler.advance(500ms);
     ASSERT_TRUE(toast.shown().has_value());
-    EXPECT_EQ(toast.shown()->notice, MacNotice("Username copied."));
+    EXPECT_EQ(toast.shown()->notice, Notice("Username copied."));
 
     // The same message again keeps its card; another replaces it.
     QWidget* card = toast.card();
-    model.setNotice(MacNotice("Username copied."));
+    model.setNotice(Notice("Username copied."));
     EXPECT_EQ(toast.card(), card);
-    model.setNotice(MacNotice("Email address copied."));
+    model.setNotice(Notice("Email address copied."));
     EXPECT_NE(toast.card(), card);
 
     // Locking hides it at once, whatever the model still holds.
-    model.setProblem(MacNotice("kept through the lock"));
+    model.setProblem(Notice("kept through the lock"));
     model.lock();
     EXPECT_FALSE(toast.shown().has_value());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -428,17 +428,17 @@ TEST_F(VaultViewsTest, ToastShowsAProblemBeforeANoticeAndNothingWhileLocked) {
 }
 
 TEST(VaultToastChoiceTest, ProblemFirstAndNothingWhileLocked) {
-    const MacNotice problem("The vault is locked.");
-    const MacNotice notice("Username copied.");
+    const Notice problem("The vault is locked.");
+    const Notice notice("Username copied.");
     struct Row {
-        MacNotice problem, notice;
+        Notice problem, notice;
         bool unlocked;
         std::optional<VaultToast::Message> expected;
     };
     const std::vector<Row> rows = {
         {problem, notice, true, VaultToast::Message{problem, true}},
-        {MacNotice(), notice, true, VaultToast::Message{notice, false}},
-        {MacNotice(), MacNotice(), true, std::nullopt},
+        {Notice(), notice, true, VaultToast::Message{notice, false}},
+        {Notice(), Notice(), true, std::nullopt},
         {problem, notice, false, std::nullopt},
     };
     for (const Row& row : rows) EXPECT_EQ(VaultToast::choose(row.problem, row.notice, row.unlocked), row.expected);
@@ -893,7 +893,7 @@ TEST_F(VaultViewsTest, TheStatusLineSaysHowTheOwnerIsChecked) {
     body->setFingerprint(true);
     EXPECT_EQ(door().status()->text(), view.words()("Verify with Touch ID or your Mac password to open it."));
     EXPECT_EQ(door().unlockBar()->slotSymbol(), QStringLiteral("touchid"));
-    model.setProblem(MacNotice("You were not verified, so nothing was opened."));
+    model.setProblem(Notice("You were not verified, so nothing was opened."));
     EXPECT_EQ(door().status()->text(), view.words()("You were not verified, so nothing was opened."));
     EXPECT_EQ(door().status()->ink(), VaultPalette::dangerInk());
 }
@@ -901,7 +901,7 @@ TEST_F(VaultViewsTest, TheStatusLineSaysHowTheOwnerIsChecked) {
 // A long problem, in the wide and the compact face, gets every line it wraps to.
 TEST_F(VaultViewsTest, TheStatusLineShowsALongProblemWhole) {
     show();
-    model.setProblem(MacNotice("Your settings could not be read, so the defaults are in use and website icons are "
+    model.setProblem(Notice("Your settings could not be read, so the defaults are in use and website icons are "
                                "off. The settings file was kept as it was."));
     for (const int width : {960, 420}) {
         resizeTo(width);

@@ -5,8 +5,8 @@
 #include "platform/desktop_settings.h"
 #include "support/design_scopes.h"
 #include "vault_model_fixture.h"
-#include "window/vault_view_services.h"
-#include "window/view_accessibility.h"
+#include "window/model/vault_view_needs.h"
+#include "window/parts/view_accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,8 +22,8 @@ class ViewFixture : public VaultModelFixture {
 protected:
     ViewFixture() { installViewAccessibility(); }
 
-    VaultViewServices viewServices() {
-        return VaultViewServices{
+    VaultViewNeeds viewServices() {
+        return VaultViewNeeds{
             .defaults = defaults,
             .theme = theme,
             .scheduler = scheduler,

@@ -1,14 +1,14 @@
 // The welcome door's geometry and painting: square in any frame, the hinge on the right, the
 // badge per page, the gold mark revealed when the tile opens, and nothing of it cut where it
 // reaches past its square.
-#include "design/mac_language_environment.h"
+#include "design/language_environment.h"
 #include "design/theme.h"
 #include "design/vault_overflow.h"
 #include "design/vault_palette.h"
 #include "platform/desktop_settings.h"
 #include "welcome_fixture.h"
-#include "window/password_welcome_gate.h"
-#include "window/welcome_door.h"
+#include "window/welcome/password_welcome_gate.h"
+#include "window/welcome/welcome_door.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -173,7 +173,7 @@ TEST(WelcomeDoor, NothingOfTheLeaningDoorIsCutInARightToLeftTour) {
     test::WelcomeWorld world;
     world.defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("ar"));
     QWidget frame;
-    macLanguageEnvironment(&frame, world.defaults);
+    languageEnvironment(&frame, world.defaults);
     auto* layout = new QVBoxLayout(&frame);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* gate = new PasswordWelcomeGate(1, {}, [](QWidget* parent) { return new QWidget(parent); }, world.services(),

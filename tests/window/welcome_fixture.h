@@ -6,7 +6,7 @@
 #include "platform/device_locale.h"
 #include "platform/user_defaults.h"
 #include "support/virtual_time.h"
-#include "window/password_welcome_gate.h"
+#include "window/welcome/password_welcome_gate.h"
 
 #include <QTemporaryDir>
 
@@ -38,8 +38,8 @@ struct WelcomeWorld {
             .openDoor = [this] { ++doorOpenings; },
         };
     }
-    WelcomeServices services() {
-        return WelcomeServices{
+    WelcomeNeeds services() {
+        return WelcomeNeeds{
             .defaults = defaults, .theme = theme, .scheduler = scheduler, .visit = visit, .sound = sound(),
             .languagePicker = {}, .strings = {}};
     }

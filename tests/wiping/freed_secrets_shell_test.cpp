@@ -3,27 +3,11 @@
 // file gives are wiped on every way they end, stored, dropped by a lock or by a newer import.
 #include "freed_blocks.h"
 
-#include "design/mac_preferences.h"
-#include "design/theme.h"
-#include "platform/audio_out.h"
-#include "platform/clipboard.h"
 #include "platform/crypto.h"
-#include "platform/desktop_settings.h"
-#include "platform/user_defaults.h"
-#include "platform/work_pool.h"
-#include "shell/app_delegate.h"
-#include "sound/vault_feedback.h"
-#include "support/delegate_rig.h"
-#include "support/fake_vault_window.h"
-#include "support/memory_keychain.h"
+#include "support/delegate_harness.h"
 #include "support/run_task.h"
-#include "support/virtual_time.h"
-#include "sync/mac_sync_connection.h"
-#include "text/mac_copy.h"
-#include "vault/device_owner.h"
-#include "vault/mac_vault_keychain.h"
 #include "vault/vault.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -45,19 +29,11 @@ struct ImportCase {
     Ending ending;
 };
 
-class FreedSecretsDelegate : public ::testing::TestWithParam<ImportCase>, protected test::DelegateRig {
+class FreedSecretsDelegate : public ::testing::TestWithParam<ImportCase>,
+                             protected test::HarnessFolder,
+                             protected test::DelegateHarness {
 protected:
-    FreedSecretsDelegate() {
-        AppParts parts = quietParts();
-        parts.chooseFile = [](QWidget*) { return std::optional<QString>(); };
-        parts.openUrl = [](const QUrl&, std::function<void(bool)> done) { done(true); };
-        launch(std::move(parts));
-    }
-    ~FreedSecretsDelegate() override {
-        app.reset();
-        pool.drain();
-        QGuiApplication::clipboard()->clear();
-    }
+    FreedSecretsDelegate() : DelegateHarness(dir.path()) { launch(standardParts()); }
 
     // An export file whose passwords carry the marker. It is made in one buffer, reserved
     // whole and wiped after, so that no copy of the marker is left in freed memory for the
@@ -80,6 +56,7 @@ protected:
         crypto::wipe(bytes);
         return path;
     }
+
 };
 
 TEST_P(FreedSecretsDelegate, FileImportWipesTheRowsOnEveryEnding) {
@@ -112,7 +89,7 @@ TEST_P(FreedSecretsDelegate, FileImportWipesTheRowsOnEveryEnding) {
     if (ending == Ending::lockedWhileRead) {
         EXPECT_TRUE(app->model().notice().isEmpty());
     } else {
-        EXPECT_EQ(app->model().notice(), MacNotice(QStringLiteral("Logins imported: %d"), kLogins));
+        EXPECT_EQ(app->model().notice(), Notice(QStringLiteral("Logins imported: %d"), kLogins));
         EXPECT_EQ(app->vault().summaries().size(), kLogins);
     }
     app->vault().lock();

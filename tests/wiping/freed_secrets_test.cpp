@@ -10,7 +10,7 @@
 #include "support/pool_hold.h"
 #include "support/run_task.h"
 #include "sync/http_transport.h"
-#include "sync/mac_sync_connection.h"
+#include "sync/sync_connection.h"
 #include "sync/sync_json.h"
 #include "sync/vault_sync.h"
 #include "vault/login.h"
@@ -471,15 +471,15 @@ TEST(FreedSecrets, ImportFileRead) {
 #endif
 
 TEST(FreedSecrets, ConnectionRoundTrip) {
-    MacSyncConnection connection;
+    SyncConnection connection;
     connection.recoveryKey = QString::fromLatin1(kMarker) + QStringLiteral("-key");
     connection.token = QString::fromLatin1(kMarker) + QStringLiteral("-token");
     connection.baseline = {{idOf(1), QStringLiteral("fingerprint")}};
     connection.vaultID = idOf(2);
-    std::optional<MacSyncConnection> read;
+    std::optional<SyncConnection> read;
     const auto roundTrip = [&] {
         QByteArray stored = connection.encoded();
-        MacSyncConnection back = MacSyncConnection::decode(stored);
+        SyncConnection back = SyncConnection::decode(stored);
         read = back;
         back.wipe();
         crypto::wipe(stored);
@@ -498,7 +498,7 @@ TEST(FreedSecrets, ConnectionThatFailsAfterItsSecrets) {
     bool refused = false;
     const auto decode = [&] {
         try {
-            MacSyncConnection::decode(stored);
+            SyncConnection::decode(stored);
         } catch (const SyncJson::DecodingError&) {
             refused = true;
         }

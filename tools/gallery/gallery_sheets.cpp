@@ -1,9 +1,9 @@
 #include "landing_time.h"
 #include "gallery_sheets.h"
 
-#include "design/mac_lit_panel.h"
-#include "design/mac_vault_button.h"
-#include "design/mac_window_components.h"
+#include "design/lit_panel.h"
+#include "design/vault_button.h"
+#include "design/window_components.h"
 #include "design/password_icon_tile.h"
 #include "design/password_mark.h"
 #include "design/symbols.h"
@@ -209,7 +209,7 @@ QList<Component> components() {
                                {},
                                {}});
     live("lit-panel", {260, 170}, {[](const Look&, State) {
-                                       auto* panel = new MacLitPanel;
+                                       auto* panel = new LitPanel;
                                        panel->setFixedSize(212, 122);
                                        return panel;
                                    },
@@ -284,57 +284,57 @@ QList<Component> components() {
                                     },
                                     {},
                                     {}});
-    const std::pair<const char*, MacVaultButton::Kind> kinds[] = {
-        {"button-primary", MacVaultButton::Kind::primary}, {"button-secondary", MacVaultButton::Kind::secondary},
-        {"button-quiet", MacVaultButton::Kind::quiet},     {"button-inline", MacVaultButton::Kind::inline_},
-        {"button-danger", MacVaultButton::Kind::danger}};
+    const std::pair<const char*, VaultButton::Kind> kinds[] = {
+        {"button-primary", VaultButton::Kind::primary}, {"button-secondary", VaultButton::Kind::secondary},
+        {"button-quiet", VaultButton::Kind::quiet},     {"button-inline", VaultButton::Kind::inline_},
+        {"button-danger", VaultButton::Kind::danger}};
     for (const auto& [name, kind] : kinds) {
         const auto k = kind;
         live(name, {220, 100}, {[k](const Look& look, State) {
-                                   return new MacVaultButton(
+                                   return new VaultButton(
                                        say(look, QStringLiteral("Save Login"), QStringLiteral("حفظ بيانات الدخول")), k);
                                },
                                {},
                                {}});
     }
     list.append({"button-onHeader", {220, 100}, [](QPainter& p, const QRectF& c, State s, const Look& look) {
-                     MacHeaderSurface::paint(p, c.adjusted(8, 8, -8, -8), look.env.dark);
+                     HeaderSurface::paint(p, c.adjusted(8, 8, -8, -8), look.env.dark);
                      liveCell(p, c, s, look,
                               {[](const Look& l, State) {
-                                   return new MacVaultButton(say(l, QStringLiteral("Done"), QStringLiteral("تم")),
-                                                             MacVaultButton::Kind::onHeader);
+                                   return new VaultButton(say(l, QStringLiteral("Done"), QStringLiteral("تم")),
+                                                             VaultButton::Kind::onHeader);
                                },
                                {},
                                {}});
                  }});
     live("key-button", {120, 120}, {[](const Look&, State) {
-                                        auto* button = new MacKeyButton(
+                                        auto* button = new KeyButton(
                                             [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); });
                                         button->setFixedSize(64, 64);
                                         return button;
                                     },
                                     {},
                                     {}});
-    live("key-tile", {120, 120}, {[](const Look&, State) { return new MacKeyTile(64); }, {}, {}});
+    live("key-tile", {120, 120}, {[](const Look&, State) { return new KeyTile(64); }, {}, {}});
     // The band's states are its button's: pointer over it, pressed, focused by Tab.
     live("header-band", {420, 124}, {[](const Look& look, State) {
-                                         auto* band = new MacHeaderBand(
+                                         auto* band = new HeaderBand(
                                              say(look, QStringLiteral("Import Logins"), QStringLiteral("استيراد بيانات الدخول")),
-                                             new MacVaultButton(say(look, QStringLiteral("Done"), QStringLiteral("تم")),
-                                                                MacVaultButton::Kind::onHeader));
+                                             new VaultButton(say(look, QStringLiteral("Done"), QStringLiteral("تم")),
+                                                                VaultButton::Kind::onHeader));
                                          band->setFixedWidth(372);
                                          return band;
                                      },
                                      [](QWidget* made) {
-                                         return static_cast<QWidget*>(made->findChild<MacVaultButton*>());
+                                         return static_cast<QWidget*>(made->findChild<VaultButton*>());
                                      },
                                      {}});
     list.append({"rule-and-bar-light", {220, 110}, [](QPainter& p, const QRectF& c, State, const Look& look) {
                      const QRectF bar(pad, pad, c.width() - 2 * pad, 36);
-                     MacHeaderSurface::paint(p, bar, look.env.dark);
-                     MacBarLight::paint(p, bar, look.env.dark);
+                     HeaderSurface::paint(p, bar, look.env.dark);
+                     BarLight::paint(p, bar, look.env.dark);
                      liveCell(p, QRectF(0, 44, c.width(), 49), State::rest, look, {[](const Look&, State) {
-                                                                                    auto* rule = new MacRule;
+                                                                                    auto* rule = new Rule;
                                                                                     rule->setFixedWidth(150);
                                                                                     return rule;
                                                                                 },
@@ -346,11 +346,11 @@ QList<Component> components() {
                      p.save();
                      p.setRenderHint(QPainter::Antialiasing);
                      switch (s) {
-                     case State::rest: p.fillPath(MacKeyMark().path(rect), MacVaultFingerprint::ink(look.env.dark)); break;
+                     case State::rest: p.fillPath(KeyMark().path(rect), VaultFingerprint::ink(look.env.dark)); break;
                      case State::hover: PasswordIconTile::paint(p, rect); break;
-                     case State::pressed: PasswordIconTile::paint(p, MacAppIcon::tileRect(rect.width()).translated(rect.topLeft())); break;
+                     case State::pressed: PasswordIconTile::paint(p, AppIcon::tileRect(rect.width()).translated(rect.topLeft())); break;
                      case State::focus: PasswordIconTile::paint(p, QRectF(rect.topLeft(), QSizeF(32, 32))); break;
-                     case State::disabled: p.setOpacity(MacAppIcon::disabledOpacity); PasswordIconTile::paint(p, rect); break;
+                     case State::disabled: p.setOpacity(AppIcon::disabledOpacity); PasswordIconTile::paint(p, rect); break;
                      }
                      p.restore();
                  }});

@@ -4,13 +4,13 @@
 #include "platform/clipboard.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
-#include "sync/mac_sync_connection.h"
+#include "sync/sync_connection.h"
 #include "vault/vault.h"
 #include "vault/vault_limits.h"
 #include "vault/vault_record.h"
-#include "window/import_guide.h"
-#include "window/import_logos.h"
-#include "window/sync_panel_sheet.h"
+#include "window/sheets/import_guide.h"
+#include "window/sheets/import_logos.h"
+#include "window/sheets/sync_panel_sheet.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -165,14 +165,14 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
             MemoryStore folderStore;
             MemoryStore accountStore;
             if (state == SyncState::saved || state == SyncState::working) {
-                folderStore.data = MacSyncConnection{kKey, std::nullopt, syncFolder.toUtf8(), {}, QUuid::createUuid()}.encoded();
+                folderStore.data = SyncConnection{kKey, std::nullopt, syncFolder.toUtf8(), {}, QUuid::createUuid()}.encoded();
             }
             if (state == SyncState::replacing) {
                 accountStore.data =
-                    MacSyncConnection{kKey, QStringLiteral("device-token"), std::nullopt, {}, QUuid::createUuid()}.encoded();
+                    SyncConnection{kKey, QStringLiteral("device-token"), std::nullopt, {}, QUuid::createUuid()}.encoded();
             }
             Gate engine;
-            SyncPanelSheet::Services services{theme, defaults, clipboard, pool, {}, {}, {}, [](const QUrl&) {}};
+            SyncPanelSheet::Needs services{theme, defaults, clipboard, pool, {}, {}, {}, [](const QUrl&) {}};
             services.sync = [&engine](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination,
                                       std::optional<QUuid>, CancelToken) -> QCoro::Task<SyncResult> {
                 co_await engine.wait();
@@ -189,13 +189,13 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                 // The tallest the sheet may be, so that more of the column shows.
                 sheet.resize(sheet.width(), SyncPanelSheet::highest);
                 settle();
-                MacSyncPanel& panel = sheet.panel();
+                SyncPanel& panel = sheet.panel();
                 switch (state) {
                 case SyncState::opening: break;
-                case SyncState::fresh: panel.setProvider(MacSyncProvider::account); break;
+                case SyncState::fresh: panel.setProvider(SyncProvider::account); break;
                 case SyncState::saved: panel.syncNow(); break;
                 case SyncState::replacing:
-                    panel.setProvider(MacSyncProvider::account);
+                    panel.setProvider(SyncProvider::account);
                     settle();
                     panel.changeDestination();
                     break;
@@ -232,7 +232,7 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                 co_return BrowserImportOutcome::empty;
             };
             {
-                ImportGuide guide(actions, ImportGuide::Services{applications, logos, theme, defaults, {}});
+                ImportGuide guide(actions, ImportGuide::Needs{applications, logos, theme, defaults, {}});
                 guide.setLayoutDirection(look.direction);
                 guide.show();
                 settle();

@@ -5,8 +5,8 @@
 #include "design/theme.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
-#include "design/mac_language_environment.h"
-#include "window/password_welcome_gate.h"
+#include "design/language_environment.h"
+#include "window/welcome/password_welcome_gate.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -35,12 +35,12 @@ QImage render(const Sheet& sheet, const QString& language, Theme& theme, Landing
     UserDefaults defaults(dir.filePath(QStringLiteral("settings.json")));
     defaults.setValue(QStringLiteral("vaultLanguage"), language);
     WelcomeVisit visit;
-    WelcomeServices services{.defaults = defaults, .theme = theme, .scheduler = time, .visit = visit,
+    WelcomeNeeds services{.defaults = defaults, .theme = theme, .scheduler = time, .visit = visit,
                              .sound = {}, .languagePicker = {}, .strings = {}};
     // As in the window's root: the chosen language and its direction over the whole tree.
     QWidget frame;
     frame.setAttribute(Qt::WA_DontShowOnScreen);
-    macLanguageEnvironment(&frame, defaults);
+    languageEnvironment(&frame, defaults);
     auto* layout = new QVBoxLayout(&frame);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* gate = new PasswordWelcomeGate(sheet.pages, {}, [](QWidget* parent) { return new QWidget(parent); },

@@ -1,23 +1,23 @@
 // The vault window on screen, posed on virtual time and photographed.
 #include "design/motion.h"
-#include "design/mac_language_environment.h"
-#include "design/mac_preferences.h"
+#include "design/language_environment.h"
+#include "design/preferences.h"
 #include "design/owner_prompt_dialog.h"
 #include "design/theme.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 #include "platform/keychain.h"
-#include "text/mac_strings.h"
-#include "vault/mac_vault_keychain.h"
+#include "text/strings.h"
+#include "vault/vault_keychain.h"
 #include "vault/vault_error.h"
 #include "vault/strength_estimator.h"
 #include "vault/vault.h"
 #include "vault/vault_record.h"
-#include "window/door_sounds.h"
-#include "window/password_language_picker.h"
+#include "window/door/door_sounds.h"
+#include "window/settings/password_language_picker.h"
 #include "window/vault_body.h"
-#include "window/vault_model.h"
+#include "window/model/vault_model.h"
 #include "window/vault_view.h"
 
 #include <QApplication>
@@ -230,29 +230,29 @@ int main(int argc, char** argv) {
         PresentOwner owner;
         kv::Vault vault(store, owner, std::chrono::seconds(120), clock);
         kv::Clipboard clipboard(QGuiApplication::clipboard(), scheduler);
-        kv::VaultModel model(vault, [] { return std::optional<kv::MacNotice>(); },
-                             kv::VaultModelServices{.clipboard = clipboard,
+        kv::VaultModel model(vault, [] { return std::optional<kv::Notice>(); },
+                             kv::VaultModelNeeds{.clipboard = clipboard,
                                                     .scheduler = scheduler,
                                                     .defaults = defaults,
                                                     .play = {},
                                                     .breachTransport = {},
                                                     .announcer = nullptr,
                                                     .attachIconCache = {}});
-        kv::MacVaultKeychain keychain(std::make_shared<NoKeychain>(), nullptr, {});
-        kv::VaultViewServices services{.defaults = defaults, .theme = theme, .scheduler = scheduler, .play = {}, .announcer = nullptr, .icons = nullptr, .strings = kv::MacStrings::defaultBundle()};
+        kv::VaultKeychain keychain(std::make_shared<NoKeychain>(), nullptr, {});
+        kv::VaultViewNeeds services{.defaults = defaults, .theme = theme, .scheduler = scheduler, .play = {}, .announcer = nullptr, .icons = nullptr, .strings = kv::Strings::defaultBundle()};
         kv::StrengthEstimator estimator;
         SilentSounds sounds;
         SilentSink sink;
-        kv::MacPreferences center(theme, sink, defaults);
+        kv::Preferences center(theme, sink, defaults);
         QWidget window;
-        window.setObjectName(kv::MacPreferences::vaultWindowID);
+        window.setObjectName(kv::Preferences::vaultWindowID);
         auto* view = new kv::VaultView(model, vault, keychain, services, &window);
-        kv::macLanguageEnvironment(&window, defaults);
-        auto* body = new kv::VaultBody(*view, kv::VaultBodyServices{
+        kv::languageEnvironment(&window, defaults);
+        auto* body = new kv::VaultBody(*view, kv::VaultBodyNeeds{
                                                  .sounds = sounds,
                                                  .center = center,
                                                  .icons = {},
-                                                 .layout = kv::VaultLayoutServices{.estimator = estimator, .idleTimer = nullptr, .imports = nullptr, .sheets = {}, .openLink = {}},
+                                                 .layout = kv::VaultLayoutNeeds{.estimator = estimator, .idleTimer = nullptr, .imports = nullptr, .sheets = {}, .openLink = {}},
                                              });
         auto* fill = new QVBoxLayout(&window);
         fill->setContentsMargins(0, 0, 0, 0);
@@ -264,10 +264,10 @@ int main(int argc, char** argv) {
         scheduler.advance(3s);
 
         if (shot.state == u"problem") {
-            model.setProblem(kv::MacNotice("The saved vault could not be read. It has been left untouched and the vault stays locked."));
+            model.setProblem(kv::Notice("The saved vault could not be read. It has been left untouched and the vault stays locked."));
             scheduler.advance(1s);
         } else if (shot.state == u"settingsproblem") {
-            model.setProblem(kv::MacNotice("Your settings could not be read, so the defaults are in use and website "
+            model.setProblem(kv::Notice("Your settings could not be read, so the defaults are in use and website "
                                            "icons are off. The settings file was kept as it was."));
             scheduler.advance(1s);
         } else if (shot.state == u"keyringproblem") {
@@ -279,7 +279,7 @@ int main(int argc, char** argv) {
         if (shot.state == u"prompt") {
             const QLocale language(shot.language);
             prompt = std::make_unique<kv::OwnerPromptDialog>(&window, language);
-            prompt->open(kv::MacStrings::localized(QStringLiteral("unlock your password vault"), language, {}));
+            prompt->open(kv::Strings::localized(QStringLiteral("unlock your password vault"), language, {}));
             prompt->showMessage(QStringLiteral("Place your finger on the reader, or type your password."), false);
             prompt->ask(QStringLiteral("Password: "), false);
             scheduler.advance(1s);
@@ -314,7 +314,7 @@ int main(int argc, char** argv) {
                     scheduler.advance(1s);
                 }
                 if (shot.state == u"toast") {
-                    model.setNotice(kv::MacNotice("Username copied."));
+                    model.setNotice(kv::Notice("Username copied."));
                     scheduler.advance(1s);
                 }
                 if (shot.state == u"deleting") {

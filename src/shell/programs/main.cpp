@@ -2,7 +2,7 @@
 // runs the event loop. A second launch in the same session shows the first one's window.
 
 #include "design/design_services.h"
-#include "design/mac_preferences.h"
+#include "design/preferences.h"
 #include "design/secret_text_guard.h"
 #include "design/vault_window_system.h"
 #include "platform/app_paths.h"
@@ -18,11 +18,11 @@
 #include "shell/tray_host.h"
 #include "shell/tray_platform.h"
 #include "sound/sound_services.h"
-#include "sync/mac_sync_connection.h"
-#include "text/mac_copy.h"
+#include "sync/sync_connection.h"
+#include "text/copy.h"
 #include "vault/device_owner.h"
-#include "vault/mac_vault_keychain.h"
-#include "window/accessible_announcer.h"
+#include "vault/vault_keychain.h"
+#include "window/model/accessible_announcer.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     kv::SoundServices sound(platform.defaults(), platform.clock(), platform.scheduler());
     kv::DesignServices design(platform.desktopSettings(), platform.defaults(), sound.feedback(), platform.clock(),
                               platform.scheduler());
-    kv::MacCopy copy(platform.defaults());
+    kv::Copy copy(platform.defaults());
     kv::QtTranslations qtTexts(copy);
     kv::SessionEvents session;
     kv::ScreenReaderStatus screenReader(QDBusConnection::sessionBus());
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
             kv::DeviceOwner::KeychainItems::ownerProtected, std::move(window),
             kv::DeviceOwner::systemEvaluation(kv::PamEvaluator(), kv::WidgetVaultWindowSystem::promptDialog()),
             kv::WidgetVaultWindowSystem::make(), copy);
-        return std::make_unique<kv::MacVaultKeychain>(std::move(owner), &kv::MacSyncConnection::checkStored);
+        return std::make_unique<kv::VaultKeychain>(std::move(owner), &kv::SyncConnection::checkStored);
     };
 
     kv::AppDelegate delegate(std::move(services), std::move(parts));

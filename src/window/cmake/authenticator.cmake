@@ -3,5 +3,5 @@
 # .example domain until a release sets it.
 set(KV_AUTHENTICATOR_PAGE "https://authenticator.kestravond.example"
     CACHE STRING "Address (https://...) of the authenticator app's web page")
-set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/vault_detail_pane.cpp PROPERTIES
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/logins/vault_detail_pane.cpp PROPERTIES
     COMPILE_DEFINITIONS "KV_AUTHENTICATOR_PAGE=\"${KV_AUTHENTICATOR_PAGE}\"")

@@ -9,7 +9,7 @@ add_custom_command(
   COMMAND /usr/bin/python3 ${KV_BRAND_MARKS_GENERATOR}
           --package ${KV_SIMPLE_ICONS_TARBALL} --sha256 ${KV_SIMPLE_ICONS_SHA256}
           --version ${KV_SIMPLE_ICONS_VERSION} --out ${kv_import_logo_table}
-          --include window/import_logo_marks.h --namespace kv::ImportLogoMarks --function generated
+          --include window/sheets/import_logo_marks.h --namespace kv::ImportLogoMarks --function generated
           ${KV_IMPORT_LOGO_SLUGS}
   DEPENDS ${KV_SIMPLE_ICONS_TARBALL} ${KV_BRAND_MARKS_GENERATOR}
   COMMENT "Generating the import logos' marks from simple-icons ${KV_SIMPLE_ICONS_VERSION}"

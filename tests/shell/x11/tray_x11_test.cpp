@@ -63,10 +63,10 @@ protected:
     void makeTrayAndPanel() {
         tray = std::make_unique<TrayHost>(QDBusConnection::sessionBus(), desktop);
         controller = std::make_unique<StatusMenuController>(
-            StatusMenuController::Services{vault, feedback, theme, defaults, nullptr, Clock::system(), Scheduler::system()},
+            StatusMenuController::Needs{vault, feedback, theme, defaults, nullptr, Clock::system(), Scheduler::system()},
             [this] { return tray->iconGeometry(); },
-            [](QUuid) -> QCoro::Task<std::optional<MacNotice>> { co_return std::nullopt; }, [](StatusMenuAction) {},
-            [](const MacNotice&) {});
+            [](QUuid) -> QCoro::Task<std::optional<Notice>> { co_return std::nullopt; }, [](StatusMenuAction) {},
+            [](const Notice&) {});
         QObject::connect(tray.get(), &TrayHost::activated, controller.get(), [this] { controller->toggle(); });
     }
 

@@ -3,7 +3,7 @@
 // where this test listens as a screen reader would.
 #include "platform/screen_reader_status.h"
 #include "support/run_task.h"
-#include "window/accessible_announcer.h"
+#include "window/model/accessible_announcer.h"
 
 #include <QAccessible>
 #include <QDBusConnection>

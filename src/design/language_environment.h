@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace kv {
+
+class UserDefaults;
+
+// Keeps a widget tree in the chosen interface language: its locale (dates, numbers) and an
+// explicit layout direction, right to left for the right-to-left languages. When the
+// "vaultLanguage" setting changes it updates both and sends QEvent::LanguageChange to the root,
+// which Qt hands on to every widget of the tree, so that open views retranslate. As with any
+// LanguageChange, a view must not delete its siblings synchronously while handling it (use
+// deleteLater). Owned by the tree's root.
+class LanguageEnvironment : public QObject {
+    Q_OBJECT
+public:
+    // The environment of root, made on first use. defaults: the settings store to follow (the
+    // program's, handed down from its start-up); only the first call's store counts.
+    static LanguageEnvironment* apply(QWidget* root, UserDefaults& defaults);
+
+    // The interface language the tree shows now.
+    QString code() const { return m_code; }
+
+signals:
+    // After the tree was updated for a new choice.
+    void languageChanged(const QString& code);
+
+private:
+    LanguageEnvironment(QWidget* root, UserDefaults& defaults);
+    void update();
+    void retranslate();
+
+    QWidget* m_root;
+    QPointer<UserDefaults> m_defaults;
+    QString m_code;
+};
+
+// The operation every view offers: binds the tree under view to the chosen language.
+inline LanguageEnvironment* languageEnvironment(QWidget* view, UserDefaults& defaults) {
+    return LanguageEnvironment::apply(view, defaults);
+}
+
+} // namespace kv

@@ -1,0 +1,498 @@
+#include "sync/sync_panel.h"
+
+#include "platform/clipboard.h"
+#include "platform/crypto.h"
+#include "sync/sync_records.h"
+#include "vault/login.h"
+#include "vault/recovery_key_clipboard.h"
+
+namespace kv {
+
+namespace {
+
+// Overwrites the secrets a run holds however it ends (also when its frame goes with a freed panel).
+struct RunSecrets {
+    QList<Login> logins;
+    SyncRecords records;
+    std::optional<SyncConnection> working;
+    QList<Login> merged;
+    ~RunSecrets() {
+        for (Login& login : logins) login.wipe();
+        records.wipe();
+        if (working) working->wipe();
+        for (Login& login : merged) login.wipe();
+    }
+};
+
+bool opensFreshMerge(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SyncFailure& failure) {
+        return failure.kind() == SyncFailure::Kind::missing || failure.kind() == SyncFailure::Kind::differentVault;
+    } catch (...) {
+        return false;
+    }
+}
+
+// What an awaited task threw, if anything. (A task cannot hand back an exception_ptr as such.)
+struct Caught {
+    std::exception_ptr error;
+};
+
+// Awaits a task and hands back what it threw, so the caller can check that it still stands
+// before it reports anything.
+QCoro::Task<Caught> caught(QCoro::Task<void> task) {
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        co_return Caught{std::current_exception()};
+    }
+    co_return Caught{};
+}
+
+bool isCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+SyncPanel::SyncPanel(Vault& vault, VaultKeychain keychain, Needs services, QObject* parent)
+    : QObject(parent), m_vault(vault), m_keychain(std::move(keychain)), m_folderStore(m_keychain->folder.store()),
+      m_accountStore(m_keychain->account.store()), m_services(std::move(services)) {
+    connect(&m_vault, &Vault::isUnlockedWillChange, this, [this](bool unlocked) {
+        if (!unlocked && m_vault.isUnlocked()) vaultWillLock();
+    });
+}
+
+SyncPanel::SyncPanel(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
+                           Needs services, QObject* parent)
+    : QObject(parent), m_vault(vault), m_folderStore(folderStore), m_accountStore(accountStore),
+      m_services(std::move(services)) {
+    connect(&m_vault, &Vault::isUnlockedWillChange, this, [this](bool unlocked) {
+        if (!unlocked && m_vault.isUnlocked()) vaultWillLock();
+    });
+}
+
+SyncPanel::~SyncPanel() {
+    // Suspended tasks hold only a weak pointer to the panel; cancelling ends their work too.
+    if (m_clipboardGuard) m_clipboardGuard->stop();
+    if (m_operation) m_operation->cancel.cancel();
+    m_loadCancel.cancel();
+    m_lifetime.cancel();
+    if (m_connection) m_connection->wipe();
+    crypto::wipe(m_token);
+    crypto::wipe(m_key);
+}
+
+QString SyncPanel::label(SyncProvider provider) {
+    return provider == SyncProvider::folder ? QStringLiteral("iCloud Drive") : QStringLiteral("Kestravond account");
+}
+
+ErasableSecretStore& SyncPanel::storeOf(SyncProvider provider) {
+    return provider == SyncProvider::folder ? m_folderStore : m_accountStore;
+}
+
+void SyncPanel::play(VaultCue cue) {
+    if (m_services.play) m_services.play(cue);
+}
+
+QString SyncPanel::secret() const { return m_connection ? m_connection->recoveryKey : m_key; }
+
+void SyncPanel::setNotice(SyncNotice notice) {
+    m_notice = std::move(notice);
+    emit changed();
+}
+
+void SyncPanel::setShowKey(bool show) {
+    if (show == m_showKey) return;
+    m_showKey = show;
+    if (show) {
+        if (!m_clipboardGuard) m_clipboardGuard = std::make_unique<RecoveryKeyClipboardGuard>(m_services.clipboard);
+        const QPointer<SyncPanel> self(this);
+        m_clipboardGuard->start([self] { return self ? self->secret() : QString(); },
+                                [self] {
+                                    if (self) self->setNotice(SyncNotice::keyCopied());
+                                });
+    } else if (m_clipboardGuard) {
+        m_clipboardGuard->stop();
+    }
+    emit changed();
+}
+
+bool SyncPanel::ready() const {
+    if (m_connection && !m_replacing) return !m_connection->recoveryKey.isEmpty();
+    const bool keyReady = m_replacing || VaultSync::validRecoveryKey(m_key);
+    const bool placeReady = m_provider == SyncProvider::account ? !m_token.isEmpty() : m_folder.has_value();
+    return keyReady && placeReady;
+}
+
+void SyncPanel::appear() {
+    m_lifetime = CancelToken();
+    restartLoad();
+}
+
+void SyncPanel::disappear() {
+    if (m_clipboardGuard) m_clipboardGuard->stop();
+    clear();
+    m_loadCancel.cancel();
+    m_lifetime.cancel();
+}
+
+void SyncPanel::setProvider(SyncProvider provider) {
+    if (provider == m_provider) return;
+    m_provider = provider;
+    play(VaultCue::syncProvider);
+    emit changed();
+    restartLoad();
+}
+
+void SyncPanel::setToken(const QString& token) {
+    if (token == m_token) return;
+    crypto::wipe(m_token);
+    m_token = token;
+    emit changed();
+}
+
+void SyncPanel::setKey(const QString& key) {
+    if (key == m_key) return;
+    crypto::wipe(m_key);
+    m_key = key;
+    emit changed();
+}
+
+void SyncPanel::clear() {
+    if (m_operation) {
+        m_operation->cancel.cancel();
+        m_operation.reset();
+    }
+    m_loadedProvider.reset();
+    m_replacing = false;
+    m_confirmFresh = false;
+    m_confirmDisconnect = false;
+    m_working = false;
+    if (m_connection) m_connection->wipe();
+    m_connection.reset();
+    m_folder.reset();
+    crypto::wipe(m_token);
+    crypto::wipe(m_key);
+    setShowKey(false);
+    m_notice = SyncNotice::none();
+    emit changed();
+}
+
+void SyncPanel::report(std::exception_ptr error) {
+    if (!error) return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        // Whoever cancelled moved on on purpose.
+    } catch (const VaultError& e) {
+        setNotice(SyncNotice::vault(e));
+    } catch (const SyncFailure& f) {
+        setNotice(SyncNotice::sync(f));
+    } catch (...) {
+        setNotice(SyncNotice::unfinished());
+    }
+}
+
+void SyncPanel::vaultWillLock() {
+    // The sheet closes: nothing it started may show a late answer meanwhile.
+    disappear();
+    emit dismissRequested();
+}
+
+// --- Load -----------------------------------------------------------------------------------
+
+void SyncPanel::restartLoad() {
+    m_loadCancel.cancel();
+    m_loadCancel = CancelToken();
+    auto task = runLoad(m_loadCancel);
+    Q_UNUSED(task); // runs on by itself; it holds the panel only weakly
+}
+
+QCoro::Task<void> SyncPanel::load() { return runLoad(m_lifetime); }
+
+QCoro::Task<void> SyncPanel::runLoad(CancelToken cancel) {
+    const QPointer<SyncPanel> self(this);
+    clear();
+    const SyncProvider p = m_provider;
+
+    const std::exception_ptr failure = (co_await caught(m_vault.authorizeSync())).error;
+    // A freed panel or a run that was replaced or cancelled touches nothing.
+    if (!self || cancel.isCancelled()) co_return;
+    if (failure) {
+        report(failure);
+        co_return;
+    }
+    if (m_provider != p || !m_vault.isUnlocked()) co_return;
+
+    try {
+        m_connection = SyncConnection::load(storeOf(p));
+    } catch (...) {
+        report(std::current_exception());
+        co_return;
+    }
+    m_loadedProvider = p;
+
+    if (p == SyncProvider::folder && m_connection) {
+        // A folder is kept by its path, which never goes stale here: resolving it is checking
+        // that the folder is still there to use, and the saved record never needs rewriting.
+        try {
+            if (!m_connection->bookmark) throw SyncFailure(SyncFailure::Kind::missing);
+            m_folder = m_connection->destination(SyncProvider::folder).folderPath;
+        } catch (...) {
+            m_notice = SyncNotice::folderUnavailable();
+        }
+    }
+    emit changed();
+}
+
+// --- Sync -----------------------------------------------------------------------------------
+
+void SyncPanel::sync(bool fresh) {
+    if (m_working || !m_vault.isUnlocked() || !m_loadedProvider || *m_loadedProvider != m_provider) return;
+    // The button is disabled too, but a call from elsewhere must not save a connection that
+    // could never sync.
+    if (!ready()) return;
+    if (m_replacing && !fresh && !(m_connection && m_connection->vaultID)) {
+        m_confirmFresh = true;
+        emit changed();
+        return;
+    }
+    play(VaultCue::sync);
+    m_working = true;
+    m_notice = SyncNotice::none();
+    m_operation = Operation{CancelToken()};
+    emit changed();
+    auto task = runSync(fresh, m_operation->cancel);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> SyncPanel::runSync(bool fresh, CancelToken cancel) {
+    const QPointer<SyncPanel> self(this);
+    // The destination this run belongs to, whatever is selected when it ends.
+    const SyncProvider p = m_provider;
+    Vault& vault = m_vault;
+    const SyncRun run = m_services.sync;
+    WorkPool& pool = m_services.pool;
+    RunSecrets held;
+    std::exception_ptr failure;
+
+    try {
+        Vault::SyncStart start = co_await vault.beginSync();
+        held.logins = std::move(start.logins);
+        if (!self) co_return;
+        cancel.throwIfCancelled();
+
+        held.records = SyncRecords(held.logins);
+
+        if (m_connection) {
+            held.working = *m_connection;
+            SyncConnection& w = *held.working;
+            if (m_replacing) {
+                if (p == SyncProvider::account) {
+                    w.token = m_token;
+                } else {
+                    w.bookmark = m_folder ? std::optional(SyncConnection::bookmarkFor(*m_folder)) : std::nullopt;
+                }
+            }
+            if (fresh) {
+                w.baseline.clear();
+                w.vaultID.reset();
+            }
+        } else {
+            std::optional<QByteArray> bookmark;
+            if (m_folder) bookmark = SyncConnection::bookmarkFor(*m_folder);
+            held.working = SyncConnection{m_key, p == SyncProvider::account ? std::optional(m_token) : std::nullopt,
+                                             bookmark, {}, std::nullopt};
+            // Saved before anything is exchanged, so that a key the destination now depends on
+            // is never only in this sheet.
+            held.working->save(storeOf(p));
+            m_connection = held.working;
+            crypto::wipe(m_key);
+            crypto::wipe(m_token);
+            setShowKey(false);
+            emit changed();
+        }
+        SyncConnection& w = *held.working;
+
+        const SyncDestination destination = w.destination(p);
+        const SyncBaseline baseline = held.records.applicableBaseline(w.baseline);
+        auto exchange = run ? run(held.records.eligible, baseline, w.recoveryKey, destination, w.vaultID, cancel)
+                            : VaultSync::sync(pool, held.records.eligible, baseline, w.recoveryKey, destination,
+                                              w.vaultID, {}, cancel);
+        SyncResult result = co_await std::move(exchange);
+        struct WipeResult {
+            SyncResult& result;
+            ~WipeResult() {
+                for (SyncLogin& r : result.records) r.wipe();
+            }
+        } wipeResult{result};
+        if (!self) co_return;
+        cancel.throwIfCancelled();
+
+        held.merged = held.records.importing(result.records);
+        QCoro::Task<void> applying = vault.applySync(held.merged, start.revision);
+        co_await std::move(applying);
+        if (!self) co_return;
+
+        w.baseline = result.baseline;
+        w.vaultID = result.vaultID;
+        w.save(storeOf(p));
+
+        if (m_connection) m_connection->wipe();
+        m_connection = w;
+        m_replacing = false;
+        crypto::wipe(m_token);
+        m_notice = SyncNotice::synced(result.records.size(), held.records.localOnly.size());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    // A cancelled run leaves everything, `working` too, to whoever cancelled it: a newer run may
+    // already own that state.
+    if (cancel.isCancelled()) co_return;
+    if (failure && !isCancellation(failure)) {
+        if (opensFreshMerge(failure) && m_replacing && !fresh) {
+            m_confirmFresh = true;
+        } else {
+            report(failure);
+        }
+    }
+    m_working = false;
+    m_operation.reset();
+    emit changed();
+}
+
+// --- Owner-checked actions ------------------------------------------------------------------
+
+void SyncPanel::withVerifiedOwner(std::function<void()> action) {
+    if (m_working || !m_vault.isUnlocked() || !m_loadedProvider || *m_loadedProvider != m_provider) return;
+    m_working = true;
+    m_operation = Operation{CancelToken()};
+    emit changed();
+    auto task = runVerified(std::move(action), m_operation->cancel);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> SyncPanel::runVerified(std::function<void()> action, CancelToken cancel) {
+    const QPointer<SyncPanel> self(this);
+    const SyncProvider p = m_provider;
+    const std::exception_ptr failure = (co_await caught(m_vault.authorizeSync())).error;
+    if (!self || cancel.isCancelled()) co_return;
+    if (failure) {
+        report(failure);
+    } else if (m_provider == p && m_loadedProvider == p && m_vault.isUnlocked()) {
+        try {
+            action();
+        } catch (...) {
+            if (self && !cancel.isCancelled()) report(std::current_exception());
+        }
+    }
+    // An action that cleared the sheet cancelled this task along with it.
+    if (!self || cancel.isCancelled()) co_return;
+    m_working = false;
+    m_operation.reset();
+    emit changed();
+}
+
+// --- Key, folder and the other controls -----------------------------------------------------
+
+void SyncPanel::copyRecoveryKey() {
+    if (RecoveryKeyClipboardGuard::writeConcealed(secret(), m_services.clipboard)) {
+        play(VaultCue::copyPassword);
+        setNotice(SyncNotice::keyCopied());
+    }
+}
+
+void SyncPanel::chooseFolder() {
+    play(VaultCue::chooseFolder);
+    if (!m_services.chooseFolder) return;
+    const QPointer<SyncPanel> self(this);
+    // Our own copy: the panel, and the chooser it holds, may go while the dialog runs.
+    const FolderChooser chooser = m_services.chooseFolder;
+    const FolderChoice choice = chooser(m_services.copy(QStringLiteral("Use folder")));
+    // The chooser is modal: the sheet may have gone, or the vault locked, while it was open.
+    if (!self || !choice.accepted || !m_vault.isUnlocked()) return;
+    m_folder = choice.folder;
+    emit changed();
+}
+
+void SyncPanel::done() {
+    play(VaultCue::cancel);
+    emit dismissRequested();
+}
+
+void SyncPanel::createRecoveryKey() {
+    play(VaultCue::recoveryKey);
+    setKey(VaultSync::newRecoveryKey());
+    setShowKey(true);
+}
+
+void SyncPanel::revealKey() {
+    withVerifiedOwner([this] {
+        setShowKey(true);
+        play(VaultCue::reveal);
+    });
+}
+
+void SyncPanel::concealKey() {
+    setShowKey(false);
+    play(VaultCue::conceal);
+}
+
+void SyncPanel::copyKey() {
+    withVerifiedOwner([this] { copyRecoveryKey(); });
+}
+
+void SyncPanel::changeDestination() {
+    play(m_provider == SyncProvider::folder ? VaultCue::chooseFolder : VaultCue::syncProvider);
+    m_replacing = true;
+    crypto::wipe(m_token);
+    m_folder.reset();
+    setShowKey(false);
+    setNotice(SyncNotice::none());
+}
+
+void SyncPanel::cancelChanges() {
+    play(VaultCue::cancel);
+    auto task = load();
+    Q_UNUSED(task);
+}
+
+void SyncPanel::askDisconnect() {
+    play(VaultCue::disconnect);
+    m_confirmDisconnect = true;
+    emit changed();
+}
+
+void SyncPanel::answerDisconnect(bool disconnect) {
+    m_confirmDisconnect = false;
+    emit changed();
+    if (!disconnect) return;
+    withVerifiedOwner([this] {
+        storeOf(m_provider).erase();
+        play(VaultCue::disconnect);
+        clear();
+        m_loadedProvider = m_provider;
+        setNotice(SyncNotice::disconnected());
+    });
+}
+
+void SyncPanel::answerFreshMerge(bool start) {
+    m_confirmFresh = false;
+    emit changed();
+    if (start) {
+        sync(true);
+    } else {
+        play(VaultCue::cancel);
+    }
+}
+
+} // namespace kv
