@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace kv {
+
+class KeyTile;
+
+// The header band's surface: enamel in the dark scheme, gold with a sheen and grain in the light.
+class HeaderSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeaderSurface(QWidget* parent = nullptr);
+    static void paint(QPainter& painter, const QRectF& rect, bool dark);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The coloured header of a sheet or popover: key tile, heading title, trailing content.
+class HeaderBand : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeaderBand(const QString& title, QWidget* trailing = nullptr, QWidget* parent = nullptr);
+    QLabel* titleLabel() const { return m_title; }
+    KeyTile* tile() const { return m_tile; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    KeyTile* m_tile;
+    QLabel* m_title;
+};
+
+} // namespace kv
