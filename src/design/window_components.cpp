@@ -20,24 +20,26 @@
 namespace kv {
 
 namespace {
-void followTheme(QWidget* widget) {
-    QObject::connect(&Theme::current(), &Theme::changed, widget, qOverload<>(&QWidget::update));
+void followTheme(const Theme& theme, QWidget* widget) {
+    QObject::connect(&theme, &Theme::changed, widget, qOverload<>(&QWidget::update));
 }
 } // namespace
 
-VaultFingerprint::VaultFingerprint(double size, QWidget* parent) : QWidget(parent) {
+VaultFingerprint::VaultFingerprint(const Theme& theme, double size, QWidget* parent) : QWidget(parent), m_theme(theme) {
     setFixedSize(QSizeF(size, size).toSize());
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    followTheme(this);
+    followTheme(m_theme, this);
 }
 
 void VaultFingerprint::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(KeyMark().path(rect()), ink(Theme::current().isDark()));
+    painter.fillPath(KeyMark().path(rect()), ink(m_theme.isDark()));
 }
 
-HeaderSurface::HeaderSurface(QWidget* parent) : QWidget(parent) { followTheme(this); }
+HeaderSurface::HeaderSurface(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {
+    followTheme(m_theme, this);
+}
 
 void HeaderSurface::paint(QPainter& painter, const QRectF& rect, bool dark) {
     if (dark) {
@@ -58,7 +60,7 @@ void HeaderSurface::paint(QPainter& painter, const QRectF& rect, bool dark) {
 void HeaderSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setLayoutDirection(layoutDirection()); // the enamel turns with it
-    paint(painter, rect(), Theme::current().isDark());
+    paint(painter, rect(), m_theme.isDark());
 }
 
 AppIcon::AppIcon(double size, QWidget* parent) : QWidget(parent), m_size(size) {
@@ -71,10 +73,11 @@ void AppIcon::paintEvent(QPaintEvent*) {
     PasswordIconTile::paint(painter, tileRect(m_size));
 }
 
-KeyTile::KeyTile(double size, QWidget* parent) : QWidget(parent), m_response(new ArtResponse(this, true)) {
+KeyTile::KeyTile(const Theme& theme, double size, QWidget* parent)
+    : QWidget(parent), m_response(new ArtResponse(this, theme, true)) {
     setFixedSize(QSizeF(size, size).toSize());
     m_overflow = new VaultOverflow(
-        this,
+        this, theme,
         [size] {
             const auto pressed = ArtResponse::effects(true, false, true, false);
             const auto hovered = ArtResponse::effects(true, false, false, true);
@@ -101,11 +104,11 @@ void KeyTile::paintLook(QPainter& painter) {
     m_response->paint(painter, rect(), [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); });
 }
 
-Rule::Rule(QWidget* parent) : QWidget(parent) {
+Rule::Rule(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {
     setFixedHeight(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    followTheme(this);
+    followTheme(m_theme, this);
 }
 
 std::pair<double, double> Rule::line(double displayScale, bool usesSoftEdges) {
@@ -115,16 +118,16 @@ std::pair<double, double> Rule::line(double displayScale, bool usesSoftEdges) {
 
 void Rule::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const Theme& theme = Theme::current();
+    const Theme& theme = m_theme;
     const auto [height, opacity] = line(VaultFinish::deviceScale(painter), theme.usesSoftEdges());
     QColor color = VaultPalette::line().resolve(theme.isDark());
     color.setAlphaF(float(opacity));
     painter.fillRect(QRectF(0, 0, width(), height), color);
 }
 
-BarLight::BarLight(QWidget* parent) : QWidget(parent) {
+BarLight::BarLight(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    followTheme(this);
+    followTheme(m_theme, this);
 }
 
 void BarLight::paint(QPainter& painter, const QRectF& bar, bool dark) {
@@ -161,11 +164,11 @@ void BarLight::paint(QPainter& painter, const QRectF& bar, bool dark) {
 
 void BarLight::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, rect(), Theme::current().isDark());
+    paint(painter, rect(), m_theme.isDark());
 }
 
-HeaderBand::HeaderBand(const QString& title, QWidget* trailing, QWidget* parent)
-    : QWidget(parent), m_tile(new KeyTile(36)), m_title(new VaultHeading(title)) {
+HeaderBand::HeaderBand(const Theme& theme, const QString& title, QWidget* trailing, QWidget* parent)
+    : QWidget(parent), m_theme(theme), m_tile(new KeyTile(theme, 36)), m_title(new VaultHeading(title)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(20, 14, 20, 14);
     row->setSpacing(12);
@@ -179,23 +182,24 @@ HeaderBand::HeaderBand(const QString& title, QWidget* trailing, QWidget* parent)
     if (trailing) row->addWidget(trailing, 0, Qt::AlignVCenter);
     const auto recolour = [this] {
         QPalette palette = m_title->palette();
-        palette.setColor(QPalette::WindowText, VaultPalette::ink().resolve(Theme::current().isDark()));
+        palette.setColor(QPalette::WindowText, VaultPalette::ink().resolve(m_theme.isDark()));
         m_title->setPalette(palette);
         update();
     };
     recolour();
-    connect(&Theme::current(), &Theme::changed, this, recolour);
+    connect(&m_theme, &Theme::changed, this, recolour);
 }
 
 void HeaderBand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setLayoutDirection(layoutDirection()); // the enamel turns with it
-    const bool dark = Theme::current().isDark();
+    const bool dark = m_theme.isDark();
     HeaderSurface::paint(painter, rect(), dark);
     painter.fillRect(QRectF(0, height() - 3, width(), 3), VaultPalette::jewel().resolve(dark));
 }
 
-PaneArrival::PaneArrival(QWidget* content, QWidget* parent) : QWidget(parent), m_content(content) {
+PaneArrival::PaneArrival(const Theme& theme, QWidget* content, QWidget* parent)
+    : QWidget(parent), m_theme(theme), m_content(content) {
     content->setParent(this);
     QSizePolicy policy = content->sizePolicy();
     policy.setHeightForWidth(content->hasHeightForWidth());
@@ -208,7 +212,7 @@ PaneArrival::PaneArrival(QWidget* content, QWidget* parent) : QWidget(parent), m
             m_fade = nullptr;
         }
     });
-    if (Theme::current().reduceMotion()) {
+    if (m_theme.reduceMotion()) {
         m_progress.jumpTo(1); // never hidden, never moved
     } else {
         m_fade = new QGraphicsOpacityEffect(content);
@@ -229,7 +233,7 @@ void PaneArrival::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_landed) return;
     m_landed = true;
-    const bool reduced = Theme::current().reduceMotion();
+    const bool reduced = m_theme.reduceMotion();
     if (reduced && m_fade) {
         m_content->setGraphicsEffect(nullptr);
         m_fade = nullptr;

@@ -10,28 +10,35 @@ class QLabel;
 
 namespace kv {
 
+class Theme;
 class VaultOverflow;
 
 // The mark as a fingerprint: white in the dark scheme, deep green in the light one.
 class VaultFingerprint : public QWidget {
     Q_OBJECT
 public:
-    explicit VaultFingerprint(double size, QWidget* parent = nullptr);
+    VaultFingerprint(const Theme& theme, double size, QWidget* parent = nullptr);
     static QColor ink(bool dark) { return dark ? QColor(255, 255, 255) : QColor(0, 70, 40); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Theme& m_theme;
 };
 
 // The header band's surface: enamel in the dark scheme, gold with a sheen and grain in the light.
 class HeaderSurface : public QWidget {
     Q_OBJECT
 public:
-    explicit HeaderSurface(QWidget* parent = nullptr);
+    explicit HeaderSurface(const Theme& theme, QWidget* parent = nullptr);
     static void paint(QPainter& painter, const QRectF& rect, bool dark);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Theme& m_theme;
 };
 
 // The icon tile with a margin of size × 50 / 512 on every side. Disabled, it draws at
@@ -59,7 +66,7 @@ private:
 class KeyTile : public QWidget {
     Q_OBJECT
 public:
-    explicit KeyTile(double size, QWidget* parent = nullptr);
+    KeyTile(const Theme& theme, double size, QWidget* parent = nullptr);
     ArtResponse& response() const { return *m_response; }
 
 protected:
@@ -77,31 +84,37 @@ private:
 class Rule : public QWidget {
     Q_OBJECT
 public:
-    explicit Rule(QWidget* parent = nullptr);
+    explicit Rule(const Theme& theme, QWidget* parent = nullptr);
     // Height in points and opacity of the drawn line.
     static std::pair<double, double> line(double displayScale, bool usesSoftEdges);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Theme& m_theme;
 };
 
 // A light strip along the top edge of a bar.
 class BarLight : public QWidget {
     Q_OBJECT
 public:
-    explicit BarLight(QWidget* parent = nullptr);
+    explicit BarLight(const Theme& theme, QWidget* parent = nullptr);
     static double strength(bool dark) { return dark ? 1.0 : 1.6; }
     static void paint(QPainter& painter, const QRectF& bar, bool dark);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Theme& m_theme;
 };
 
 // The coloured header of a sheet or popover: key tile, heading title, trailing content.
 class HeaderBand : public QWidget {
     Q_OBJECT
 public:
-    explicit HeaderBand(const QString& title, QWidget* trailing = nullptr, QWidget* parent = nullptr);
+    HeaderBand(const Theme& theme, const QString& title, QWidget* trailing = nullptr, QWidget* parent = nullptr);
     QLabel* titleLabel() const { return m_title; }
     KeyTile* tile() const { return m_tile; }
 
@@ -109,6 +122,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const Theme& m_theme;
     KeyTile* m_tile;
     QLabel* m_title;
 };
@@ -118,7 +132,7 @@ private:
 class PaneArrival : public QWidget {
     Q_OBJECT
 public:
-    explicit PaneArrival(QWidget* content, QWidget* parent = nullptr);
+    PaneArrival(const Theme& theme, QWidget* content, QWidget* parent = nullptr);
     bool landed() const { return m_landed; }
     // 0 before arrival, 1 once landed.
     double progress() const { return m_progress.value(); }
@@ -138,6 +152,7 @@ protected:
 private:
     void place();
 
+    const Theme& m_theme;
     QWidget* m_content;
     QGraphicsOpacityEffect* m_fade = nullptr;
     bool m_landed = false;

@@ -126,7 +126,7 @@ protected:
                 if (!promptNext) co_return true;
                 promptNext = false;
                 std::unique_ptr<OwnerPrompt> prompt(
-                    WidgetVaultWindowSystem::promptDialog()(evaluation.window.data(), evaluation.language));
+                    WidgetVaultWindowSystem::promptDialog(theme)(evaluation.window.data(), evaluation.language));
                 if (!prompt) co_return false;
                 prompt->open(evaluation.reason);
                 prompt->ask(QStringLiteral("Password: "), false);
@@ -176,7 +176,7 @@ protected:
     Clipboard board{QGuiApplication::clipboard(), scheduler};
     DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
     Theme theme{desktop};
-    test::ThemeScope themeScope{theme};
+    test::ApplicationThemeScope themeScope{theme};
     Copy copy{defaults};
     WorkPool pool{1};
     std::unique_ptr<AudioOut> out;
@@ -352,6 +352,8 @@ protected:
     }
     static int advance(const QString& text) { return QFontMetrics(font()).horizontalAdvance(text); }
     static int lineHeight() { return QFontMetrics(font()).lineSpacing(); }
+    DesktopSettings desktop{DesktopSettings::Values{}};
+    Theme theme{desktop};
     std::unique_ptr<QWidget> window;
 };
 
@@ -434,7 +436,7 @@ TEST_F(TextFitCheck, SelfDrawnTextIsMeasuredInItsOwnBox) {
 TEST_F(TextFitCheck, AButtonFitsItsTextOrIsReported) {
     const QString text = QStringLiteral("Speichern");
     for (const auto& [width, reported] : {std::pair{0, false}, std::pair{-30, true}}) {
-        auto* button = new VaultButton(text, VaultButton::Kind::secondary);
+        auto* button = new VaultButton(theme, text, VaultButton::Kind::secondary);
         button->setFixedWidth(button->sizeHint().width() + width);
         show(button, QSize(400, 100));
         EXPECT_EQ(!test::textFitProblems().isEmpty(), reported) << width;
