@@ -51,7 +51,7 @@ struct OpenWindow {
           defaults(home.filePath(QStringLiteral("settings.json"))),
           clipboard(QGuiApplication::clipboard(), Scheduler::system()),
           model(vault, [] { return std::optional<Notice>(); },
-                VaultModelServices{.clipboard = clipboard,
+                VaultModelNeeds{.clipboard = clipboard,
                                    .scheduler = Scheduler::system(),
                                    .defaults = defaults,
                                    .play = {},
@@ -91,7 +91,7 @@ struct OpenWindow {
     Clipboard clipboard;
     VaultModel model;
     VaultKeychain keychain;
-    VaultViewServices services;
+    VaultViewNeeds services;
     VaultView view;
     std::unique_ptr<LoginListModel> rows;
     std::unique_ptr<LoginListView> list;

@@ -38,7 +38,7 @@ struct OpenList {
         : desktop(DesktopSettings::Values{DesktopSettings::ColorScheme::Light, true, false}), theme(desktop),
           defaults(home.filePath(QStringLiteral("settings.json"))), clipboard(QGuiApplication::clipboard(), Scheduler::system()),
           model(sample.vault, [] { return std::optional<Notice>(); },
-                VaultModelServices{.clipboard = clipboard,
+                VaultModelNeeds{.clipboard = clipboard,
                                    .scheduler = Scheduler::system(),
                                    .defaults = defaults,
                                    .play = {},
@@ -81,7 +81,7 @@ struct OpenList {
     Clipboard clipboard;
     VaultModel model;
     VaultKeychain keychain;
-    VaultViewServices services;
+    VaultViewNeeds services;
     VaultView view;
     std::unique_ptr<LoginListModel> rows;
     std::unique_ptr<LoginListView> list;

@@ -145,7 +145,7 @@ Vault& AppDelegate::vault() {
 
 VaultModel& AppDelegate::model() {
     if (!m_model) {
-        VaultModelServices services{m_services.clipboard, m_services.scheduler, m_services.defaults,
+        VaultModelNeeds services{m_services.clipboard, m_services.scheduler, m_services.defaults,
                                     [feedback = &m_services.feedback](VaultCue cue) { feedback->play(cue); },
                                     m_services.breachTransport, m_services.announcer, m_services.attachIconCache};
         auto& wrapper = keychain();
@@ -163,7 +163,7 @@ void AppDelegate::launch() {
 
     m_trayShown = m_parts.showTray ? m_parts.showTray() : (m_parts.tray && m_parts.tray->show());
     if (m_trayShown && m_parts.tray) {
-        StatusMenuController::Services panel{vault(), m_services.feedback, m_services.theme, m_services.defaults,
+        StatusMenuController::Needs panel{vault(), m_services.feedback, m_services.theme, m_services.defaults,
                                              m_services.session, m_services.clock, m_services.scheduler};
         QPointer<AppDelegate> weak(this);
         m_statusMenu = std::make_unique<StatusMenuController>(
@@ -439,7 +439,7 @@ QWidget* AppDelegate::makeRoot() {
     const auto play = [&feedback](VaultCue cue) { feedback.play(cue); };
     const QString strings = m_services.strings.isEmpty() ? Strings::defaultBundle() : m_services.strings;
     // The views keep a reference to their services: the delegate holds them for the run.
-    m_viewServices = std::make_unique<VaultViewServices>(VaultViewServices{
+    m_viewServices = std::make_unique<VaultViewNeeds>(VaultViewNeeds{
         .defaults = m_services.defaults,
         .theme = m_services.theme,
         .scheduler = m_services.scheduler,
@@ -454,19 +454,19 @@ QWidget* AppDelegate::makeRoot() {
         if (!weak) return new QWidget(parent);
         AppDelegate& app = *weak;
         auto* view = new VaultView(app.model(), app.vault(), app.keychain(), *app.m_viewServices, parent);
-        const VaultViewServices& views = *app.m_viewServices;
+        const VaultViewNeeds& views = *app.m_viewServices;
         VaultSheetMakers sheets = VaultSheetMakers::standard(
             app.vault(), app.keychain(),
-            SyncPanelSheetServices{app.m_services.theme, app.m_services.defaults, app.m_services.clipboard,
+            SyncPanelSheetNeeds{app.m_services.theme, app.m_services.defaults, app.m_services.clipboard,
                                    app.m_services.pool, views.play, {}, {}, {}},
-            ImportGuide::Services{*app.m_applications, *app.m_logos, app.m_services.theme, app.m_services.defaults,
+            ImportGuide::Needs{*app.m_applications, *app.m_logos, app.m_services.theme, app.m_services.defaults,
                                   views.play},
             &app);
-        auto* body = new VaultBody(*view, VaultBodyServices{
+        auto* body = new VaultBody(*view, VaultBodyNeeds{
                                  .sounds = *app.m_doorSounds,
                                  .center = app.m_services.preferences,
                                  .icons = app.m_services.iconCaches,
-                                 .layout = VaultLayoutServices{.estimator = *app.m_estimator,
+                                 .layout = VaultLayoutNeeds{.estimator = *app.m_estimator,
                                                                .idleTimer = app.m_autoLock.get(),
                                                                .imports = &app,
                                                                .sheets = std::move(sheets),
@@ -476,7 +476,7 @@ QWidget* AppDelegate::makeRoot() {
         body->probeFingerprint(QDBusConnection::systemBus());
         return view;
     };
-    WelcomeServices welcome{
+    WelcomeNeeds welcome{
         .defaults = m_services.defaults,
         .theme = m_services.theme,
         .scheduler = m_services.scheduler,
@@ -493,7 +493,7 @@ QWidget* AppDelegate::makeRoot() {
         [weak] {
             if (weak) weak->refreshLanguage();
         },
-        VaultRootServices{welcome, [weak](const AudioPreferences& preferences) {
+        VaultRootNeeds{welcome, [weak](const AudioPreferences& preferences) {
                                  if (weak) weak->m_services.preferences.updateAudio(std::nullopt, preferences);
                              }});
 }

@@ -7,7 +7,7 @@
 #include "window/sheets/import_commands.h"
 #include "window/model/vault_model.h"
 #include "window/vault_stage.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 #include "window/welcome/password_welcome_gate.h"
 
 #include <QMainWindow>
@@ -58,11 +58,11 @@ struct AppServices {
     SessionEvents* session = nullptr;
     Announcer* announcer = nullptr;
     // Website icons of the window's logins; none: lettered tiles only.
-    const LoginIconServices* icons = nullptr;
+    const LoginIconNeeds* icons = nullptr;
     // The icon caches the window's stage empties, attaches and erases.
     StageIconCaches iconCaches;
     // Gives the icon disk cache its key after an unlock; empty: icons stay in memory only.
-    VaultModelServices::IconCacheAttachment attachIconCache;
+    VaultModelNeeds::IconCacheAttachment attachIconCache;
     BreachCheck::Transport breachTransport;
     // Where the compiled string tables are; empty for the program's own.
     QString strings;
@@ -176,7 +176,7 @@ private:
     std::unique_ptr<StrengthEstimator> m_estimator;
     std::unique_ptr<DesktopApplications> m_applications;
     std::unique_ptr<ImportLogos> m_logos;
-    std::unique_ptr<VaultViewServices> m_viewServices;
+    std::unique_ptr<VaultViewNeeds> m_viewServices;
     WelcomeVisit m_visit;
     int m_importRun = 0;
     bool m_trayShown = false;

@@ -9,7 +9,7 @@
 #include "icons/website_icon_source.h"
 #include "icons/website_icon_store.h"
 #include "window/vault_stage.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QThreadPool>
 
@@ -31,7 +31,7 @@ public:
     ProgramIcons(const ProgramIcons&) = delete;
     ProgramIcons& operator=(const ProgramIcons&) = delete;
 
-    const LoginIconServices& services() const { return m_services; }
+    const LoginIconNeeds& services() const { return m_services; }
     StageIconCaches caches();
     // Opens the disk cache for the vault's key and attaches it to the tile memory.
     void attach(const QByteArray& key);
@@ -50,7 +50,7 @@ private:
     IconHTTPSClient m_client;
     QThreadPool m_images;
     std::unique_ptr<WebsiteIconStore> m_store;
-    LoginIconServices m_services;
+    LoginIconNeeds m_services;
 };
 
 } // namespace kv

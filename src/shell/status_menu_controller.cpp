@@ -19,7 +19,7 @@
 
 namespace kv {
 
-StatusMenuController::StatusMenuController(Services services, IconArea iconArea, CopyLogin copy, Perform perform,
+StatusMenuController::StatusMenuController(Needs services, IconArea iconArea, CopyLogin copy, Perform perform,
                                            ReportProblem reportProblem, QObject* parent)
     : QObject(parent),
       m_vault(services.vault),

@@ -52,7 +52,7 @@ public:
     // The tray icon's area on screen; empty when the tray does not tell it.
     using IconArea = std::function<QRect()>;
 
-    struct Services {
+    struct Needs {
         Vault& vault;
         VaultFeedback& feedback;
         Theme& theme;
@@ -63,7 +63,7 @@ public:
         Scheduler& scheduler;
     };
 
-    StatusMenuController(Services services, IconArea iconArea, CopyLogin copy, Perform perform,
+    StatusMenuController(Needs services, IconArea iconArea, CopyLogin copy, Perform perform,
                          ReportProblem reportProblem, QObject* parent = nullptr);
     ~StatusMenuController() override;
 

@@ -62,7 +62,7 @@ bool isCancellation(const std::exception_ptr& error) {
 
 } // namespace
 
-SyncPanel::SyncPanel(Vault& vault, VaultKeychain keychain, Services services, QObject* parent)
+SyncPanel::SyncPanel(Vault& vault, VaultKeychain keychain, Needs services, QObject* parent)
     : QObject(parent), m_vault(vault), m_keychain(std::move(keychain)), m_folderStore(m_keychain->folder.store()),
       m_accountStore(m_keychain->account.store()), m_services(std::move(services)) {
     connect(&m_vault, &Vault::isUnlockedWillChange, this, [this](bool unlocked) {
@@ -71,7 +71,7 @@ SyncPanel::SyncPanel(Vault& vault, VaultKeychain keychain, Services services, QO
 }
 
 SyncPanel::SyncPanel(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
-                           Services services, QObject* parent)
+                           Needs services, QObject* parent)
     : QObject(parent), m_vault(vault), m_folderStore(folderStore), m_accountStore(accountStore),
       m_services(std::move(services)) {
     connect(&m_vault, &Vault::isUnlockedWillChange, this, [this](bool unlocked) {

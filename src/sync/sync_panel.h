@@ -35,7 +35,7 @@ struct SyncFolderChoice {
 };
 // What the panel reaches outside itself: the process's objects, handed down from the program's
 // start-up (they must outlive the panel), and the view's own pieces.
-struct SyncPanelServices {
+struct SyncPanelNeeds {
     // A modal chooser of one directory (new folders allowed) with the given accept-button text.
     using FolderChooser = std::function<SyncFolderChoice(const QString& prompt)>;
     // The sync engine's one entry point, as the panel calls it.
@@ -74,15 +74,15 @@ class SyncPanel : public QObject {
 
 public:
     using FolderChoice = SyncFolderChoice;
-    using FolderChooser = SyncPanelServices::FolderChooser;
-    using SyncRun = SyncPanelServices::SyncRun;
-    using Services = SyncPanelServices;
+    using FolderChooser = SyncPanelNeeds::FolderChooser;
+    using SyncRun = SyncPanelNeeds::SyncRun;
+    using Needs = SyncPanelNeeds;
 
     // The program's form: the vault and the keyring wrapper's items `folder` and `account`.
-    SyncPanel(Vault& vault, VaultKeychain keychain, Services services, QObject* parent = nullptr);
+    SyncPanel(Vault& vault, VaultKeychain keychain, Needs services, QObject* parent = nullptr);
     // Over two given connection stores; they must outlive the panel.
     SyncPanel(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
-                 Services services, QObject* parent = nullptr);
+                 Needs services, QObject* parent = nullptr);
     ~SyncPanel() override;
 
     // The English chooser labels, which are also their lookup keys.
@@ -171,7 +171,7 @@ private:
     std::optional<VaultKeychain> m_keychain;
     ErasableSecretStore& m_folderStore;
     ErasableSecretStore& m_accountStore;
-    Services m_services;
+    Needs m_services;
 
     SyncProvider m_provider = SyncProvider::folder;
     std::optional<SyncProvider> m_loadedProvider;

@@ -109,7 +109,7 @@ private:
 
 // Stage ---------------------------------------------------------------------------------------
 
-VaultStageView::VaultStageView(VaultView& view, VaultStage& stage, VaultLayoutServices layout, QWidget* parent)
+VaultStageView::VaultStageView(VaultView& view, VaultStage& stage, VaultLayoutNeeds layout, QWidget* parent)
     : QWidget(parent), m_view(view), m_stage(stage) {
     installStageAccessibility();
     setObjectName(QStringLiteral("vault-stage"));
@@ -185,7 +185,7 @@ void VaultStageView::place() {
 
 // Body ----------------------------------------------------------------------------------------
 
-VaultBody::VaultBody(VaultView& view, VaultBodyServices services) : QWidget(&view), m_view(view) {
+VaultBody::VaultBody(VaultView& view, VaultBodyNeeds services) : QWidget(&view), m_view(view) {
     setObjectName(QStringLiteral("vault-body"));
     m_stage = new VaultStage(view, services.sounds, std::move(services.icons), this);
     m_stageView = new VaultStageView(view, *m_stage, std::move(services.layout), this);

@@ -18,12 +18,12 @@ class VaultLintelShadow;
 class VaultView;
 
 // What the vault view's body reaches besides the view's own services.
-struct VaultBodyServices {
+struct VaultBodyNeeds {
     DoorSounds& sounds;
     // The settings bar listens here for the menu's "Settings".
     Preferences& center;
     StageIconCaches icons;
-    VaultLayoutServices layout;
+    VaultLayoutNeeds layout;
 };
 
 // The stage under the header band: the unlocked layout (while the vault is open, and while the
@@ -33,7 +33,7 @@ struct VaultBodyServices {
 class VaultStageView : public QWidget {
     Q_OBJECT
 public:
-    VaultStageView(VaultView& view, VaultStage& stage, VaultLayoutServices layout, QWidget* parent = nullptr);
+    VaultStageView(VaultView& view, VaultStage& stage, VaultLayoutNeeds layout, QWidget* parent = nullptr);
 
     VaultUnlockedLayout* layout() const { return m_layout; }
     VaultDoorGroup* door() const { return m_door; }
@@ -62,7 +62,7 @@ private:
 class VaultBody : public QWidget {
     Q_OBJECT
 public:
-    VaultBody(VaultView& view, VaultBodyServices services);
+    VaultBody(VaultView& view, VaultBodyNeeds services);
     ~VaultBody() override;
 
     VaultStage& stage() const { return *m_stage; }

@@ -10,7 +10,7 @@
 namespace kv {
 
 VaultRoot::VaultRoot(VaultModel& model, PasswordWelcomeGate::Content content,
-                           std::function<void()> languageChanged, VaultRootServices services, QWidget* parent)
+                           std::function<void()> languageChanged, VaultRootNeeds services, QWidget* parent)
     : QWidget(parent), m_model(model), m_services(std::move(services)), m_languageChanged(std::move(languageChanged)) {
     UserDefaults& defaults = m_services.welcome.defaults;
     m_selection = defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);

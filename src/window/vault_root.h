@@ -15,8 +15,8 @@ namespace kv {
 class VaultModel;
 
 // What the window's root reaches outside itself, beyond the welcome gate's own needs.
-struct VaultRootServices {
-    WelcomeServices welcome;
+struct VaultRootNeeds {
+    WelcomeNeeds welcome;
     // Reconfigures the sound player for the new audio settings (the design layer's
     // Preferences::updateAudio with the window's visibility worked out anew).
     std::function<void(const AudioPreferences&)> updateAudio;
@@ -34,7 +34,7 @@ public:
     // owner enters. languageChanged runs after every change of "vaultLanguage". The model
     // must outlive the root.
     VaultRoot(VaultModel& model, PasswordWelcomeGate::Content content, std::function<void()> languageChanged,
-                 VaultRootServices services, QWidget* parent = nullptr);
+                 VaultRootNeeds services, QWidget* parent = nullptr);
     ~VaultRoot() override;
 
     PasswordWelcomeGate* gate() const { return m_gate; }
@@ -46,7 +46,7 @@ private:
     AudioPreferences readAudio() const;
 
     VaultModel& m_model;
-    VaultRootServices m_services;
+    VaultRootNeeds m_services;
     std::function<void()> m_languageChanged;
     QString m_selection;
     AudioPreferences m_audio;

@@ -64,8 +64,8 @@ private:
 
 } // namespace
 
-VaultSheetMakers VaultSheetMakers::standard(Vault& vault, const VaultKeychain& keychain, SyncPanelSheetServices sync,
-                                            ImportGuide::Services guide, ImportCommands* commands) {
+VaultSheetMakers VaultSheetMakers::standard(Vault& vault, const VaultKeychain& keychain, SyncPanelSheetNeeds sync,
+                                            ImportGuide::Needs guide, ImportCommands* commands) {
     VaultSheetMakers makers;
     makers.sync = [&vault, keychain, sync](QWidget* window) -> QDialog* {
         return new SyncPanelSheet(vault, keychain, sync, window);
@@ -76,7 +76,7 @@ VaultSheetMakers VaultSheetMakers::standard(Vault& vault, const VaultKeychain& k
     return makers;
 }
 
-VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutServices services, QWidget* parent)
+VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds services, QWidget* parent)
     : QWidget(parent), m_view(view), m_services(std::move(services)) {
     setObjectName(QStringLiteral("vault-unlocked"));
     Theme& theme = view.services().theme;

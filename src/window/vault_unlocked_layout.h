@@ -37,12 +37,12 @@ struct VaultSheetMakers {
     // import guide calling the shell's commands (absent: the answers of a shell that is not
     // there). The services are copied into every sheet made; what they refer to must outlive
     // the sheets.
-    static VaultSheetMakers standard(Vault& vault, const VaultKeychain& keychain, SyncPanelSheetServices sync,
-                                     ImportGuide::Services guide, ImportCommands* commands);
+    static VaultSheetMakers standard(Vault& vault, const VaultKeychain& keychain, SyncPanelSheetNeeds sync,
+                                     ImportGuide::Needs guide, ImportCommands* commands);
 };
 
 // What the open vault's layout reaches besides the view's own services.
-struct VaultLayoutServices {
+struct VaultLayoutNeeds {
     StrengthEstimator& estimator;
     // The auto-lock for the add/edit sheet; may be absent.
     AutoLock* idleTimer = nullptr;
@@ -59,7 +59,7 @@ struct VaultLayoutServices {
 class VaultUnlockedLayout : public QWidget {
     Q_OBJECT
 public:
-    VaultUnlockedLayout(VaultView& view, VaultLayoutServices services, QWidget* parent = nullptr);
+    VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds services, QWidget* parent = nullptr);
     ~VaultUnlockedLayout() override;
 
     void setCompact(bool compact);
@@ -106,7 +106,7 @@ private:
     QWidget* window() const;
 
     VaultView& m_view;
-    VaultLayoutServices m_services;
+    VaultLayoutNeeds m_services;
     bool m_compact = false;
     bool m_formSet = false;
     bool m_lastEmpty = false;

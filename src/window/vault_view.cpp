@@ -11,7 +11,7 @@ namespace {
 const QString websiteIconsKey = QStringLiteral("vaultWebsiteIcons");
 } // namespace
 
-VaultView::VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewServices& services,
+VaultView::VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewNeeds& services,
                      QWidget* parent)
     : QWidget(parent), m_model(model), m_vault(vault), m_keychain(keychain), m_services(services),
       m_words(services.defaults, nullptr, services.strings) {

@@ -2,7 +2,7 @@
 
 #include "design/vault_button.h"
 #include "text/copy.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QPointer>
 #include <QSizeF>
@@ -39,14 +39,14 @@ public:
     };
 
     // The model, the vault and the keychain must outlive the view.
-    VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewServices& services,
+    VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewNeeds& services,
               QWidget* parent = nullptr);
     ~VaultView() override;
 
     VaultModel& model() const { return m_model; }
     Vault& vault() const { return m_vault; }
     VaultKeychain& keychain() const { return m_keychain; }
-    const VaultViewServices& services() const { return m_services; }
+    const VaultViewNeeds& services() const { return m_services; }
     const Copy& words() const { return m_words; }
 
     const Stage& stage() const { return m_stage; }
@@ -81,7 +81,7 @@ private:
     VaultModel& m_model;
     Vault& m_vault;
     VaultKeychain& m_keychain;
-    VaultViewServices m_services;
+    VaultViewNeeds m_services;
     Copy m_words;
     Stage m_stage;
     bool m_showSync = false;

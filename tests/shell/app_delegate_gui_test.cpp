@@ -1,23 +1,8 @@
 // The application delegate over an in-memory keyring: closing the window with and without a
 // tray, the main menu's guards, and the file import entry.
 
-#include "design/preferences.h"
-#include "design/theme.h"
-#include "platform/audio_out.h"
-#include "platform/clipboard.h"
-#include "platform/desktop_settings.h"
-#include "platform/user_defaults.h"
-#include "platform/work_pool.h"
-#include "text/copy.h"
-#include "shell/app_delegate.h"
-#include "sound/vault_feedback.h"
-#include "support/fake_vault_window.h"
-#include "support/memory_keychain.h"
+#include "support/delegate_harness.h"
 #include "support/run_task.h"
-#include "support/virtual_time.h"
-#include "sync/sync_connection.h"
-#include "vault/device_owner.h"
-#include "vault/vault_keychain.h"
 #include "vault/vault.h"
 #include "window/model/vault_model.h"
 
@@ -37,33 +22,14 @@
 namespace kv {
 namespace {
 
-class AppDelegateTest : public ::testing::Test {
+class AppDelegateTest : public ::testing::Test, protected test::HarnessFolder, protected test::DelegateHarness {
 protected:
-    AppDelegateTest() {
-        out = std::make_unique<AudioOut>(AudioOut::Target::capture(dir.filePath(QStringLiteral("capture.wav"))),
-                                         VaultFeedback::kVoiceCount, clock, scheduler);
-        feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
-        preferences = std::make_unique<Preferences>(theme, *feedback, defaults);
-    }
-    ~AppDelegateTest() override {
-        app.reset();
-        pool.drain();
-        QGuiApplication::clipboard()->clear();
-    }
+    AppDelegateTest() : DelegateHarness(dir.path()) {}
+    // The delegate's parts call back into this fixture: it goes first.
+    ~AppDelegateTest() override { app.reset(); }
 
     AppDelegate& launch(bool tray) {
-        AppParts parts;
-        parts.makeKeychain = [this](VaultWindowFunction) {
-            // The owner check passes at once, over a stand-in window that is always in front.
-            auto owner = std::make_shared<DeviceOwner>(
-                DeviceOwner::KeychainItems::ownerProtected, fakeWindow.function(),
-                [this](OwnerEvaluation) -> QCoro::Task<bool> {
-                    ++ownerChecks;
-                    co_return true;
-                },
-                test::FakeVaultWindowSystem::make(), copy);
-            return std::make_unique<VaultKeychain>(memory, std::move(owner), &SyncConnection::checkStored);
-        };
+        AppParts parts = standardParts([this] { ++ownerChecks; });
         parts.showTray = [tray] { return tray; };
         parts.chooseFile = [this](QWidget*) {
             ++choices;
@@ -75,12 +41,7 @@ protected:
         };
         parts.quitApplication = [this] { ++quits; };
         parts.isKeyWindow = [this](QWidget*) { return key; };
-        app = std::make_unique<AppDelegate>(
-            AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock, scheduler,
-                        nullptr, nullptr, nullptr, {}, {}, {}, {}},
-            std::move(parts));
-        app->launch();
-        return *app;
+        return DelegateHarness::launch(std::move(parts));
     }
     void unlock() {
         test::runTask(app->vault().unlock());
@@ -117,21 +78,6 @@ protected:
         return write(name, bytes);
     }
 
-    QTemporaryDir dir;
-    test::VirtualClock clock;
-    test::VirtualScheduler scheduler{clock};
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
-    Clipboard board{QGuiApplication::clipboard(), scheduler};
-    DesktopSettings desktop{DesktopSettings::Values{}};
-    Theme theme{desktop};
-    Copy copy{defaults};
-    WorkPool pool{1};
-    std::unique_ptr<AudioOut> out;
-    std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<Preferences> preferences;
-    std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
-    test::FakeVaultWindow fakeWindow;
-    std::unique_ptr<AppDelegate> app;
     std::optional<QString> chosen;
     int choices = 0;
     QList<QUrl> opened;

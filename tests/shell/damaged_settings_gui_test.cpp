@@ -1,28 +1,12 @@
 // A settings file that cannot be read, through what the program does at launch: the settings
 // layer moves it aside, the launch keeps website icons off, and the window tells the owner once.
 
-#include "design/preferences.h"
-#include "design/theme.h"
-#include "platform/audio_out.h"
-#include "platform/clipboard.h"
-#include "platform/desktop_settings.h"
-#include "platform/user_defaults.h"
-#include "platform/work_pool.h"
-#include "shell/app_delegate.h"
-#include "sound/vault_feedback.h"
-#include "support/fake_vault_window.h"
-#include "support/memory_keychain.h"
-#include "support/virtual_time.h"
-#include "sync/sync_connection.h"
-#include "text/copy.h"
-#include "vault/device_owner.h"
-#include "vault/vault_keychain.h"
+#include "support/delegate_harness.h"
 #include "window/model/vault_model.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -35,46 +19,8 @@ const Notice settingsNotice(QStringLiteral(
     "Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was."));
 
 // One launch of the program's delegate over the settings file at `path`.
-struct Launch {
-    explicit Launch(const QString& path, const QString& folder) : defaults(path) {
-        out = std::make_unique<AudioOut>(AudioOut::Target::capture(folder + QStringLiteral("/capture.wav")),
-                                         VaultFeedback::kVoiceCount, clock, scheduler);
-        feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, folder + QStringLiteral("/clips"));
-        preferences = std::make_unique<Preferences>(theme, *feedback, defaults);
-        AppParts parts;
-        parts.makeKeychain = [this](VaultWindowFunction) {
-            auto owner = std::make_shared<DeviceOwner>(
-                DeviceOwner::KeychainItems::ownerProtected, fakeWindow.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
-                test::FakeVaultWindowSystem::make(), copy);
-            return std::make_unique<VaultKeychain>(memory, std::move(owner), &SyncConnection::checkStored);
-        };
-        parts.showTray = [] { return true; };
-        parts.quitApplication = [] {};
-        parts.isKeyWindow = [](QWidget*) { return true; };
-        app = std::make_unique<AppDelegate>(AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock,
-                                                        scheduler, nullptr, nullptr, nullptr, {}, {}, {}, {}},
-                                            std::move(parts));
-        app->launch();
-    }
-    ~Launch() {
-        app.reset();
-        pool.drain();
-    }
-
-    UserDefaults defaults;
-    test::VirtualClock clock;
-    test::VirtualScheduler scheduler{clock};
-    Clipboard board{QGuiApplication::clipboard(), scheduler};
-    DesktopSettings desktop{DesktopSettings::Values{}};
-    Theme theme{desktop};
-    Copy copy{defaults};
-    WorkPool pool{1};
-    std::unique_ptr<AudioOut> out;
-    std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<Preferences> preferences;
-    std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
-    test::FakeVaultWindow fakeWindow;
-    std::unique_ptr<AppDelegate> app;
+struct Launch : test::DelegateHarness {
+    Launch(const QString& path, const QString& folder) : DelegateHarness(folder, path) { launch(standardParts()); }
 };
 
 QJsonObject storedIn(const QString& path) {

@@ -272,7 +272,7 @@ protected:
                                          VaultFeedback::kVoiceCount, clock, scheduler);
         feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
         controller = std::make_unique<StatusMenuController>(
-            StatusMenuController::Services{vault, *feedback, theme, defaults, &session, clock, scheduler},
+            StatusMenuController::Needs{vault, *feedback, theme, defaults, &session, clock, scheduler},
             [this] { return iconArea; },
             [this](QUuid id) -> QCoro::Task<std::optional<Notice>> {
                 copied.append(id);

@@ -22,6 +22,7 @@
 #include "shell/status_menu_controller.h"
 #include "shell/status_panel.h"
 #include "sound/vault_feedback.h"
+#include "support/delegate_harness.h"
 #include "support/design_scopes.h"
 #include "support/memory_keychain.h"
 #include "support/virtual_time.h"
@@ -101,24 +102,18 @@ private:
     std::coroutine_handle<> m_waiting;
 };
 
-class TextFitSweep : public ::testing::TestWithParam<QString> {
+class TextFitSweep : public ::testing::TestWithParam<QString>, protected test::HarnessFolder, protected test::DelegateHarness {
 protected:
-    TextFitSweep() {
-        out = std::make_unique<AudioOut>(AudioOut::Target::capture(dir.filePath(QStringLiteral("capture.wav"))),
-                                         VaultFeedback::kVoiceCount, clock, scheduler);
-        feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
-        preferences = std::make_unique<Preferences>(theme, *feedback, defaults);
-    }
+    TextFitSweep()
+        : DelegateHarness(dir.path(), {}, DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}) {}
     ~TextFitSweep() override {
         prompts.release();
         delete panel;
         app.reset();
-        pool.drain();
-        QGuiApplication::clipboard()->clear();
     }
 
     void launch() {
-        AppParts parts;
+        AppParts parts = standardParts();
         parts.makeKeychain = [this](VaultWindowFunction window) {
             // The real prompt over the vault window; it stays up while the sweep holds it, and the
             // owner then passes.
@@ -138,15 +133,7 @@ protected:
                                                        WidgetVaultWindowSystem::make(), copy);
             return std::make_unique<VaultKeychain>(memory, std::move(owner), &SyncConnection::checkStored);
         };
-        parts.showTray = [] { return true; };
-        parts.chooseFile = [](QWidget*) { return std::optional<QString>(); };
-        parts.openUrl = [](const QUrl&, std::function<void(bool)> done) { done(true); };
-        parts.quitApplication = [] {};
-        parts.isKeyWindow = [](QWidget*) { return true; };
-        app = std::make_unique<AppDelegate>(AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock,
-                                                        scheduler, nullptr, nullptr, nullptr, {}, {}, {}, {}},
-                                            std::move(parts));
-        app->launch();
+        DelegateHarness::launch(std::move(parts));
         settle();
     }
 
@@ -168,22 +155,8 @@ protected:
         EXPECT_TRUE(problems.isEmpty()) << GetParam().toStdString() << ", " << state << ":" << test::describe(problems);
     }
 
-    QTemporaryDir dir;
-    test::VirtualClock clock;
-    test::VirtualScheduler scheduler{clock};
     test::MotionTimeScope motion{clock, scheduler};
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
-    Clipboard board{QGuiApplication::clipboard(), scheduler};
-    DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
-    Theme theme{desktop};
     test::ApplicationThemeScope themeScope{theme};
-    Copy copy{defaults};
-    WorkPool pool{1};
-    std::unique_ptr<AudioOut> out;
-    std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<Preferences> preferences;
-    std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
-    std::unique_ptr<AppDelegate> app;
     StatusMenuController* panel = nullptr;
     PromptHold prompts;
     bool promptNext = false;
@@ -263,7 +236,7 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
 
     // The status panel, unlocked with results, then locked.
     panel = new StatusMenuController(
-        StatusMenuController::Services{app->vault(), *feedback, theme, defaults, nullptr, clock, scheduler},
+        StatusMenuController::Needs{app->vault(), *feedback, theme, defaults, nullptr, clock, scheduler},
         [] { return QRect(1000, 0, 24, 24); }, [](QUuid) -> QCoro::Task<std::optional<Notice>> { co_return std::nullopt; },
         [](StatusMenuAction) {}, [](const Notice&) {});
     panel->toggle();

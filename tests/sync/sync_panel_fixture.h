@@ -114,7 +114,7 @@ protected:
     }
 
     std::unique_ptr<SyncPanel> makePanel() {
-        SyncPanel::Services services{*panelClipboard, text.copy, pool};
+        SyncPanel::Needs services{*panelClipboard, text.copy, pool};
         services.play = [this](VaultCue cue) { cues.push_back(cue); };
         services.chooseFolder = [this](const QString& prompt) {
             prompts << prompt;

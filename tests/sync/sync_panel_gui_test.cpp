@@ -144,7 +144,7 @@ TEST_F(SyncPanelKeychain, SyncsIntoAndDisconnectsTheSelectedItemOnly) {
     const SyncConnection account{kOtherKey, QStringLiteral("t"), std::nullopt, {}, std::nullopt};
     account.save(keychain.account.store());
 
-    SyncPanel::Services services{clipboard, text.copy, pool};
+    SyncPanel::Needs services{clipboard, text.copy, pool};
     services.play = [](VaultCue) {};
     services.sync = engine.run();
     services.chooseFolder = [&](const QString&) { return SyncPanel::FolderChoice{true, syncDir.path()}; };

@@ -583,7 +583,7 @@ TEST_F(SyncPanelTest, OwnerCheckedActionsWaitTheirTurnAndReportFailures) {
     };
     FailingErase failing;
     failing.data = folderStore.data;
-    SyncPanel::Services services{clipboard, text.copy, pool};
+    SyncPanel::Needs services{clipboard, text.copy, pool};
     services.play = [this](VaultCue cue) { cues.push_back(cue); };
     SyncPanel other(vault, failing, accountStore, services);
     expire();
@@ -692,7 +692,7 @@ namespace {
 TEST_F(SyncPanelTest, FolderChooserAnswersAfterTheSheetMovedOn) {
     auto panel = makePanel();
     open(*panel, SyncProvider::folder);
-    SyncPanel::Services services{clipboard, text.copy, pool};
+    SyncPanel::Needs services{clipboard, text.copy, pool};
     services.play = [this](VaultCue cue) { cues.push_back(cue); };
 
     services.chooseFolder = [&](const QString&) {

@@ -88,8 +88,8 @@ protected:
     }
     void showWithSheets(QSize size) {
         show(size, VaultSheetMakers::standard(vault, sheetKeychain,
-                                              SyncPanelSheetServices{theme, defaults, clipboard, pool, {}, {}, {}, {}},
-                                              ImportGuide::Services{applications, logos, theme, defaults, {}},
+                                              SyncPanelSheetNeeds{theme, defaults, clipboard, pool, {}, {}, {}, {}},
+                                              ImportGuide::Needs{applications, logos, theme, defaults, {}},
                                               &imports));
     }
     // The window's room: inside the window and the screen.

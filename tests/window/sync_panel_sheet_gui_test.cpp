@@ -46,7 +46,7 @@ protected:
     }
 
     SyncPanelSheet& make(QWidget* parent = nullptr) {
-        SyncPanelSheet::Services services{look.theme, look.defaults, *panelClipboard, pool,
+        SyncPanelSheet::Needs services{look.theme, look.defaults, *panelClipboard, pool,
                                           [this](VaultCue cue) { cues.push_back(cue); }, engine.run(),
                                           [this](const QString& prompt) {
                                               prompts << prompt;

@@ -50,11 +50,11 @@ protected:
 
     // Builds the body and shows the window at this size.
     void show(QSize size = QSize(960, 640), VaultSheetMakers sheets = {}) {
-        body = new VaultBody(view, VaultBodyServices{
+        body = new VaultBody(view, VaultBodyNeeds{
                                        .sounds = sounds,
                                        .center = center,
                                        .icons = {},
-                                       .layout = VaultLayoutServices{.estimator = estimator,
+                                       .layout = VaultLayoutNeeds{.estimator = estimator,
                                                                      .idleTimer = nullptr,
                                                                      .imports = &imports,
                                                                      .sheets = std::move(sheets),

@@ -120,8 +120,8 @@ protected:
     static QUuid alphaID() { return alpha().id; }
     static QUuid betaID() { return beta().id; }
 
-    VaultModelServices services(Clipboard& board) {
-        return VaultModelServices{
+    VaultModelNeeds services(Clipboard& board) {
+        return VaultModelNeeds{
             .clipboard = board,
             .scheduler = scheduler,
             .defaults = defaults,

@@ -20,7 +20,7 @@ using Cue = VaultCue::Value;
 class VaultRootTest : public test::VaultModelFixture {
 protected:
     std::unique_ptr<VaultRoot> makeRoot() {
-        WelcomeServices welcome{.defaults = defaults,
+        WelcomeNeeds welcome{.defaults = defaults,
                                 .theme = world.theme,
                                 .scheduler = world.scheduler,
                                 .visit = world.visit,
@@ -35,7 +35,7 @@ protected:
                 return new QWidget(parent);
             },
             [this] { ++languageChanges; },
-            VaultRootServices{welcome, [this](const AudioPreferences& p) { updates.push_back(p); }});
+            VaultRootNeeds{welcome, [this](const AudioPreferences& p) { updates.push_back(p); }});
         root->resize(720, 600);
         return root;
     }

@@ -12,7 +12,7 @@
 #include "vault_model_fixture.h"
 #include "window/door/door_sounds.h"
 #include "window/vault_view.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 #include "window/parts/view_accessibility.h"
 
 #include <QApplication>
@@ -62,8 +62,8 @@ protected:
         sounds.mark();
     }
 
-    VaultViewServices viewServices() {
-        return VaultViewServices{
+    VaultViewNeeds viewServices() {
+        return VaultViewNeeds{
             .defaults = defaults,
             .theme = theme,
             .scheduler = scheduler,
@@ -91,7 +91,7 @@ protected:
     FakeVaultWindow window;
     VaultKeychain keychain = makeKeychain();
     RecordingDoorSounds sounds{clock};
-    VaultViewServices viewKit = viewServices();
+    VaultViewNeeds viewKit = viewServices();
     VaultView view{model, vault, keychain, viewKit};
 };
 

@@ -297,8 +297,8 @@ TEST_F(VaultViewsTest, TheSyncSheetAndTheImportGuideComeAndGoWithTheirFlags) {
     ImportLogos logos;
     show(QSize(960, 640),
          VaultSheetMakers::standard(vault, keychain,
-                                    SyncPanelSheetServices{theme, defaults, clipboard, pool, {}, {}, {}, {}},
-                                    ImportGuide::Services{applications, logos, theme, defaults, {}}, &imports));
+                                    SyncPanelSheetNeeds{theme, defaults, clipboard, pool, {}, {}, {}, {}},
+                                    ImportGuide::Needs{applications, logos, theme, defaults, {}}, &imports));
     open();
     model.toggleReveal(); // nothing chosen: nothing to reveal, but the sync button forgets secrets anyway
     takeCues();
@@ -365,10 +365,10 @@ TEST_F(VaultViewsTest, HeaderBandTitleAndSettingsFollowItsWidth) {
 }
 
 TEST_F(VaultViewsTest, TheBandSlidesDownWhenTheDoorLands) {
-    body = new VaultBody(view, VaultBodyServices{.sounds = sounds,
+    body = new VaultBody(view, VaultBodyNeeds{.sounds = sounds,
                                                  .center = center,
                                                  .icons = {},
-                                                 .layout = VaultLayoutServices{.estimator = estimator,
+                                                 .layout = VaultLayoutNeeds{.estimator = estimator,
                                                                                .idleTimer = nullptr,
                                                                                .imports = nullptr,
                                                                                .sheets = {},

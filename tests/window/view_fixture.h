@@ -5,7 +5,7 @@
 #include "platform/desktop_settings.h"
 #include "support/design_scopes.h"
 #include "vault_model_fixture.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 #include "window/parts/view_accessibility.h"
 
 #include <QAccessible>
@@ -22,8 +22,8 @@ class ViewFixture : public VaultModelFixture {
 protected:
     ViewFixture() { installViewAccessibility(); }
 
-    VaultViewServices viewServices() {
-        return VaultViewServices{
+    VaultViewNeeds viewServices() {
+        return VaultViewNeeds{
             .defaults = defaults,
             .theme = theme,
             .scheduler = scheduler,

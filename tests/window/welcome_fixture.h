@@ -38,8 +38,8 @@ struct WelcomeWorld {
             .openDoor = [this] { ++doorOpenings; },
         };
     }
-    WelcomeServices services() {
-        return WelcomeServices{
+    WelcomeNeeds services() {
+        return WelcomeNeeds{
             .defaults = defaults, .theme = theme, .scheduler = scheduler, .visit = visit, .sound = sound(),
             .languagePicker = {}, .strings = {}};
     }

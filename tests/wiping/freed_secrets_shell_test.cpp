@@ -3,24 +3,9 @@
 // file gives are wiped on every way they end, stored, dropped by a lock or by a newer import.
 #include "freed_blocks.h"
 
-#include "design/preferences.h"
-#include "design/theme.h"
-#include "platform/audio_out.h"
-#include "platform/clipboard.h"
 #include "platform/crypto.h"
-#include "platform/desktop_settings.h"
-#include "platform/user_defaults.h"
-#include "platform/work_pool.h"
-#include "shell/app_delegate.h"
-#include "sound/vault_feedback.h"
-#include "support/fake_vault_window.h"
-#include "support/memory_keychain.h"
+#include "support/delegate_harness.h"
 #include "support/run_task.h"
-#include "support/virtual_time.h"
-#include "sync/sync_connection.h"
-#include "text/copy.h"
-#include "vault/device_owner.h"
-#include "vault/vault_keychain.h"
 #include "vault/vault.h"
 #include "window/model/vault_model.h"
 
@@ -44,35 +29,11 @@ struct ImportCase {
     Ending ending;
 };
 
-class FreedSecretsDelegate : public ::testing::TestWithParam<ImportCase> {
+class FreedSecretsDelegate : public ::testing::TestWithParam<ImportCase>,
+                             protected test::HarnessFolder,
+                             protected test::DelegateHarness {
 protected:
-    FreedSecretsDelegate() {
-        out = std::make_unique<AudioOut>(AudioOut::Target::capture(dir.filePath(QStringLiteral("capture.wav"))),
-                                         VaultFeedback::kVoiceCount, clock, scheduler);
-        feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
-        preferences = std::make_unique<Preferences>(theme, *feedback, defaults);
-        AppParts parts;
-        parts.makeKeychain = [this](VaultWindowFunction) {
-            auto owner = std::make_shared<DeviceOwner>(
-                DeviceOwner::KeychainItems::ownerProtected, fakeWindow.function(), [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; },
-                test::FakeVaultWindowSystem::make(), copy);
-            return std::make_unique<VaultKeychain>(memory, std::move(owner), &SyncConnection::checkStored);
-        };
-        parts.showTray = [] { return true; };
-        parts.chooseFile = [](QWidget*) { return std::optional<QString>(); };
-        parts.openUrl = [](const QUrl&, std::function<void(bool)> done) { done(true); };
-        parts.quitApplication = [] {};
-        parts.isKeyWindow = [](QWidget*) { return true; };
-        app = std::make_unique<AppDelegate>(AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock,
-                                                        scheduler, nullptr, nullptr, nullptr, {}, {}, {}, {}},
-                                            std::move(parts));
-        app->launch();
-    }
-    ~FreedSecretsDelegate() override {
-        app.reset();
-        pool.drain();
-        QGuiApplication::clipboard()->clear();
-    }
+    FreedSecretsDelegate() : DelegateHarness(dir.path()) { launch(standardParts()); }
 
     // An export file whose passwords carry the marker. It is made in one buffer, reserved
     // whole and wiped after, so that no copy of the marker is left in freed memory for the
@@ -96,21 +57,6 @@ protected:
         return path;
     }
 
-    QTemporaryDir dir;
-    test::VirtualClock clock;
-    test::VirtualScheduler scheduler{clock};
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
-    Clipboard board{QGuiApplication::clipboard(), scheduler};
-    DesktopSettings desktop{DesktopSettings::Values{}};
-    Theme theme{desktop};
-    Copy copy{defaults};
-    WorkPool pool{1};
-    std::unique_ptr<AudioOut> out;
-    std::unique_ptr<VaultFeedback> feedback;
-    std::unique_ptr<Preferences> preferences;
-    std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
-    test::FakeVaultWindow fakeWindow;
-    std::unique_ptr<AppDelegate> app;
 };
 
 TEST_P(FreedSecretsDelegate, FileImportWipesTheRowsOnEveryEnding) {

@@ -172,7 +172,7 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                     SyncConnection{kKey, QStringLiteral("device-token"), std::nullopt, {}, QUuid::createUuid()}.encoded();
             }
             Gate engine;
-            SyncPanelSheet::Services services{theme, defaults, clipboard, pool, {}, {}, {}, [](const QUrl&) {}};
+            SyncPanelSheet::Needs services{theme, defaults, clipboard, pool, {}, {}, {}, [](const QUrl&) {}};
             services.sync = [&engine](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination,
                                       std::optional<QUuid>, CancelToken) -> QCoro::Task<SyncResult> {
                 co_await engine.wait();
@@ -232,7 +232,7 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                 co_return BrowserImportOutcome::empty;
             };
             {
-                ImportGuide guide(actions, ImportGuide::Services{applications, logos, theme, defaults, {}});
+                ImportGuide guide(actions, ImportGuide::Needs{applications, logos, theme, defaults, {}});
                 guide.setLayoutDirection(look.direction);
                 guide.show();
                 settle();

@@ -35,7 +35,7 @@ QImage render(const Sheet& sheet, const QString& language, Theme& theme, Landing
     UserDefaults defaults(dir.filePath(QStringLiteral("settings.json")));
     defaults.setValue(QStringLiteral("vaultLanguage"), language);
     WelcomeVisit visit;
-    WelcomeServices services{.defaults = defaults, .theme = theme, .scheduler = time, .visit = visit,
+    WelcomeNeeds services{.defaults = defaults, .theme = theme, .scheduler = time, .visit = visit,
                              .sound = {}, .languagePicker = {}, .strings = {}};
     // As in the window's root: the chosen language and its direction over the whole tree.
     QWidget frame;

@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
         kv::Vault vault(store, owner, std::chrono::seconds(120), clock);
         kv::Clipboard clipboard(QGuiApplication::clipboard(), scheduler);
         kv::VaultModel model(vault, [] { return std::optional<kv::Notice>(); },
-                             kv::VaultModelServices{.clipboard = clipboard,
+                             kv::VaultModelNeeds{.clipboard = clipboard,
                                                     .scheduler = scheduler,
                                                     .defaults = defaults,
                                                     .play = {},
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
                                                     .announcer = nullptr,
                                                     .attachIconCache = {}});
         kv::VaultKeychain keychain(std::make_shared<NoKeychain>(), nullptr, {});
-        kv::VaultViewServices services{.defaults = defaults, .theme = theme, .scheduler = scheduler, .play = {}, .announcer = nullptr, .icons = nullptr, .strings = kv::Strings::defaultBundle()};
+        kv::VaultViewNeeds services{.defaults = defaults, .theme = theme, .scheduler = scheduler, .play = {}, .announcer = nullptr, .icons = nullptr, .strings = kv::Strings::defaultBundle()};
         kv::StrengthEstimator estimator;
         SilentSounds sounds;
         SilentSink sink;
@@ -248,11 +248,11 @@ int main(int argc, char** argv) {
         window.setObjectName(kv::Preferences::vaultWindowID);
         auto* view = new kv::VaultView(model, vault, keychain, services, &window);
         kv::languageEnvironment(&window, defaults);
-        auto* body = new kv::VaultBody(*view, kv::VaultBodyServices{
+        auto* body = new kv::VaultBody(*view, kv::VaultBodyNeeds{
                                                  .sounds = sounds,
                                                  .center = center,
                                                  .icons = {},
-                                                 .layout = kv::VaultLayoutServices{.estimator = estimator, .idleTimer = nullptr, .imports = nullptr, .sheets = {}, .openLink = {}},
+                                                 .layout = kv::VaultLayoutNeeds{.estimator = estimator, .idleTimer = nullptr, .imports = nullptr, .sheets = {}, .openLink = {}},
                                              });
         auto* fill = new QVBoxLayout(&window);
         fill->setContentsMargins(0, 0, 0, 0);

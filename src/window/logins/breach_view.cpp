@@ -48,7 +48,7 @@ int BreachView::kindNumber(const VaultModel::Breach& breach) {
     return 0;
 }
 
-BreachView::BreachView(VaultModel& model, const VaultViewServices& services, VaultModel::PasswordSource password,
+BreachView::BreachView(VaultModel& model, const VaultViewNeeds& services, VaultModel::PasswordSource password,
                        QWidget* parent)
     : QWidget(parent), m_model(model), m_services(services), m_password(std::move(password)),
       m_words(services.defaults, nullptr, services.strings) {

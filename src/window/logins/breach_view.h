@@ -4,7 +4,7 @@
 #include "text/format.h"
 #include "text/copy.h"
 #include "window/model/vault_model.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QWidget>
 
@@ -34,7 +34,7 @@ public:
 
     static constexpr int spacing = 8;
 
-    BreachView(VaultModel& model, const VaultViewServices& services, VaultModel::PasswordSource password,
+    BreachView(VaultModel& model, const VaultViewNeeds& services, VaultModel::PasswordSource password,
                QWidget* parent = nullptr);
 
     // Whether there is a password to check; the button waits for it.
@@ -52,7 +52,7 @@ private:
     void retranslate();
 
     VaultModel& m_model;
-    VaultViewServices m_services;
+    VaultViewNeeds m_services;
     VaultModel::PasswordSource m_password;
     Copy m_words;
     bool m_ready = true;

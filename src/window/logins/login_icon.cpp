@@ -63,7 +63,7 @@ LoginIcon::Choice LoginIcon::choose(const QString& website, const std::optional<
     return {Case::keyMark, std::nullopt};
 }
 
-LoginIcon::LoginIcon(const VaultViewServices& services, double size, QWidget* parent)
+LoginIcon::LoginIcon(const VaultViewNeeds& services, double size, QWidget* parent)
     : QWidget(parent), m_services(services), m_size(size) {
     setFixedSize(int(std::ceil(size)), int(std::ceil(size)));
     ViewAccessibility::hide(this);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icons/website_icon_loader.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -39,7 +39,7 @@ public:
     static Choice choose(const QString& website, const std::optional<QString>& name,
                          const std::optional<QByteArray>& icon, bool allowNetwork, const WebsiteIconPolicy& policy);
 
-    LoginIcon(const VaultViewServices& services, double size, QWidget* parent = nullptr);
+    LoginIcon(const VaultViewNeeds& services, double size, QWidget* parent = nullptr);
 
     void setLogin(const QString& website, const std::optional<QString>& name, const std::optional<QByteArray>& icon,
                   bool allowNetwork);
@@ -59,7 +59,7 @@ protected:
 private:
     WebsiteIconPicture picture() const;
 
-    VaultViewServices m_services;
+    VaultViewNeeds m_services;
     double m_size;
     Choice m_choice;
     QPointer<WebsiteIconLoader> m_loader;

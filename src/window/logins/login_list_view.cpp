@@ -164,7 +164,7 @@ void LoginRowDelegate::prune() {
 }
 
 const QPixmap& LoginRowDelegate::iconPixmap(const LoginSummary& login, double scale, bool dark) const {
-    const VaultViewServices& services = m_view.services();
+    const VaultViewNeeds& services = m_view.services();
     const bool network = m_view.websiteIcons();
     Icon& icon = m_icons[login.id];
     const LoginIcon::Choice choice = LoginIcon::choose(login.website, login.name, login.icon, network,

@@ -20,7 +20,7 @@ StrengthMeter::StrengthMeter(QWidget* parent) : QWidget(parent) {
     ViewAccessibility::hide(this);
 }
 
-StrengthView::StrengthView(const VaultViewServices& services, Score score, std::function<bool()> live, QWidget* parent)
+StrengthView::StrengthView(const VaultViewNeeds& services, Score score, std::function<bool()> live, QWidget* parent)
     : QWidget(parent), m_services(services), m_score(std::move(score)), m_live(std::move(live)),
       m_words(services.defaults, nullptr, services.strings) {
     auto* column = new QVBoxLayout(this);

@@ -2,7 +2,7 @@
 
 #include "design/motion.h"
 #include "text/copy.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -37,7 +37,7 @@ public:
     static constexpr int spacing = 6;
 
     // live: whether a finished score may be shown (always, when empty).
-    StrengthView(const VaultViewServices& services, Score score, std::function<bool()> live = {},
+    StrengthView(const VaultViewNeeds& services, Score score, std::function<bool()> live = {},
                  QWidget* parent = nullptr);
     ~StrengthView() override;
 
@@ -73,7 +73,7 @@ private:
     void setLevel(std::optional<int> level);
     void retranslate();
 
-    VaultViewServices m_services;
+    VaultViewNeeds m_services;
     Score m_score;
     std::function<bool()> m_live;
     Copy m_words;

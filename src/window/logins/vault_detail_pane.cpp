@@ -132,7 +132,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
                                    std::function<void(const QUrl&)> openLink, const LoginSummary& login,
                                    QWidget* parent)
     : QWidget(parent), m_view(view), m_login(login), m_openLink(std::move(openLink)) {
-    const VaultViewServices& services = view.services();
+    const VaultViewNeeds& services = view.services();
     Theme& theme = services.theme;
     VaultModel& model = view.model();
     const Copy& words = view.words();

@@ -36,7 +36,7 @@ void VaultModel::Draft::wipe() {
     crypto::wipe(notes);
 }
 
-VaultModel::VaultModel(Vault& vault, AfterUnlock afterUnlock, VaultModelServices services, QObject* parent)
+VaultModel::VaultModel(Vault& vault, AfterUnlock afterUnlock, VaultModelNeeds services, QObject* parent)
     : QObject(parent), m_vault(vault), m_afterUnlock(std::move(afterUnlock)), m_services(std::move(services)) {
     // The connection ends with the model, so the vault never calls into a model that is gone.
     m_watch = m_vault.subscribeIsUnlocked(this, [this](bool unlocked) { vaultWillChange(unlocked); });

@@ -30,7 +30,7 @@ class Vault;
 
 // What the vault window's model reaches outside the vault; the program makes each once and
 // hands it down.
-struct VaultModelServices {
+struct VaultModelNeeds {
     // Gives the website-icon disk cache its key after an unlock: opens the encrypted icon
     // folder for that key and attaches the result (present or absent) to the icon memory. The
     // key is wiped when the call returns. Left empty, icons stay in memory only.
@@ -113,7 +113,7 @@ public:
     static constexpr std::chrono::milliseconds passwordClipboardLifetime{60'000};
 
     // The vault must outlive the model.
-    VaultModel(Vault& vault, AfterUnlock afterUnlock, VaultModelServices services, QObject* parent = nullptr);
+    VaultModel(Vault& vault, AfterUnlock afterUnlock, VaultModelNeeds services, QObject* parent = nullptr);
     ~VaultModel() override;
 
     Vault& vault() const { return m_vault; }
@@ -218,7 +218,7 @@ private:
 
     Vault& m_vault;
     const AfterUnlock m_afterUnlock;
-    VaultModelServices m_services;
+    VaultModelNeeds m_services;
 
     QString m_query;
     int m_searchRequest = 0;

@@ -10,7 +10,7 @@
 
 namespace kv {
 
-CopyButton::CopyButton(QString spoken, const VaultViewServices& services, Kind kind, QWidget* parent)
+CopyButton::CopyButton(QString spoken, const VaultViewNeeds& services, Kind kind, QWidget* parent)
     : VaultButton(services.theme, QString(), kind, parent), m_words(services.defaults, nullptr, services.strings),
       m_theme(services.theme), m_spoken(std::move(spoken)) {
     ViewAccessibility::setValue(this, QString());

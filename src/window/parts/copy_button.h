@@ -2,7 +2,7 @@
 
 #include "design/vault_button.h"
 #include "text/copy.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 namespace kv {
 
@@ -13,7 +13,7 @@ namespace kv {
 class CopyButton : public VaultButton {
     Q_OBJECT
 public:
-    CopyButton(QString spoken, const VaultViewServices& services, Kind kind = Kind::inline_, QWidget* parent = nullptr);
+    CopyButton(QString spoken, const VaultViewNeeds& services, Kind kind = Kind::inline_, QWidget* parent = nullptr);
 
     bool done() const { return m_done; }
     void setDone(bool done);

@@ -2,7 +2,7 @@
 
 namespace kv {
 
-EyeButton::EyeButton(const VaultViewServices& services, QWidget* parent)
+EyeButton::EyeButton(const VaultViewNeeds& services, QWidget* parent)
     : VaultPressButton(services.theme, QString(), false, parent), m_services(services),
       m_words(services.defaults, nullptr, services.strings) {
     setFixedSize(44, 44);

@@ -2,7 +2,7 @@
 
 #include "design/vault_press_button.h"
 #include "text/copy.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 namespace kv {
 
@@ -12,7 +12,7 @@ namespace kv {
 class EyeButton : public VaultPressButton {
     Q_OBJECT
 public:
-    explicit EyeButton(const VaultViewServices& services, QWidget* parent = nullptr);
+    explicit EyeButton(const VaultViewNeeds& services, QWidget* parent = nullptr);
 
     bool shown() const { return m_shown; }
     void setShown(bool shown);
@@ -25,7 +25,7 @@ public:
 private:
     void rebuild();
 
-    VaultViewServices m_services;
+    VaultViewNeeds m_services;
     Copy m_words;
     bool m_shown = false;
     VaultGlyph* m_glyph = nullptr;

@@ -75,7 +75,7 @@ void LanguageFlag::paint(QPainter& painter, const QRectF& box, const QString& fl
 
 // The picker -------------------------------------------------------------------------------
 
-PasswordLanguagePicker::PasswordLanguagePicker(const VaultViewServices& services, Kind kind, QWidget* parent)
+PasswordLanguagePicker::PasswordLanguagePicker(const VaultViewNeeds& services, Kind kind, QWidget* parent)
     : VaultButton(services.theme, QString(), kind, parent), m_services(services) {
     setObjectName(QStringLiteral("language-picker"));
     connect(this, &QAbstractButton::clicked, this, &PasswordLanguagePicker::open);
@@ -280,7 +280,7 @@ LanguageSheet::LanguageSheet(PasswordLanguagePicker& picker, QWidget* parent)
     setWindowModality(Qt::WindowModal);
     setMinimumSize(330, 330);
     resize(410, 510);
-    const VaultViewServices& services = picker.services();
+    const VaultViewNeeds& services = picker.services();
     languageEnvironment(this, services.defaults);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);

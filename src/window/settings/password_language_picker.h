@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/vault_button.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -24,7 +24,7 @@ class VaultField;
 class PasswordLanguagePicker : public VaultButton {
     Q_OBJECT
 public:
-    explicit PasswordLanguagePicker(const VaultViewServices& services, Kind kind = Kind::secondary,
+    explicit PasswordLanguagePicker(const VaultViewNeeds& services, Kind kind = Kind::secondary,
                                     QWidget* parent = nullptr);
     ~PasswordLanguagePicker() override;
 
@@ -50,7 +50,7 @@ public:
     // The symbol's side in the label.
     static constexpr double chevronSide = 10;
 
-    const VaultViewServices& services() const { return m_services; }
+    const VaultViewNeeds& services() const { return m_services; }
 
 protected:
     QSizeF labelSize() const override;
@@ -62,7 +62,7 @@ private:
     void refreshLabel();
     QString words(const char* key) const;
 
-    VaultViewServices m_services;
+    VaultViewNeeds m_services;
     QPointer<LanguageSheet> m_sheet;
 };
 

@@ -110,7 +110,7 @@ int PreferencesBar::panelMaximumHeight(std::optional<int> screenVisibleHeight) {
     return std::max(260, *screenVisibleHeight - 100);
 }
 
-PreferencesBar::PreferencesBar(bool iconOnly, const VaultViewServices& services, Preferences& center,
+PreferencesBar::PreferencesBar(bool iconOnly, const VaultViewNeeds& services, Preferences& center,
                                      QWidget* parent)
     : VaultButton(services.theme, QString(), Kind::onHeader, parent), m_iconOnly(iconOnly), m_services(services),
       m_words(services.defaults, nullptr, services.strings),
@@ -226,7 +226,7 @@ QString SettingsPanel::storedRelay() const {
 }
 
 void SettingsPanel::build() {
-    const VaultViewServices& services = m_bar.services();
+    const VaultViewNeeds& services = m_bar.services();
     Theme& theme = services.theme;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -398,7 +398,7 @@ void SettingsPanel::refreshSave() {
 }
 
 void SettingsPanel::saveRelay() {
-    const VaultViewServices& services = m_bar.services();
+    const VaultViewNeeds& services = m_bar.services();
     const QString typed = m_relay->lineEdit()->text();
     QString origin;
     try {

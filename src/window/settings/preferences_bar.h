@@ -5,7 +5,7 @@
 #include "design/vault_appearance.h"
 #include "text/copy.h"
 #include "window/settings/relay_url.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -35,7 +35,7 @@ class VaultToggle;
 class PreferencesBar : public VaultButton {
     Q_OBJECT
 public:
-    PreferencesBar(bool iconOnly, const VaultViewServices& services, Preferences& center,
+    PreferencesBar(bool iconOnly, const VaultViewNeeds& services, Preferences& center,
                       QWidget* parent = nullptr);
     ~PreferencesBar() override;
 
@@ -51,7 +51,7 @@ public:
     static constexpr int panelMaximumWidth = 430;
     static int panelMaximumHeight(std::optional<int> screenVisibleHeight);
 
-    const VaultViewServices& services() const { return m_services; }
+    const VaultViewNeeds& services() const { return m_services; }
 
 public slots:
     // The button's action: the cue, then open or close.
@@ -69,7 +69,7 @@ private:
     void retranslate();
 
     bool m_iconOnly;
-    VaultViewServices m_services;
+    VaultViewNeeds m_services;
     Copy m_words;
     VaultAppearance m_appearance;
     // Held as a plain widget: the pointer is read while the panel is being torn down.

@@ -199,7 +199,7 @@ std::optional<QByteArray> DraftSheet::pictureFrom(const QString& path, const Pic
 // The sheet ----------------------------------------------------------------------------------
 
 DraftSheet::DraftSheet(VaultModel& model, AutoLock* idleTimer, StrengthEstimator& estimator,
-                       const VaultViewServices& services, QWidget* parent)
+                       const VaultViewNeeds& services, QWidget* parent)
     : QDialog(parent), m_model(model), m_idleTimer(idleTimer), m_estimator(estimator), m_services(services),
       m_words(services.defaults, nullptr, services.strings) {
     setObjectName(QStringLiteral("draft-sheet"));

@@ -3,7 +3,7 @@
 #include "design/motion.h"
 #include "text/copy.h"
 #include "window/model/vault_model.h"
-#include "window/model/vault_view_services.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -54,7 +54,7 @@ public:
     // idleTimer may be null (no auto-lock: no reminder, no activity). The model's draft must be
     // set; the sheet edits that draft.
     DraftSheet(VaultModel& model, AutoLock* idleTimer, StrengthEstimator& estimator,
-               const VaultViewServices& services, QWidget* parent = nullptr);
+               const VaultViewNeeds& services, QWidget* parent = nullptr);
     ~DraftSheet() override;
 
     // Sizes, in points: the vault window's content width held to 320...620 (620 without a
@@ -139,7 +139,7 @@ private:
     VaultModel& m_model;
     QPointer<AutoLock> m_idleTimer;
     StrengthEstimator& m_estimator;
-    VaultViewServices m_services;
+    VaultViewNeeds m_services;
     Copy m_words;
     QUuid m_draftID;
     bool m_adding = true;

@@ -106,7 +106,7 @@ ImportGuide::Actions ImportGuide::Actions::forCommands(ImportCommands* commands,
     return actions;
 }
 
-ImportGuide::ImportGuide(Actions actions, Services services, QWidget* parent)
+ImportGuide::ImportGuide(Actions actions, Needs services, QWidget* parent)
     : QDialog(parent), m_actions(std::move(actions)), m_services(std::move(services)), m_words(m_services.defaults, this) {
     setObjectName(QStringLiteral("import-guide"));
     setWindowModality(Qt::WindowModal);

@@ -53,7 +53,7 @@ public:
     };
 
     // What the guide reaches outside itself; the program makes each once and hands it down.
-    struct Services {
+    struct Needs {
         DesktopApplications& applications;
         ImportLogos& logos;
         const Theme& theme;
@@ -63,7 +63,7 @@ public:
         std::function<void(VaultCue)> play;
     };
 
-    ImportGuide(Actions actions, Services services, QWidget* parent = nullptr);
+    ImportGuide(Actions actions, Needs services, QWidget* parent = nullptr);
     ~ImportGuide() override;
 
     static constexpr int sheetWidth = 640;
@@ -117,7 +117,7 @@ private:
     static void retire(QWidget* part);
 
     Actions m_actions;
-    Services m_services;
+    Needs m_services;
     Copy m_words;
 
     QList<ImportSource> m_sources;

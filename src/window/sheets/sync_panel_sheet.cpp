@@ -49,9 +49,9 @@ QVBoxLayout* panelColumn(QWidget* panel) {
     return column;
 }
 
-SyncPanel::Services panelServices(const SyncPanelSheetServices& services, const Copy& copy,
+SyncPanel::Needs panelServices(const SyncPanelSheetNeeds& services, const Copy& copy,
                                      SyncPanel::FolderChooser chooser) {
-    return SyncPanel::Services{services.clipboard,
+    return SyncPanel::Needs{services.clipboard,
                                   copy,
                                   services.pool,
                                   services.play ? services.play : std::function<void(VaultCue)>([](VaultCue) {}),
@@ -61,14 +61,14 @@ SyncPanel::Services panelServices(const SyncPanelSheetServices& services, const 
 
 } // namespace
 
-SyncPanelSheet::SyncPanelSheet(Vault& vault, VaultKeychain keychain, Services services, QWidget* parent)
+SyncPanelSheet::SyncPanelSheet(Vault& vault, VaultKeychain keychain, Needs services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, this) {
     m_panel = std::make_unique<SyncPanel>(vault, std::move(keychain), panelServices(m_services, m_words, ownFolderChooser()));
     build();
 }
 
 SyncPanelSheet::SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
-                               Services services, QWidget* parent)
+                               Needs services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, this) {
     m_panel = std::make_unique<SyncPanel>(vault, folderStore, accountStore,
                                              panelServices(m_services, m_words, ownFolderChooser()));

@@ -32,7 +32,7 @@ class VaultContentButton;
 class VaultField;
 
 // What the sync sheet reaches outside itself; the program makes each once and hands it down.
-struct SyncPanelSheetServices {
+struct SyncPanelSheetNeeds {
     const Theme& theme;
     // "vaultLanguage" is read here.
     UserDefaults& defaults;
@@ -57,12 +57,12 @@ struct SyncPanelSheetServices {
 class SyncPanelSheet : public QDialog {
     Q_OBJECT
 public:
-    using Services = SyncPanelSheetServices;
+    using Needs = SyncPanelSheetNeeds;
 
     // The program's form: the vault and the keyring wrapper's items `folder` and `account`.
-    SyncPanelSheet(Vault& vault, VaultKeychain keychain, Services services, QWidget* parent = nullptr);
+    SyncPanelSheet(Vault& vault, VaultKeychain keychain, Needs services, QWidget* parent = nullptr);
     // Over two given connection stores; they must outlive the sheet.
-    SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore, Services services,
+    SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore, Needs services,
                    QWidget* parent = nullptr);
     ~SyncPanelSheet() override;
 
@@ -101,7 +101,7 @@ private:
     void dismiss();
     SyncPanel::FolderChooser ownFolderChooser();
 
-    Services m_services;
+    Needs m_services;
     Copy m_words;
     std::unique_ptr<SyncPanel> m_panel;
     bool m_dismissing = false;

@@ -232,7 +232,7 @@ private:
 };
 
 PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFinish, Content content,
-                                         WelcomeServices services, QWidget* parent)
+                                         WelcomeNeeds services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_onFinish(std::move(onFinish)),
       m_makeContent(std::move(content)) {
     const int n = std::min(3, std::max(1, pages));

@@ -41,7 +41,7 @@ struct WelcomeSound {
 };
 
 // What the gate reaches outside itself; the program makes each once and hands them down.
-struct WelcomeServices {
+struct WelcomeNeeds {
     // "passwordWelcomeCompleted.v1", "vaultLanguage", "vaultMusic", "vaultEffects".
     UserDefaults& defaults;
     Theme& theme;
@@ -77,7 +77,7 @@ public:
     static const Page pageTable[3];
 
     // pages is clamped to 1...3. The content is built when the owner enters.
-    PasswordWelcomeGate(int pages, std::function<void()> onFinish, Content content, WelcomeServices services,
+    PasswordWelcomeGate(int pages, std::function<void()> onFinish, Content content, WelcomeNeeds services,
                         QWidget* parent = nullptr);
     ~PasswordWelcomeGate() override;
 
@@ -143,7 +143,7 @@ private:
     void completionMoved();
     void placeContent();
 
-    WelcomeServices m_services;
+    WelcomeNeeds m_services;
     std::function<void()> m_onFinish;
     Content m_makeContent;
     QStringList m_titles;

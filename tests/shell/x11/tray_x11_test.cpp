@@ -63,7 +63,7 @@ protected:
     void makeTrayAndPanel() {
         tray = std::make_unique<TrayHost>(QDBusConnection::sessionBus(), desktop);
         controller = std::make_unique<StatusMenuController>(
-            StatusMenuController::Services{vault, feedback, theme, defaults, nullptr, Clock::system(), Scheduler::system()},
+            StatusMenuController::Needs{vault, feedback, theme, defaults, nullptr, Clock::system(), Scheduler::system()},
             [this] { return tray->iconGeometry(); },
             [](QUuid) -> QCoro::Task<std::optional<Notice>> { co_return std::nullopt; }, [](StatusMenuAction) {},
             [](const Notice&) {});

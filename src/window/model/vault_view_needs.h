@@ -17,7 +17,7 @@ class WebsiteIconSource;
 
 // Where a login's picture comes from: the process's icon tile memory and icon store, and the
 // fetch policy that turns a website into a host.
-struct LoginIconServices {
+struct LoginIconNeeds {
     WebsiteIconMemo& memo;
     WebsiteIconSource& source;
     const WebsiteIconPolicy& policy;
@@ -25,7 +25,7 @@ struct LoginIconServices {
 
 // What the vault window's views reach outside themselves; the program makes each once and
 // hands them down.
-struct VaultViewServices {
+struct VaultViewNeeds {
     // Settings ("vaultLanguage", "vaultAppearance", "vaultEffects", "relayOrigin", ...).
     UserDefaults& defaults;
     // The look: scheme, contrast and reduce motion; the appearance choice is applied here.
@@ -37,7 +37,7 @@ struct VaultViewServices {
     // Speaks short warnings to a screen reader; none speaks nothing.
     Announcer* announcer = nullptr;
     // Website icons; without them login pictures show their lettered tiles only.
-    const LoginIconServices* icons = nullptr;
+    const LoginIconNeeds* icons = nullptr;
     // Where the compiled string tables are.
     QString strings = Strings::defaultBundle();
 };
