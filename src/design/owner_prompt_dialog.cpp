@@ -1,10 +1,10 @@
 #include "design/owner_prompt_dialog.h"
 
 #include "design/vault_button.h"
-#include "design/window_components.h"
 #include "design/sheet_placement.h"
 #include "design/theme.h"
 #include "design/vault_field.h"
+#include "design/vault_fingerprint.h"
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
 #include "design/vault_type.h"

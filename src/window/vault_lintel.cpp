@@ -1,10 +1,11 @@
 #include "window/vault_lintel.h"
 
-#include "design/window_components.h"
+#include "design/header_band.h"
 #include "design/motion.h"
 #include "design/password_mark.h"
 #include "design/text_line.h"
 #include "design/theme.h"
+#include "design/vault_fingerprint.h"
 #include "design/vault_finish.h"
 #include "design/vault_palette.h"
 #include "design/vault_type.h"

@@ -1,7 +1,7 @@
 #include "window/vault_unlocked_layout.h"
 
+#include "design/rule.h"
 #include "design/vault_button.h"
-#include "design/window_components.h"
 #include "design/motion.h"
 #include "design/sheet_placement.h"
 #include "design/theme.h"

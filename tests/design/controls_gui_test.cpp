@@ -1,4 +1,8 @@
 // Controls, buttons, the mark and icon tile, window components and the audio rules.
+#include "design/header_band.h"
+#include "design/key_tile.h"
+#include "design/pane_arrival.h"
+#include "design/rule.h"
 #include "platform/desktop_settings.h"
 #include "sound/sound_services.h"
 #include "sound/vault_feedback.h"
@@ -7,7 +11,6 @@
 #include "design/art_response.h"
 #include "design/preferences.h"
 #include "design/vault_button.h"
-#include "design/window_components.h"
 #include "design/password_icon_tile.h"
 #include "design/password_mark.h"
 #include "design/symbols.h"

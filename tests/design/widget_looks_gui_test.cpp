@@ -1,10 +1,11 @@
 // The real widgets' looks, probed in their pixels: shadows outside the face, focus rings clear
 // of content, wrapped chooser texts inside the rim, right-to-left mirroring, disabled looks and
 // the contrast of the off switch and the field placeholder.
+#include "design/app_icon.h"
+#include "design/key_tile.h"
 #include "platform/desktop_settings.h"
 #include "design/lit_panel.h"
 #include "design/vault_button.h"
-#include "design/window_components.h"
 #include "design/password_icon_tile.h"
 #include "design/theme.h"
 #include "design/vault_choices.h"

@@ -3,8 +3,8 @@
 // narrow layouts, the secret field, and the real strength estimator behind the meter.
 #include "view_fixture.h"
 
+#include "design/header_band.h"
 #include "design/vault_button.h"
-#include "design/window_components.h"
 #include "support/print_fixture.h"
 #include "vault/auto_lock.h"
 #include "vault/strength_estimator.h"

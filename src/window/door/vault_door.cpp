@@ -1,7 +1,7 @@
 #include "window/door/vault_door.h"
 
+#include "design/app_icon.h"
 #include "design/vault_button.h"
-#include "design/window_components.h"
 #include "design/motion.h"
 #include "design/password_icon_tile.h"
 #include "design/symbols.h"

@@ -1,8 +1,8 @@
 #include "window/logins/vault_detail_pane.h"
 
 #include "design/lit_panel.h"
+#include "design/rule.h"
 #include "design/vault_button.h"
-#include "design/window_components.h"
 #include "design/text_runs.h"
 #include "design/theme.h"
 #include "design/vault_palette.h"

@@ -2,9 +2,11 @@
 
 #include "window/sheets/sheet_parts.h"
 
+#include "design/header_band.h"
 #include "design/language_environment.h"
+#include "design/pane_arrival.h"
 #include "design/preferences.h"
-#include "design/window_components.h"
+#include "design/rule.h"
 #include "design/symbols.h"
 #include "design/theme.h"
 #include "design/vault_choices.h"

@@ -1,10 +1,12 @@
 #include "window/sheets/draft_sheet.h"
 
+#include "design/bar_light.h"
+#include "design/header_band.h"
 #include "design/language_environment.h"
 #include "design/preferences.h"
 #include "design/file_chooser.h"
+#include "design/rule.h"
 #include "design/vault_button.h"
-#include "design/window_components.h"
 #include "design/symbols.h"
 #include "design/theme.h"
 #include "design/vault_field.h"

@@ -1,8 +1,9 @@
 #include "window/sheets/import_guide.h"
 
+#include "design/header_band.h"
 #include "design/lit_panel.h"
+#include "design/rule.h"
 #include "design/vault_button.h"
-#include "design/window_components.h"
 #include "design/symbols.h"
 #include "design/theme.h"
 #include "design/vault_pointer.h"

@@ -1,6 +1,6 @@
 #include "window/sheets/sheet_parts.h"
 
-#include "design/window_components.h"
+#include "design/bar_light.h"
 #include "design/symbols.h"
 #include "design/text_line.h"
 #include "design/vault_finish.h"

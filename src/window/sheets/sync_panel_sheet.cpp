@@ -1,9 +1,10 @@
 #include "window/sheets/sync_panel_sheet.h"
 
 #include "design/file_chooser.h"
+#include "design/header_band.h"
 #include "design/preferences.h"
+#include "design/rule.h"
 #include "design/vault_button.h"
-#include "design/window_components.h"
 #include "design/sheet_placement.h"
 #include "design/theme.h"
 #include "design/vault_choices.h"

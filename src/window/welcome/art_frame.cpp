@@ -1,10 +1,11 @@
 #include "window/welcome/art_frame.h"
 
+#include "design/app_icon.h"
 #include "design/art_response.h"
-#include "design/window_components.h"
 #include "design/password_icon_tile.h"
 #include "design/password_mark.h"
 #include "design/theme.h"
+#include "design/vault_fingerprint.h"
 #include "window/parts/view_accessibility.h"
 
 #include <QPainter>
