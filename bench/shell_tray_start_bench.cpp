@@ -9,6 +9,8 @@
 //
 // The program is the one built next to this benchmark; --program=<path> or KV_PROGRAM picks
 // another.
+#include "support/private_desktop.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -17,7 +19,6 @@
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/prctl.h>
@@ -87,10 +89,9 @@ public:
     }
 };
 
-// A child that dies with this process; its standard output and error go to `log`. `keepFd`
-// stays open in the child (for -displayfd / --print-address).
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log,
-            int keepFd = -1) {
+// A child that dies with this process, in a process group of its own; its standard output and
+// error go to `log`.
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log) {
     std::vector<char*> args, envp;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -107,35 +108,9 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
         dup2(out, 1);
         dup2(out, 2);
     }
-    for (int fd = 3; fd < 1024; ++fd)
-        if (fd != keepFd) close(fd);
+    for (int fd = 3; fd < 1024; ++fd) close(fd);
     execvpe(args[0], args.data(), envp.data());
     _exit(127);
-}
-
-// Reads one line from fd (up to 20 s).
-std::string readLine(int fd) {
-    std::string line;
-    QElapsedTimer timer;
-    timer.start();
-    char c;
-    while (timer.elapsed() < 20000) {
-        const ssize_t n = read(fd, &c, 1);
-        if (n <= 0 || c == '\n') break;
-        line += c;
-    }
-    return line;
-}
-
-void stop(pid_t pid) {
-    if (pid <= 0) return;
-    kill(-pid, SIGTERM);
-    for (int i = 0; i < 500; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        QThread::msleep(10);
-    }
-    kill(-pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
 }
 
 std::string g_program;
@@ -143,10 +118,7 @@ std::string g_program;
 // The private desktop: folders, X server, session bus, watcher.
 struct Desktop {
     std::string root;
-    std::string display;
-    std::string bus;
-    pid_t xvfb = -1;
-    pid_t daemon = -1;
+    std::unique_ptr<kv::test::PrivateDesktop> servers;
     Watcher watcher;
     std::optional<QDBusConnection> connection;
     std::string error;
@@ -160,27 +132,14 @@ struct Desktop {
         root = folder;
         for (const char* sub : {"home", "config", "data", "cache", "state", "run", "bus"})
             mkdir((root + "/" + sub).c_str(), 0700);
-        const std::vector<std::string> base{"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")};
 
-        int x[2];
-        if (pipe(x) != 0) {
-            error = "no pipe";
-            return;
-        }
-        xvfb = spawn({"Xvfb", "-displayfd", std::to_string(x[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                      "-noreset"},
-                     base, root + "/xvfb.log", x[1]);
-        close(x[1]);
-        const std::string number = readLine(x[0]);
-        close(x[0]);
-        if (number.empty()) {
-            error = "Xvfb did not start";
-            return;
-        }
-        display = ":" + number;
-
-        const std::string config = root + "/bus.conf";
-        FILE* f = fopen(config.c_str(), "w");
+        kv::test::PrivateDesktop::Options options;
+        options.screen = "1280x800x24";
+        options.sessionBus = true;
+        options.busConfig = root + "/bus.conf";
+        options.log = root + "/servers.log";
+        options.environment = {"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")};
+        FILE* f = fopen(options.busConfig.c_str(), "w");
         if (!f) {
             error = "no bus configuration";
             return;
@@ -193,21 +152,13 @@ struct Desktop {
                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/><allow user=\"*\"/></policy></busconfig>\n",
                 root.c_str());
         fclose(f);
-        int b[2];
-        if (pipe(b) != 0) {
-            error = "no pipe";
+        servers = std::make_unique<kv::test::PrivateDesktop>(options);
+        if (!servers->error().empty()) {
+            error = servers->error();
             return;
         }
-        daemon = spawn({"dbus-daemon", "--config-file=" + config, "--print-address=" + std::to_string(b[1]), "--nofork"},
-                       base, root + "/bus.log", b[1]);
-        close(b[1]);
-        bus = readLine(b[0]);
-        close(b[0]);
-        if (bus.empty()) {
-            error = "dbus-daemon printed no address";
-            return;
-        }
-        connection = QDBusConnection::connectToBus(QString::fromStdString(bus), QStringLiteral("kv-bench-watcher"));
+        connection = QDBusConnection::connectToBus(QString::fromStdString(servers->busAddress()),
+                                                   QStringLiteral("kv-bench-watcher"));
         if (!connection->isConnected() || !connection->registerVirtualObject(watcherPath, &watcher) ||
             !connection->registerService(watcherService)) {
             error = "the watcher could not register";
@@ -220,8 +171,7 @@ struct Desktop {
             connection->unregisterObject(watcherPath);
             QDBusConnection::disconnectFromBus(QStringLiteral("kv-bench-watcher"));
         }
-        stop(daemon);
-        stop(xvfb);
+        servers.reset();
         if (!root.empty()) QDir(QString::fromStdString(root)).removeRecursively();
     }
 
@@ -235,8 +185,8 @@ struct Desktop {
                 "XDG_STATE_HOME=" + root + "/state",
                 "XDG_RUNTIME_DIR=" + root + "/run",
                 "TMPDIR=" + root,
-                "DISPLAY=" + display,
-                "DBUS_SESSION_BUS_ADDRESS=" + bus,
+                "DISPLAY=" + servers->display(),
+                "DBUS_SESSION_BUS_ADDRESS=" + servers->busAddress(),
                 "QT_QPA_PLATFORM=xcb"};
     }
 

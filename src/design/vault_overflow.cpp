@@ -86,12 +86,6 @@ void VaultOverflow::update() {
     }
 }
 
-int VaultOverflow::shownLayers() const {
-    int shown = 0;
-    for (const QPointer<Layer>& layer : m_layers) shown += layer && layer->isVisible();
-    return shown;
-}
-
 namespace {
 bool isViewport(const QWidget* widget) {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());

@@ -56,9 +56,6 @@ public:
     // and when its theme changes; the layers follow the widget and its ancestors on their own).
     void sync();
 
-    // The layers shown now (for tests).
-    int shownLayers() const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -24,11 +24,6 @@ void AudioMixer::setVoicesRunning(bool running) {
     m_voicesRunning = running;
 }
 
-bool AudioMixer::voicesRunning() const {
-    std::lock_guard lock(m_mutex);
-    return m_voicesRunning;
-}
-
 void AudioMixer::clearVoices() {
     std::lock_guard lock(m_mutex);
     for (auto& v : m_voices) {

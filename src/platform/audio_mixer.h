@@ -37,7 +37,6 @@ public:
     void queue(int voice, PcmBuffer buffer);
     qsizetype queuedBuffers(int voice) const;
     void setVoicesRunning(bool running);
-    bool voicesRunning() const;
     void clearVoices();
 
     // The mixer keeps clips weakly: a clip whose owner lets go falls silent.

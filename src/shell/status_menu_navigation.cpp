@@ -13,11 +13,7 @@ void StatusMenuNavigation::select(std::optional<StatusMenuAction> action, bool f
     }
 }
 
-void StatusMenuNavigation::setTyping(bool typing) {
-    if (m_typing == typing) return;
-    m_typing = typing;
-    emit typingChanged(typing);
-}
+void StatusMenuNavigation::setTyping(bool typing) { m_typing = typing; }
 
 void StatusMenuNavigation::requestSearch() {
     ++m_searchRequest;

@@ -32,7 +32,6 @@ public:
 signals:
     void fromKeyboardChanged(bool fromKeyboard);
     void selectionChanged(std::optional<kv::StatusMenuAction> selection);
-    void typingChanged(bool typing);
     void searchRequested(int request);
 
 private:

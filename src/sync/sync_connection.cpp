@@ -60,10 +60,6 @@ int folderProblem(const QString& path) {
 
 } // namespace
 
-QString SyncConnection::itemAccount(SyncProvider provider) {
-    return provider == SyncProvider::folder ? QStringLiteral("folder") : QStringLiteral("account");
-}
-
 QByteArray SyncConnection::encoded() const {
     const std::optional<QString> bookmarkText =
         bookmark ? std::optional<QString>(QString::fromLatin1(encoding::base64Encode(*bookmark))) : std::nullopt;

@@ -26,9 +26,6 @@ struct SyncConnection {
 
     bool operator==(const SyncConnection&) const = default;
 
-    // The keyring accounts of the two connection items.
-    static QString itemAccount(SyncProvider provider);
-
     // No data gives nothing. Store errors pass on; a record that is not this JSON throws
     // SyncJson::DecodingError.
     static std::optional<SyncConnection> load(SecretStore& store);

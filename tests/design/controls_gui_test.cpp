@@ -21,6 +21,7 @@
 #include "support/design_scopes.h"
 #include "support/run_task.h"
 #include "support/virtual_time.h"
+#include "support/widget_pixels.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -36,6 +37,8 @@
 #include <gtest/gtest.h>
 
 using namespace kv;
+using test::maxAlpha;
+using test::render;
 
 namespace {
 
@@ -53,22 +56,6 @@ protected:
     const test::ApplicationThemeScope themeScope{theme};
     const test::MotionTimeScope motion{clock, scheduler};
 };
-
-QImage render(QWidget& widget, double scale) {
-    QImage image((QSizeF(widget.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-int maxAlpha(const QImage& image) {
-    int most = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) most = std::max(most, qAlpha(image.pixel(x, y)));
-    }
-    return most;
-}
 
 } // namespace
 

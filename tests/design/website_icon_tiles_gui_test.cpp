@@ -2,32 +2,17 @@
 #include "design/icons/website_brand_tiles.h"
 #include "design/icons/website_icon.h"
 #include "design/icons/website_icon_art_compose.h"
+#include "support/test_images.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace kv;
+using test::blank;
+using test::fill;
+using test::ring;
 
 namespace {
-
-QImage blank(int w, int h) {
-    QImage image(w, h, QImage::Format_RGBA8888);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void fill(QImage& image, const QRect& rect, const QColor& colour) {
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) image.setPixelColor(x, y, colour);
-    }
-}
-
-QImage ring(const QRect& box, int thickness, const QColor& colour) {
-    QImage image = blank(96, 96);
-    fill(image, box, colour);
-    fill(image, box.adjusted(thickness, thickness, -thickness, -thickness), Qt::transparent);
-    return image;
-}
 
 ::testing::AssertionResult near(const QColor& got, const QColor& expected, int tolerance = 3) {
     if (std::abs(got.red() - expected.red()) <= tolerance && std::abs(got.green() - expected.green()) <= tolerance &&
@@ -70,18 +55,18 @@ TEST(WebsiteIconTilesTest, ComposedTilesPlaceAndColourTheIcon) {
         {"off-centre plate is centred", corner, {{{128, 60}, Qt::red}, {{128, 196}, Qt::blue}, {{5, 5}, Qt::red}}},
         // Outline box 64 of 96 at span 0.6: 153.6 pixels from 51.2, bars 9.6 pixels thick.
         {"black outline on white",
-         ring(QRect(16, 16, 64, 64), 4, Qt::black),
+         ring(96, QRect(16, 16, 64, 64), 4, Qt::black),
          {{{5, 5}, Qt::white}, {{128, 56}, Qt::black}, {{56, 128}, Qt::black}, {{128, 128}, Qt::white}}},
         {"blue outline turns white on blue",
-         ring(QRect(16, 16, 64, 64), 4, Qt::blue),
+         ring(96, QRect(16, 16, 64, 64), 4, Qt::blue),
          {{{5, 5}, Qt::blue}, {{128, 56}, Qt::white}, {{128, 128}, Qt::blue}}},
         {"yellow outline turns grey 0.1 on yellow",
-         ring(QRect(16, 16, 64, 64), 4, Qt::yellow),
+         ring(96, QRect(16, 16, 64, 64), 4, Qt::yellow),
          {{{5, 5}, Qt::yellow}, {{128, 56}, rgbF(0.1, 0.1, 0.1)}, {{128, 128}, Qt::yellow}}},
         // A 32-pixel outline in the image's corner: span 96 × (32 / 96) / 60 = 0.5333, so 136.5
         // pixels centred (59.7 to 196.3) with bars 17 pixels thick.
         {"small mark in a corner is centred",
-         ring(QRect(0, 0, 32, 32), 4, Qt::black),
+         ring(96, QRect(0, 0, 32, 32), 4, Qt::black),
          {{{128, 40}, Qt::white}, {{128, 68}, Qt::black}, {{128, 188}, Qt::black}, {{68, 128}, Qt::black},
           {{128, 128}, Qt::white}, {{215, 128}, Qt::white}}},
     };

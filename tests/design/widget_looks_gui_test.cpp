@@ -16,6 +16,7 @@
 #include "design/vault_press_button.h"
 #include "design/vault_toggle.h"
 #include "support/virtual_time.h"
+#include "support/widget_pixels.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,6 +31,8 @@
 #include <functional>
 
 using namespace kv;
+using test::maxAlpha;
+using test::render;
 
 namespace {
 
@@ -47,22 +50,6 @@ QColor over(const QColor& top, const QColor& ground) {
     const double a = top.alphaF();
     return QColor::fromRgbF(float(top.redF() * a + ground.redF() * (1 - a)), float(top.greenF() * a + ground.greenF() * (1 - a)),
                             float(top.blueF() * a + ground.blueF() * (1 - a)));
-}
-
-QImage render(QWidget& widget, double scale) {
-    QImage image((QSizeF(widget.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-int maxAlpha(const QImage& image) {
-    int most = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) most = std::max(most, qAlpha(image.pixel(x, y)));
-    }
-    return most;
 }
 
 int distance(QRgb a, QRgb b) {

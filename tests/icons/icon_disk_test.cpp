@@ -1,6 +1,8 @@
 #include "icons/icon_disk.h"
 
 #include "platform/crypto.h"
+#include "support/file_mode.h"
+#include "support/test_files.h"
 #include "support/virtual_time.h"
 
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <sys/stat.h>
 
 using namespace kv;
+using test::modeOf;
+using test::writeFile;
 
 namespace {
 
@@ -28,24 +32,12 @@ QByteArray sealFor(const QByteArray& key, const QString& iconKey, const QByteArr
     return crypto::aesGcmSeal(key, QByteArray(12, '\x07'), plaintext, iconKey.toUtf8());
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 void setModified(const QString& path, const QDateTime& when) {
     const qint64 ms = when.toMSecsSinceEpoch();
     struct timespec times[2];
     times[0].tv_sec = times[1].tv_sec = time_t(ms / 1000);
     times[0].tv_nsec = times[1].tv_nsec = long(ms % 1000) * 1'000'000;
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-}
-
-int mode(const QString& path) {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return -1;
-    return int(info.st_mode & 07777);
 }
 
 class IconDiskTest : public ::testing::Test {
@@ -73,16 +65,16 @@ TEST_F(IconDiskTest, RefusesKeysThatAreNot32Bytes) {
 TEST_F(IconDiskTest, WritesSealedOwnerOnlyFilesAndReadsThemBack) {
     const auto hooks = disk.open(key);
     ASSERT_TRUE(hooks);
-    EXPECT_EQ(mode(folder), 0700);
-    EXPECT_EQ(mode(temp.path() + "/cache/Kestravond"), 0700);
-    EXPECT_EQ(mode(temp.path() + "/cache"), 0700);
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(temp.path() + "/cache/Kestravond"), 0700u);
+    EXPECT_EQ(modeOf(temp.path() + "/cache"), 0700u);
 
     const QByteArray icon = "\x89PNG pretend icon bytes";
     hooks->write("bank.example", icon);
     EXPECT_EQ(hooks->read("bank.example"), icon);
     EXPECT_FALSE(hooks->read("other.example"));
     EXPECT_EQ(files(), QStringList{nameFor(key, "bank.example")});
-    EXPECT_EQ(mode(fileFor("bank.example")), 0600);
+    EXPECT_EQ(modeOf(fileFor("bank.example")), 0600u);
 
     // The file is nonce, ciphertext and tag under the icon key with the key text as associated data.
     QFile file(fileFor("bank.example"));
@@ -209,7 +201,7 @@ TEST_F(IconDiskTest, EraseRemovesTheFolderAndOpenMakesItAgain) {
 
     const auto reopened = disk.open(key);
     ASSERT_TRUE(reopened);
-    EXPECT_EQ(mode(folder), 0700);
+    EXPECT_EQ(modeOf(folder), 0700u);
     reopened->write("bank.example", "icon");
     EXPECT_EQ(reopened->read("bank.example"), QByteArray("icon"));
 }
@@ -241,7 +233,7 @@ TEST_F(IconDiskTest, AFolderThatIsNotPrivateIsNeverUsed) {
     ASSERT_TRUE(QDir().mkdir(folder));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     EXPECT_FALSE(disk.open(key));
-    EXPECT_EQ(mode(folder), 0755);
+    EXPECT_EQ(modeOf(folder), 0755u);
 
     // Once it is private again it is used.
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);

@@ -1,34 +1,18 @@
 #include "icons/website_icon_art.h"
+#include "support/test_images.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace kv;
+using test::blank;
+using test::fill;
+using test::ring;
 using Plan = WebsiteIconArt::Plan;
 using Kind = Plan::Kind;
 
 namespace {
-
-QImage blank(int w, int h) {
-    QImage image(w, h, QImage::Format_RGBA8888);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void fill(QImage& image, const QRect& rect, const QColor& colour) {
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) image.setPixelColor(x, y, colour);
-    }
-}
-
-// A square outline: the box minus its inside, thickness pixels wide.
-QImage ring(int side, const QRect& box, int thickness, const QColor& colour) {
-    QImage image = blank(side, side);
-    fill(image, box, colour);
-    fill(image, box.adjusted(thickness, thickness, -thickness, -thickness), Qt::transparent);
-    return image;
-}
 
 struct Case {
     const char* name;

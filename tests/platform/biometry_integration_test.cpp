@@ -2,6 +2,7 @@
 // played by python-dbusmock.
 
 #include "platform/biometry.h"
+#include "support/private_bus.h"
 #include "support/run_task.h"
 
 #include <QDBusConnection>
@@ -10,10 +11,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -54,51 +55,28 @@ QString userName() {
 class BiometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                     QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(daemon.waitForStarted());
-        ASSERT_TRUE(test::waitUntil([&] { return daemon.canReadLine(); }));
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("kv-fprint-test")));
-        ASSERT_TRUE(bus->isConnected());
+        ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+        ASSERT_TRUE(bus.connection().isConnected());
         QFile file(dir.filePath(QStringLiteral("fprintd.py")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(fprintTemplate);
     }
 
-    void TearDown() override {
-        if (mock.state() != QProcess::NotRunning) {
-            mock.kill();
-            mock.waitForFinished();
-        }
-        bus.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("kv-fprint-test"));
-        daemon.kill();
-        daemon.waitForFinished();
-    }
-
     void startFprintd(const QJsonObject& parameters) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
-        mock.setProcessEnvironment(environment);
-        mock.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"), QStringLiteral("-t"),
-                    dir.filePath(QStringLiteral("fprintd.py")), QStringLiteral("-p"),
-                    QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact))});
-        ASSERT_TRUE(mock.waitForStarted());
-        ASSERT_TRUE(test::waitUntil(
-            [&] { return bus->interface()->isServiceRegistered(QStringLiteral("net.reactivated.Fprint")).value(); }));
+        mock.emplace(bus, bus,
+                     QStringList{QStringLiteral("--system"), QStringLiteral("-t"), dir.filePath(QStringLiteral("fprintd.py")),
+                                 QStringLiteral("-p"), QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact))});
+        ASSERT_TRUE(mock->waitForName(bus.connection(), QStringLiteral("net.reactivated.Fprint")));
     }
 
     QTemporaryDir dir;
-    QProcess daemon;
-    QProcess mock;
-    QString address;
-    std::unique_ptr<QDBusConnection> bus;
+    // Stands in for the system bus.
+    test::PrivateBus bus;
+    std::optional<test::DBusMock> mock;
 };
 
 TEST_F(BiometryTest, NoFprintdMeansNone) {
-    EXPECT_EQ(test::runTask(biometryType(*bus)), BiometryType::none);
+    EXPECT_EQ(test::runTask(biometryType(bus.connection())), BiometryType::none);
 }
 
 TEST_F(BiometryTest, AnswersFromFprintd) {
@@ -118,11 +96,11 @@ TEST_F(BiometryTest, AnswersFromFprintd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         startFprintd(c.parameters);
-        EXPECT_EQ(test::runTask(biometryType(*bus)), c.expected);
-        mock.kill();
-        mock.waitForFinished();
-        ASSERT_TRUE(test::waitUntil(
-            [&] { return !bus->interface()->isServiceRegistered(QStringLiteral("net.reactivated.Fprint")).value(); }));
+        EXPECT_EQ(test::runTask(biometryType(bus.connection())), c.expected);
+        mock.reset();
+        ASSERT_TRUE(test::waitUntil([&] {
+            return !bus.connection().interface()->isServiceRegistered(QStringLiteral("net.reactivated.Fprint")).value();
+        }));
     }
 }
 

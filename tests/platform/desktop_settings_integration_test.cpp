@@ -1,13 +1,13 @@
 // DesktopSettings against a private D-Bus session that the test starts, with a small stand-in
 // for the desktop portal's Settings interface registered on it from this process.
 #include "platform/desktop_settings.h"
+#include "support/private_bus.h"
 #include "support/run_task.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -40,13 +40,8 @@ public slots:
 class PrivateBus : public ::testing::Test {
 protected:
     void SetUp() override {
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                      QStringLiteral("--print-address")});
-        ASSERT_TRUE(daemon.waitForStarted(5000));
-        ASSERT_TRUE(test::waitUntil([&] { return daemon.canReadLine(); }, std::chrono::seconds(5)));
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        ASSERT_FALSE(address.isEmpty());
+        ASSERT_TRUE(daemon.isRunning()) << "dbus-daemon did not start";
+        address = daemon.address();
         ++serial;
         portalSide = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(address, QStringLiteral("portal%1").arg(serial)));
@@ -57,8 +52,6 @@ protected:
         for (const QString& name : opened) QDBusConnection::disconnectFromBus(name);
         portalSide.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("portal%1").arg(serial));
-        daemon.terminate();
-        daemon.waitForFinished(5000);
     }
 
     void registerPortal() {
@@ -80,7 +73,7 @@ protected:
     }
 
     inline static int serial = 0;
-    QProcess daemon;
+    test::PrivateBus daemon;
     QString address;
     QStringList opened;
     std::unique_ptr<QDBusConnection> portalSide;

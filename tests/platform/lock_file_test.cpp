@@ -1,23 +1,16 @@
 #include "platform/lock_file.h"
+#include "support/file_mode.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 #include <system_error>
 
 using namespace kv;
-
-namespace {
-mode_t modeOf(const QString& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
-    return info.st_mode & 07777;
-}
-} // namespace
+using test::modeOf;
 
 TEST(LockFile, IsExclusiveWithoutWaitingAndReleasedWhenDestroyed) {
     QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "platform/user_defaults.h"
+#include "support/file_mode.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,14 +13,7 @@
 #include <sys/stat.h>
 
 using namespace kv;
-
-namespace {
-mode_t modeOf(const QString& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
-    return info.st_mode & 07777;
-}
-} // namespace
+using test::modeOf;
 
 TEST(UserDefaults, RegisteredDefaultsAnswerButAreNotStored) {
     QTemporaryDir dir;

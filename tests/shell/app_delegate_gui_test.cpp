@@ -3,6 +3,7 @@
 
 #include "support/delegate_harness.h"
 #include "support/run_task.h"
+#include "support/test_files.h"
 #include "vault/vault.h"
 #include "window/model/vault_model.h"
 
@@ -65,18 +66,8 @@ protected:
             if (action->text() == QStringLiteral("Import Logins…")) return action;
         return nullptr;
     }
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        EXPECT_EQ(file.write(bytes), bytes.size());
-        return path;
-    }
-    QString csvOfSize(const QString& name, qint64 size) {
-        QByteArray bytes = "name,url,username,password\nAlpha,https://alpha.example,ann,alpha-Fake-1\n";
-        bytes.append(QByteArray(size - bytes.size(), '\n'));
-        return write(name, bytes);
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return test::writeFile(dir.filePath(name), bytes); }
+    QString csvOfSize(const QString& name, qint64 size) { return test::csvOfSize(dir.filePath(name), size); }
 
     std::optional<QString> chosen;
     int choices = 0;

@@ -1,6 +1,7 @@
 // Reading a chosen export file: only regular files, at most 20,000,000 bytes, UTF-8 only.
 
 #include "shell/import_file.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,20 +17,8 @@ const QByteArray oneLogin = "Alpha,https://alpha.example,ann,alpha-Fake-1\n";
 
 class ImportFileTest : public ::testing::Test {
 protected:
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        EXPECT_EQ(file.write(bytes), bytes.size());
-        return path;
-    }
-    // A CSV file of exactly `size` bytes holding one login, padded with blank lines.
-    QString csvOfSize(const QString& name, qint64 size) {
-        QByteArray bytes = header + oneLogin;
-        bytes.append(QByteArray(size - bytes.size(), '\n'));
-        EXPECT_EQ(bytes.size(), size);
-        return write(name, bytes);
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return test::writeFile(dir.filePath(name), bytes); }
+    QString csvOfSize(const QString& name, qint64 size) { return test::csvOfSize(dir.filePath(name), size); }
     QTemporaryDir dir;
 };
 

@@ -24,6 +24,22 @@ inline void PrintTo(const VaultError& e, std::ostream* os) {
 
 namespace kv::test {
 
+// The titles of logins or of their summaries, in their order.
+template <typename List>
+QStringList titlesOf(const List& logins) {
+    QStringList titles;
+    for (const auto& login : logins) titles << login.title();
+    return titles;
+}
+
+// The ids of logins or of their summaries, in their order.
+template <typename List>
+QList<QUuid> idsOf(const List& logins) {
+    QList<QUuid> ids;
+    for (const auto& login : logins) ids << login.id;
+    return ids;
+}
+
 // A login with just the fields every record has.
 inline Login storedLogin(const char* id, const char* website, const char* username, const char* password) {
     Login l;
@@ -129,11 +145,7 @@ protected:
     template <typename F>
     static std::optional<VaultError> errorOfCall(F&& f) { return vaultErrorOfCall(std::forward<F>(f)); }
 
-    QStringList titles() const {
-        QStringList out;
-        for (const LoginSummary& s : vault.summaries()) out << s.title();
-        return out;
-    }
+    QStringList titles() const { return titlesOf(vault.summaries()); }
 
     VirtualClock clock;
     MemoryStore store;

@@ -15,11 +15,7 @@ protected:
     }
     // What the store holds now, read back independently of the vault's memory.
     QList<Login> storedLogins() const { return VaultRecord::decode(store.data).logins; }
-    QStringList storedTitles() const {
-        QStringList out;
-        for (const Login& l : storedLogins()) out << l.title();
-        return out;
-    }
+    QStringList storedTitles() const { return titlesOf(storedLogins()); }
 };
 
 } // namespace

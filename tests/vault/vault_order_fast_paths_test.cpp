@@ -3,6 +3,7 @@
 // form they stand for: a full sort with an ICU collator built here, on generated logins, in
 // several locales and across a change of locale.
 #include "support/generated_logins.h"
+#include "support/icu_reference.h"
 #include "support/vault_fixture.h"
 #include "vault/vault_record.h"
 
@@ -21,10 +22,6 @@ using namespace kv::test;
 
 namespace {
 
-icu::UnicodeString icuText(const QString& s) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(s.utf16()), static_cast<int32_t>(s.size()));
-}
-
 // Title, then username (or email), then the id's upper-case text, the texts compared by an ICU
 // collator at secondary strength.
 QList<QUuid> referenceOrder(QList<Login> logins, const char* locale) {
@@ -42,21 +39,7 @@ QList<QUuid> referenceOrder(QList<Login> logins, const char* locale) {
         if (const auto c = cmp(second(a), second(b)); c != UCOL_EQUAL) return c == UCOL_LESS;
         return a.id.toString(QUuid::WithoutBraces).toUpper() < b.id.toString(QUuid::WithoutBraces).toUpper();
     });
-    QList<QUuid> ids;
-    for (const Login& l : logins) ids << l.id;
-    return ids;
-}
-
-QList<QUuid> idsOf(const QList<LoginSummary>& list) {
-    QList<QUuid> ids;
-    for (const LoginSummary& s : list) ids << s.id;
-    return ids;
-}
-
-QList<QUuid> idsOf(const QList<Login>& list) {
-    QList<QUuid> ids;
-    for (const Login& l : list) ids << l.id;
-    return ids;
+    return idsOf(logins);
 }
 
 // Titles that tie in every way the comparison has: by letter case, by accent only, and fully,

@@ -4,6 +4,7 @@
 // collation tailors ASCII (Czech and Slovak "ch", Danish and Norwegian "aa", Hungarian "cs",
 // "dzs" and the rest, Croatian "lj", Filipino "ng", Turkish i) or shifts punctuation (Thai).
 #include "support/generated_logins.h"
+#include "support/icu_reference.h"
 #include "support/vault_fixture.h"
 #include "text/password_language.h"
 #include "vault/login_collation.h"
@@ -12,58 +13,12 @@
 
 #include <QRandomGenerator>
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/stsearch.h>
-#include <unicode/tblcoll.h>
-#include <unicode/unistr.h>
-
 #include <memory>
 
 using namespace kv;
 using namespace kv::test;
 
 namespace {
-
-icu::UnicodeString icuText(const QString& s) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(s.utf16()), static_cast<int32_t>(s.size()));
-}
-
-// Secondary strength, normalisation on, the root collation for C: the vault's comparison.
-std::unique_ptr<icu::RuleBasedCollator> collatorFor(const QLocale& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale where =
-        locale.language() == QLocale::C ? icu::Locale::getRoot() : icu::Locale(locale.name().toLatin1().constData());
-    std::unique_ptr<icu::RuleBasedCollator> collator(
-        dynamic_cast<icu::RuleBasedCollator*>(icu::Collator::createInstance(where, status)));
-    EXPECT_TRUE(U_SUCCESS(status) && collator);
-    collator->setStrength(icu::Collator::SECONDARY);
-    collator->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
-    return collator;
-}
-
-QList<QUuid> referenceSearch(icu::RuleBasedCollator& collator, const QList<LoginSummary>& all, const QString& query) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::StringSearch search(icuText(query), icu::UnicodeString(u' '), &collator, nullptr, status);
-    EXPECT_TRUE(U_SUCCESS(status));
-    const auto contains = [&](const std::optional<QString>& field) {
-        if (!field || field->isEmpty()) return false;
-        UErrorCode s = U_ZERO_ERROR;
-        const icu::UnicodeString text = icuText(*field);
-        search.setText(text, s);
-        return U_SUCCESS(s) && search.first(s) != USEARCH_DONE;
-    };
-    QList<QUuid> found;
-    for (const LoginSummary& l : all)
-        if (contains(l.website) || contains(l.username) || contains(l.email) || contains(l.name)) found << l.id;
-    return found;
-}
-
-QList<QUuid> idsOf(const QList<LoginSummary>& list) {
-    QList<QUuid> ids;
-    for (const LoginSummary& s : list) ids << s.id;
-    return ids;
-}
 
 // Pieces the tailored collations read in their own ways, and code points that join their
 // neighbours into one grapheme cluster (which only the string search itself may judge).
@@ -151,11 +106,11 @@ TEST(LoginSearchIndex, EqualsOneStringSearchPerFieldInEveryLocale) {
     for (const QLocale& locale : locales) {
         const LoginCollation collation(locale);
         const LoginSearchIndex index(collation, all);
-        const auto reference = collatorFor(locale);
+        const auto reference = referenceCollator(locale);
         for (const QString& query : queries(seed++)) {
             SCOPED_TRACE(locale.name().toStdString() + " " + query.toStdString());
             const QList<QUuid> found = idsOf(index.search(collation, all, query));
-            ASSERT_EQ(found, referenceSearch(*reference, all, query));
+            ASSERT_EQ(found, idsOf(referenceSearch(*reference, all, query)));
             hits += found.size();
         }
     }
@@ -172,10 +127,10 @@ TEST(LoginSearchIndex, EqualsOneStringSearchPerFieldWhereAsciiIsTailored) {
             const QLocale locale(QString::fromLatin1(name));
             const LoginCollation collation(locale);
             const LoginSearchIndex index(collation, all);
-            const auto reference = collatorFor(locale);
+            const auto reference = referenceCollator(locale);
             for (const QString& query : queries(seed)) {
                 SCOPED_TRACE(std::string(name) + " " + query.toStdString());
-                ASSERT_EQ(idsOf(index.search(collation, all, query)), referenceSearch(*reference, all, query));
+                ASSERT_EQ(idsOf(index.search(collation, all, query)), idsOf(referenceSearch(*reference, all, query)));
             }
         }
     }
@@ -220,7 +175,7 @@ TEST(LoginSearchIndex, FollowsInsertsAndRemoves) {
         SCOPED_TRACE(name);
         const QLocale locale(QString::fromLatin1(name));
         const LoginCollation collation(locale);
-        const auto reference = collatorFor(locale);
+        const auto reference = referenceCollator(locale);
         QList<LoginSummary> list = summariesOf(pool.mid(0, 200));
         LoginSearchIndex index(collation, list);
         QRandomGenerator random(11);
@@ -238,7 +193,7 @@ TEST(LoginSearchIndex, FollowsInsertsAndRemoves) {
             if (step % 250 == 0 || step == 2499) {
                 for (const QString& query : {QStringLiteral("e"), QStringLiteral("ch"), QStringLiteral("I"),
                                              QStringLiteral("user.1"), QStringLiteral("å"), QStringLiteral("a b")})
-                    ASSERT_EQ(idsOf(index.search(collation, list, query)), referenceSearch(*reference, list, query))
+                    ASSERT_EQ(idsOf(index.search(collation, list, query)), idsOf(referenceSearch(*reference, list, query)))
                         << step << " " << query.toStdString();
             }
         }
@@ -253,12 +208,12 @@ TEST_F(VaultFixture, SearchFastPathsEqualOneStringSearchPerField) {
     qsizetype hits = 0;
     for (const char* name : {"en_US", "cs_CZ", "C", "tr_TR", "de_DE", "hu_HU", "th_TH", "en_US"}) {
         DeviceLocale::setOverride(DeviceLocale::Override{{}, QString::fromLatin1(name)});
-        const auto reference = collatorFor(QLocale(QString::fromLatin1(name)));
+        const auto reference = referenceCollator(QLocale(QString::fromLatin1(name)));
         const QList<LoginSummary> all = vault.search(QString());
         for (const QString& query : queries(7)) {
             SCOPED_TRACE(std::string(name) + " " + query.toStdString());
             const QList<QUuid> found = idsOf(vault.search(query));
-            ASSERT_EQ(found, referenceSearch(*reference, all, query));
+            ASSERT_EQ(found, idsOf(referenceSearch(*reference, all, query)));
             hits += found.size();
         }
     }

@@ -1,11 +1,6 @@
+#include "support/icu_reference.h"
 #include "support/vault_fixture.h"
 #include "vault/vault_record.h"
-
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/stsearch.h>
-#include <unicode/tblcoll.h>
-#include <unicode/unistr.h>
 
 #include <memory>
 
@@ -14,46 +9,12 @@ using namespace kv::test;
 
 namespace {
 
-icu::UnicodeString icuText(const QString& s) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(s.utf16()), static_cast<int32_t>(s.size()));
+// The websites of the logins the reference finds, in the list's order.
+QStringList websitesFound(icu::RuleBasedCollator& collator, const QList<LoginSummary>& all, const QString& query) {
+    QStringList found;
+    for (const LoginSummary& l : referenceSearch(collator, all, query)) found << l.website;
+    return found;
 }
-
-// The reference: one collator and one StringSearch on this thread, field by field, built here
-// straight from ICU (secondary strength, normalization on, root collation for C).
-class PlainScan {
-public:
-    explicit PlainScan(const char* locale) {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Locale where = std::string(locale) == "C" ? icu::Locale::getRoot() : icu::Locale(locale);
-        m_collator.reset(dynamic_cast<icu::RuleBasedCollator*>(icu::Collator::createInstance(where, status)));
-        EXPECT_TRUE(U_SUCCESS(status) && m_collator);
-        m_collator->setStrength(icu::Collator::SECONDARY);
-        m_collator->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
-        EXPECT_TRUE(U_SUCCESS(status));
-    }
-
-    QStringList websitesFound(const QList<LoginSummary>& all, const QString& query) const {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::StringSearch search(icuText(query), icu::UnicodeString(u' '), m_collator.get(), nullptr, status);
-        EXPECT_TRUE(U_SUCCESS(status));
-        const auto contains = [&](const std::optional<QString>& field) {
-            if (!field || field->isEmpty()) return false;
-            UErrorCode s = U_ZERO_ERROR;
-            const icu::UnicodeString text = icuText(*field);
-            search.setText(text, s);
-            const int32_t at = search.first(s);
-            return U_SUCCESS(s) && at != USEARCH_DONE;
-        };
-        QStringList found;
-        for (const LoginSummary& l : all)
-            if (contains(l.website) || contains(l.username) || contains(l.email) || contains(l.name))
-                found << l.website;
-        return found;
-    }
-
-private:
-    std::unique_ptr<icu::RuleBasedCollator> m_collator;
-};
 
 // Pieces that fold, contract or expand differently from locale to locale.
 const char* const kPieces[] = {
@@ -100,7 +61,7 @@ TEST_F(VaultFixture, SearchEqualsAPlainStringSearchScan) {
     qsizetype hits = 0;
     for (const char* locale : locales) {
         DeviceLocale::setOverride(DeviceLocale::Override{{}, QString::fromLatin1(locale)});
-        const PlainScan plain(locale);
+        const auto reference = referenceCollator(QLocale(QString::fromLatin1(locale)));
         const QList<LoginSummary> all = vault.search(QString());
         ASSERT_EQ(all.size(), 1300);
         for (const char* query : queries) {
@@ -108,13 +69,13 @@ TEST_F(VaultFixture, SearchEqualsAPlainStringSearchScan) {
             const QString q = QString::fromUtf8(query);
             QStringList found;
             for (const LoginSummary& s : vault.search(q)) found << s.website;
-            EXPECT_EQ(found, plain.websitesFound(all, q));
+            EXPECT_EQ(found, websitesFound(*reference, all, q));
             hits += found.size();
         }
         // A query of static data, read without copying.
         QStringList found;
         for (const LoginSummary& s : vault.search(QStringLiteral("Ch"))) found << s.website;
-        EXPECT_EQ(found, plain.websitesFound(all, QStringLiteral("Ch")));
+        EXPECT_EQ(found, websitesFound(*reference, all, QStringLiteral("Ch")));
     }
     EXPECT_GT(hits, 0); // the table finds something at all
 }

@@ -50,9 +50,7 @@ public:
     }
     QStringList storedTitles() const {
         std::lock_guard lock(m_mutex);
-        QStringList out;
-        for (const Login& l : VaultRecord::decode(m_data).logins) out << l.title();
-        return out;
+        return titlesOf(VaultRecord::decode(m_data).logins);
     }
     void seed(const QList<Login>& logins) { m_data = VaultRecord::encode(VaultRecord::File{1, logins, std::nullopt}); }
 
@@ -88,11 +86,7 @@ protected:
         pool.drain();
         DeviceLocale::setOverride(std::nullopt);
     }
-    QStringList titles() const {
-        QStringList out;
-        for (const LoginSummary& s : vault.summaries()) out << s.title();
-        return out;
-    }
+    QStringList titles() const { return titlesOf(vault.summaries()); }
 
     GatedStore store;
     GatedAuthenticator auth;

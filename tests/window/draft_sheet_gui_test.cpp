@@ -6,6 +6,7 @@
 #include "design/header_band.h"
 #include "design/vault_button.h"
 #include "support/print_fixture.h"
+#include "support/test_files.h"
 #include "vault/auto_lock.h"
 #include "vault/strength_estimator.h"
 #include "window/logins/breach_view.h"
@@ -80,13 +81,7 @@ protected:
         return sheet;
     }
     Draft draft() const { return *model.draft(); }
-    QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        EXPECT_EQ(file.write(bytes), bytes.size());
-        return path;
-    }
+    QString writeFile(const QString& name, const QByteArray& bytes) { return test::writeFile(dir.filePath(name), bytes); }
     // The auto-lock, on the virtual clock, warning now.
     std::unique_ptr<AutoLock> warningTimer() {
         auto timer = std::make_unique<AutoLock>([this] { ++locks; },

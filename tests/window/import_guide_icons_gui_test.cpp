@@ -6,6 +6,7 @@
 #include "sheet_fixture.h"
 
 #include "import/desktop_applications.h"
+#include "support/test_files.h"
 #include "window/sheets/import_guide.h"
 #include "window/sheets/import_logos.h"
 
@@ -27,11 +28,10 @@ QString share() { return qEnvironmentVariable("KV_TEST_ROOT") + QStringLiteral("
 const QColor themedChrome(0x12, 0xAB, 0x34);
 const QColor fileFirefox(0xC0, 0x10, 0xC0);
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+// The file and the folders it lies in.
+void placeFile(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    writeFile(path, bytes);
 }
 
 void writeIcon(const QString& path, const QColor& colour) {
@@ -52,18 +52,18 @@ class PlantedDesktop : public ::testing::Environment {
 public:
     void SetUp() override {
         const QString root = share();
-        writeFile(root + "/icons/hicolor/index.theme",
+        placeFile(root + "/icons/hicolor/index.theme",
                   "[Icon Theme]\nName=Hicolor\nComment=Fallback\nDirectories=48x48/apps\n\n"
                   "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n");
         writeIcon(root + "/icons/hicolor/48x48/apps/kv-planted-chrome.png", themedChrome);
         writeIcon(root + "/pictures/firefox.png", fileFirefox);
-        writeFile(root + "/applications/google-chrome.desktop", entry("Google Chrome", QStringLiteral("kv-planted-chrome")));
-        writeFile(root + "/applications/firefox.desktop", entry("Firefox", root + "/pictures/firefox.png"));
+        placeFile(root + "/applications/google-chrome.desktop", entry("Google Chrome", QStringLiteral("kv-planted-chrome")));
+        placeFile(root + "/applications/firefox.desktop", entry("Firefox", root + "/pictures/firefox.png"));
         // Installed, but its icon is in no theme: the brand logo stands in.
-        writeFile(root + "/applications/brave-browser.desktop", entry("Brave", QStringLiteral("kv-nowhere-brave")));
+        placeFile(root + "/applications/brave-browser.desktop", entry("Brave", QStringLiteral("kv-nowhere-brave")));
         // Installed, its icon a path relative to somewhere (from a theme's folder it would reach a
         // picture): neither a name nor a file, so the logo.
-        writeFile(root + "/applications/opera.desktop", entry("Opera", QStringLiteral("../../../../pictures/firefox")));
+        placeFile(root + "/applications/opera.desktop", entry("Opera", QStringLiteral("../../../../pictures/firefox")));
         setenv("XDG_DATA_DIRS", root.toLocal8Bit().constData(), 1);
     }
 };

@@ -358,7 +358,6 @@ void LoginListView::open(const QModelIndex& index) {
     if (!login || !m_view.vault().isUnlocked()) return;
     m_view.model().setSelection(login->id);
     m_view.setCompactShowsDetail(true);
-    emit openRequested(login->id);
 }
 
 void LoginListView::keyPressEvent(QKeyEvent* event) {

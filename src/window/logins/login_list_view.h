@@ -78,8 +78,6 @@ public:
 
     // Forgets tiles and loaders of logins no longer listed.
     void prune();
-    // How many icon loaders are kept.
-    int loaderCount() const { return int(m_icons.size()); }
 
     static constexpr int iconSide = 36;
     static constexpr int rowInset = 2;
@@ -133,10 +131,6 @@ public:
 
     // Shows the selection of the model (open) or of the ghost (locked) as the current row.
     void showSelection();
-
-signals:
-    // The compact form asked to open a login.
-    void openRequested(const QUuid& id);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

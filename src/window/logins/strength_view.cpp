@@ -134,7 +134,6 @@ void StrengthView::setLevel(std::optional<int> level) {
     if (m_level == level) return;
     m_level = level;
     retranslate();
-    emit levelChanged();
 }
 
 void StrengthView::paintEvent(QPaintEvent*) {

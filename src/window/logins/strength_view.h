@@ -58,9 +58,6 @@ public:
     // (level + 1) / 5, or 0 without a level.
     static double fillFraction(std::optional<int> level);
 
-signals:
-    void levelChanged();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -13,8 +13,7 @@
 namespace kv {
 
 Labeled::Labeled(Theme& theme, const QString& label, QWidget* content, QWidget* accessory, QWidget* parent)
-    : QWidget(parent), m_theme(theme),
-      m_label(new InkLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::DemiBold))), m_content(content),
+    : QWidget(parent), m_label(new InkLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::DemiBold))), m_content(content),
       m_accessory(accessory) {
     m_label->setText(label);
     auto* column = new QVBoxLayout(this);
@@ -31,7 +30,5 @@ Labeled::Labeled(Theme& theme, const QString& label, QWidget* content, QWidget* 
     column->addLayout(header);
     column->addWidget(m_content);
 }
-
-void Labeled::setLabel(const QString& label) { m_label->setText(label); }
 
 } // namespace kv

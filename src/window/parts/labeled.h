@@ -17,7 +17,6 @@ public:
     Labeled(Theme& theme, const QString& label, QWidget* content, QWidget* accessory = nullptr,
             QWidget* parent = nullptr);
 
-    void setLabel(const QString& label);
     InkLabel* label() const { return m_label; }
     QWidget* content() const { return m_content; }
     QWidget* accessory() const { return m_accessory; }
@@ -27,7 +26,6 @@ public:
     static constexpr int headerHeight = 24;
 
 private:
-    Theme& m_theme;
     InkLabel* m_label;
     QWidget* m_content;
     QWidget* m_accessory;

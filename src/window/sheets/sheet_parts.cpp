@@ -94,26 +94,15 @@ GlyphView::GlyphView(const Theme& theme, QString symbol, AdaptiveColor color, in
     onThemeChange(theme, this, [this] { update(); });
 }
 
-void GlyphView::setFixedColor(std::optional<QColor> color) {
-    m_fixed = color;
-    update();
-}
-
 void GlyphView::setColor(AdaptiveColor color) {
     m_color = color;
-    m_fixed.reset();
-    update();
-}
-
-void GlyphView::setGlyphOpacity(double opacity) {
-    m_opacity = opacity;
     update();
 }
 
 void GlyphView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setOpacity(m_opacity * (isEnabled() ? 1.0 : 0.45));
-    Symbols::paint(painter, m_symbol, rect(), m_fixed ? *m_fixed : m_color.resolve(m_theme.isDark()));
+    painter.setOpacity(isEnabled() ? 1.0 : 0.45);
+    Symbols::paint(painter, m_symbol, rect(), m_color.resolve(m_theme.isDark()));
 }
 
 // --- GlyphLabel -----------------------------------------------------------------------------
@@ -160,7 +149,7 @@ QFont FittingLabel::fittedFont(int width) const {
     QFont f = font();
     const double full = TextLine::width(f, m_text);
     if (full <= width || full <= 0) return f;
-    const double scale = std::max(m_leastScale, double(width) / full);
+    const double scale = std::max(leastScale, double(width) / full);
     f.setPixelSize(std::max(1, int(std::floor(font().pixelSize() * scale))));
     return f;
 }

@@ -48,15 +48,13 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeading | Qt::AlignVCenter;
 };
 
-// One glyph of the symbol set, drawn square in a palette colour (or a fixed one).
+// One glyph of the symbol set, drawn square in a palette colour.
 class GlyphView : public QWidget {
     Q_OBJECT
 public:
     GlyphView(const Theme& theme, QString symbol, AdaptiveColor color, int side, QWidget* parent = nullptr);
     QString symbol() const { return m_symbol; }
-    void setFixedColor(std::optional<QColor> color);
     void setColor(AdaptiveColor color);
-    void setGlyphOpacity(double opacity);
     QSize sizeHint() const override { return QSize(m_side, m_side); }
 
 protected:
@@ -66,9 +64,7 @@ private:
     const Theme& m_theme;
     QString m_symbol;
     AdaptiveColor m_color;
-    std::optional<QColor> m_fixed;
     int m_side;
-    double m_opacity = 1;
 };
 
 // A glyph beside wrapping text, the glyph on the first line.
@@ -109,7 +105,6 @@ public:
     void setTextOpacity(double opacity) { m_opacity = opacity; update(); }
     // The white line under the text of a gold button.
     void setEngraved(bool engraved) { m_engraved = engraved; update(); }
-    void setLeastScale(double scale) { m_leastScale = scale; }
     // Two lines let a text that does not fit one line even at its least scale wrap once
     // instead of being cut (at that scale); one by default.
     void setMaximumLines(int lines);
@@ -139,7 +134,7 @@ private:
     std::optional<QColor> m_glyphColor;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     double m_opacity = 1;
-    double m_leastScale = 0.8;
+    static constexpr double leastScale = 0.8;
     int m_maxLines = 1;
     bool m_engraved = false;
 };

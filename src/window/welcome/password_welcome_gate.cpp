@@ -304,8 +304,6 @@ QString PasswordWelcomeGate::progress() const {
         .value_or(Format::apply(QStringLiteral("Step %1$@ of %2$@"), arguments, locale).value_or(pattern));
 }
 
-QWidget* PasswordWelcomeGate::tourScreen() const { return m_screen; }
-
 double PasswordWelcomeGate::topBarOpacity() const { return m_topBar ? opacityOf(m_topBar) : 0; }
 double PasswordWelcomeGate::mainButtonOpacity() const { return m_main ? opacityOf(m_main) : 0; }
 
@@ -540,7 +538,6 @@ void PasswordWelcomeGate::setStage(int stage) {
             m_navigationShown.animateTo(navigation, MotionCurve::easeOut(0.4), reduced());
         });
     }
-    emit stageChanged(stage);
 }
 
 void PasswordWelcomeGate::advance() {
@@ -564,7 +561,6 @@ void PasswordWelcomeGate::move(int offset) {
     m_pageArrival.jumpTo(0);
     m_pageArrival.animateTo(1, MotionCurve::easeOut(0.21), reduced());
     retranslate();
-    emit stepChanged(m_step);
     // Screen readers read the new title.
     if (m_title) {
         m_title->setFocusPolicy(Qt::TabFocus);
@@ -599,7 +595,6 @@ void PasswordWelcomeGate::enter() {
         m_title = m_detail = m_progressText = nullptr;
     }
     placeContent();
-    emit enteredChanged();
 }
 
 void PasswordWelcomeGate::placeContent() {

@@ -107,7 +107,6 @@ public:
     QLabel* titleLabel() const { return m_title; }
     QLabel* detailLabel() const { return m_detail; }
     QLabel* progressLabel() const { return m_progressText; }
-    QWidget* tourScreen() const;
     // The opacity each part shows now (0 hidden ... 1 shown).
     double topBarOpacity() const;
     double mainButtonOpacity() const;
@@ -117,11 +116,6 @@ public:
     void move(int offset);
     void finishTour();
     void toggleAudio();
-
-signals:
-    void stageChanged(int stage);
-    void stepChanged(int step);
-    void enteredChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
