@@ -62,7 +62,7 @@ struct OpenWindow {
           services{.defaults = defaults, .theme = theme, .scheduler = Scheduler::system(), .play = {},
                    .announcer = nullptr, .icons = nullptr, .strings = Strings::defaultBundle()},
           view(model, vault, keychain, services) {
-        m_previousTheme = Theme::setCurrent(&theme);
+        m_previousTheme = Theme::setApplicationTheme(&theme);
         record = sample.store.data;
         bench::unlockNow(vault);
         view.setStage(VaultView::Stage{.arrived = true, .opening = true, .diving = true, .ajar = true,
@@ -76,7 +76,7 @@ struct OpenWindow {
     ~OpenWindow() {
         list.reset();
         rows.reset();
-        Theme::setCurrent(m_previousTheme);
+        Theme::setApplicationTheme(m_previousTheme);
     }
 
     Theme* m_previousTheme = nullptr;
@@ -145,13 +145,13 @@ int main(int argc, char** argv) {
     g_app = &app;
     kv::DesktopSettings desktop{kv::DesktopSettings::Values{}};
     kv::Theme theme(desktop);
-    kv::Theme::setCurrent(&theme);
+    kv::Theme::setApplicationTheme(&theme);
     kv::MotionTime::use(&kv::Clock::system(), &kv::Scheduler::system());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     kv::MotionTime::use(nullptr, nullptr);
-    kv::Theme::setCurrent(nullptr);
+    kv::Theme::setApplicationTheme(nullptr);
     return 0;
 }

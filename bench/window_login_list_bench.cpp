@@ -49,7 +49,7 @@ struct OpenList {
           services{.defaults = defaults, .theme = theme, .scheduler = Scheduler::system(), .play = {},
                    .announcer = nullptr, .icons = nullptr, .strings = Strings::defaultBundle()},
           view(model, sample.vault, keychain, services) {
-        m_previousTheme = Theme::setCurrent(&theme);
+        m_previousTheme = Theme::setApplicationTheme(&theme);
         bench::unlockNow(sample.vault);
         view.setStage(VaultView::Stage{.arrived = true, .opening = true, .diving = true, .ajar = true,
                                        .closing = false, .leaving = false, .run = 1, .inside = true, .formed = true});
@@ -64,7 +64,7 @@ struct OpenList {
     ~OpenList() {
         list.reset();
         rows.reset();
-        Theme::setCurrent(m_previousTheme);
+        Theme::setApplicationTheme(m_previousTheme);
     }
 
     void paint() {
@@ -118,12 +118,12 @@ int main(int argc, char** argv) {
     // What the program's start-up installs: a theme and the time animations run on.
     kv::DesktopSettings desktop{kv::DesktopSettings::Values{}};
     kv::Theme theme(desktop);
-    kv::Theme::setCurrent(&theme);
+    kv::Theme::setApplicationTheme(&theme);
     kv::MotionTime::use(&kv::Clock::system(), &kv::Scheduler::system());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     kv::MotionTime::use(nullptr, nullptr);
-    kv::Theme::setCurrent(nullptr);
+    kv::Theme::setApplicationTheme(nullptr);
     return 0;
 }

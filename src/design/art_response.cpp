@@ -31,14 +31,14 @@ ArtResponse::Effects plain(bool reduced, bool pressed, bool hovered) {
 constexpr ArtResponse::Timing artworkTiming{0.11, 0.14};
 } // namespace
 
-ArtResponse::ArtResponse(QWidget* target, bool keyTurn)
-    : ArtResponse(target, keyTurn ? keyTurning : plain, artworkTiming, true) {}
+ArtResponse::ArtResponse(QWidget* target, const Theme& theme, bool keyTurn)
+    : ArtResponse(target, theme, keyTurn ? keyTurning : plain, artworkTiming, true) {}
 
-ArtResponse::ArtResponse(QWidget* target, Table table, Timing timing)
-    : ArtResponse(target, table, timing, false) {}
+ArtResponse::ArtResponse(QWidget* target, const Theme& theme, Table table, Timing timing)
+    : ArtResponse(target, theme, table, timing, false) {}
 
-ArtResponse::ArtResponse(QWidget* target, Table table, Timing timing, bool followsPointer)
-    : QObject(target), m_table(table), m_timing(timing) {
+ArtResponse::ArtResponse(QWidget* target, const Theme& theme, Table table, Timing timing, bool followsPointer)
+    : QObject(target), m_theme(theme), m_table(table), m_timing(timing) {
     if (followsPointer) {
         target->setAttribute(Qt::WA_Hover);
         target->installEventFilter(this);
@@ -72,7 +72,7 @@ bool ArtResponse::eventFilter(QObject*, QEvent* event) {
 void ArtResponse::setState(bool pressed, bool hovered, bool pressChange) {
     m_pressed = pressed;
     m_hovered = hovered;
-    const bool reduced = Theme::current().reduceMotion();
+    const bool reduced = m_theme.reduceMotion();
     const Effects target = m_table(reduced, m_pressed, m_hovered);
     const MotionCurve curve = MotionCurve::easeOut(pressChange ? m_timing.press : m_timing.hover);
     m_brightness.animateTo(target.brightness, curve, reduced);

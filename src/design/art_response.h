@@ -13,6 +13,8 @@ class QWidget;
 
 namespace kv {
 
+class Theme;
+
 // The one press-and-hover response of artwork: brightness, a small turn and scale, animated
 // between the resting values of a table and drawn about the artwork's centre. Artwork follows
 // the pointer over the widget it is attached to; a button (KeyButton) tells it its own state
@@ -37,10 +39,11 @@ public:
     // The artwork table: a small turn only with keyTurn.
     static Effects effects(bool keyTurn, bool reduced, bool pressed, bool hovered);
 
-    // The artwork response, following press and hover over target.
-    ArtResponse(QWidget* target, bool keyTurn = false);
+    // The artwork response, following press and hover over target; still under theme's reduce
+    // motion.
+    ArtResponse(QWidget* target, const Theme& theme, bool keyTurn = false);
     // Another table and timing; the state comes only through setState.
-    ArtResponse(QWidget* target, Table table, Timing timing);
+    ArtResponse(QWidget* target, const Theme& theme, Table table, Timing timing);
 
     bool pressed() const { return m_pressed; }
     bool hovered() const { return m_hovered; }
@@ -56,8 +59,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ArtResponse(QWidget* target, Table table, Timing timing, bool followsPointer);
+    ArtResponse(QWidget* target, const Theme& theme, Table table, Timing timing, bool followsPointer);
 
+    const Theme& m_theme;
     Table m_table;
     Timing m_timing;
     bool m_pressed = false;

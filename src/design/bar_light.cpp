@@ -10,9 +10,9 @@
 
 namespace kv {
 
-BarLight::BarLight(QWidget* parent) : QWidget(parent) {
+BarLight::BarLight(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    followTheme(this);
+    followTheme(m_theme, this);
 }
 
 void BarLight::paint(QPainter& painter, const QRectF& bar, bool dark) {
@@ -49,7 +49,7 @@ void BarLight::paint(QPainter& painter, const QRectF& bar, bool dark) {
 
 void BarLight::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, rect(), Theme::current().isDark());
+    paint(painter, rect(), m_theme.isDark());
 }
 
 } // namespace kv

@@ -13,9 +13,10 @@ class UserDefaults;
 
 // The design layer's process-wide objects: the theme over the desktop's settings, the time
 // animations run on, and the preferences (appearance and audio rules). Made once by the
-// program's start-up, after the platform and sound services (which must outlive it); while it
-// lives its theme and motion time are the ones every view draws and animates with, and on
-// destruction whatever was installed before is put back. Main thread.
+// program's start-up, after the platform and sound services (which must outlive it), and its
+// theme handed to every view. While it lives its theme is the application's (the stock widgets'
+// palette) and its motion time the one every animation runs on; on destruction whatever was
+// set before is put back. Main thread.
 class DesignServices {
 public:
     DesignServices(DesktopSettings& desktop, UserDefaults& defaults, AudioFeedbackSink& sound, Clock& motionClock,

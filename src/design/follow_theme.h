@@ -6,9 +6,9 @@
 
 namespace kv {
 
-// Repaints the widget whenever the theme changes.
-inline void followTheme(QWidget* widget) {
-    QObject::connect(&Theme::current(), &Theme::changed, widget, qOverload<>(&QWidget::update));
+// Repaints the widget whenever theme changes.
+inline void followTheme(const Theme& theme, QWidget* widget) {
+    QObject::connect(&theme, &Theme::changed, widget, qOverload<>(&QWidget::update));
 }
 
 } // namespace kv

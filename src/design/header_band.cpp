@@ -13,7 +13,9 @@
 
 namespace kv {
 
-HeaderSurface::HeaderSurface(QWidget* parent) : QWidget(parent) { followTheme(this); }
+HeaderSurface::HeaderSurface(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {
+    followTheme(m_theme, this);
+}
 
 void HeaderSurface::paint(QPainter& painter, const QRectF& rect, bool dark) {
     if (dark) {
@@ -34,11 +36,11 @@ void HeaderSurface::paint(QPainter& painter, const QRectF& rect, bool dark) {
 void HeaderSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setLayoutDirection(layoutDirection()); // the enamel turns with it
-    paint(painter, rect(), Theme::current().isDark());
+    paint(painter, rect(), m_theme.isDark());
 }
 
-HeaderBand::HeaderBand(const QString& title, QWidget* trailing, QWidget* parent)
-    : QWidget(parent), m_tile(new KeyTile(36)), m_title(new VaultHeading(title)) {
+HeaderBand::HeaderBand(const Theme& theme, const QString& title, QWidget* trailing, QWidget* parent)
+    : QWidget(parent), m_theme(theme), m_tile(new KeyTile(theme, 36)), m_title(new VaultHeading(title)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(20, 14, 20, 14);
     row->setSpacing(12);
@@ -52,18 +54,18 @@ HeaderBand::HeaderBand(const QString& title, QWidget* trailing, QWidget* parent)
     if (trailing) row->addWidget(trailing, 0, Qt::AlignVCenter);
     const auto recolour = [this] {
         QPalette palette = m_title->palette();
-        palette.setColor(QPalette::WindowText, VaultPalette::ink().resolve(Theme::current().isDark()));
+        palette.setColor(QPalette::WindowText, VaultPalette::ink().resolve(m_theme.isDark()));
         m_title->setPalette(palette);
         update();
     };
     recolour();
-    connect(&Theme::current(), &Theme::changed, this, recolour);
+    connect(&m_theme, &Theme::changed, this, recolour);
 }
 
 void HeaderBand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setLayoutDirection(layoutDirection()); // the enamel turns with it
-    const bool dark = Theme::current().isDark();
+    const bool dark = m_theme.isDark();
     HeaderSurface::paint(painter, rect(), dark);
     painter.fillRect(QRectF(0, height() - 3, width(), 3), VaultPalette::jewel().resolve(dark));
 }

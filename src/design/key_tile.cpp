@@ -9,10 +9,11 @@
 
 namespace kv {
 
-KeyTile::KeyTile(double size, QWidget* parent) : QWidget(parent), m_response(new ArtResponse(this, true)) {
+KeyTile::KeyTile(const Theme& theme, double size, QWidget* parent)
+    : QWidget(parent), m_response(new ArtResponse(this, theme, true)) {
     setFixedSize(QSizeF(size, size).toSize());
     m_overflow = new VaultOverflow(
-        this,
+        this, theme,
         [size] {
             const auto pressed = ArtResponse::effects(true, false, true, false);
             const auto hovered = ArtResponse::effects(true, false, false, true);

@@ -6,6 +6,7 @@
 
 namespace kv {
 
+class Theme;
 class VaultOverflow;
 
 // The icon tile that turns like a key when pressed. The rectangle is the tile at rest; turned
@@ -14,7 +15,7 @@ class VaultOverflow;
 class KeyTile : public QWidget {
     Q_OBJECT
 public:
-    explicit KeyTile(double size, QWidget* parent = nullptr);
+    KeyTile(const Theme& theme, double size, QWidget* parent = nullptr);
     ArtResponse& response() const { return *m_response; }
 
 protected:

@@ -12,18 +12,18 @@
 
 namespace kv {
 
-LitPanel::LitPanel(QWidget* parent) : QWidget(parent) {
+LitPanel::LitPanel(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     connect(&m_opacity, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
-    connect(&Theme::current(), &Theme::reduceMotionChanged, this, &LitPanel::reduceMotionChanged);
+    connect(&m_theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_theme, &Theme::reduceMotionChanged, this, &LitPanel::reduceMotionChanged);
     // The light stays on the face; only the panel's shadows reach outside.
     m_overflow = new VaultOverflow(
-        this,
-        [] {
+        this, m_theme,
+        [this] {
             return VaultFinish::raisedSpill(
-                FinishParams::raised(VaultMetal::key, false, false, VaultRaisedFace::panel, Theme::current().env(1)));
+                FinishParams::raised(VaultMetal::key, false, false, VaultRaisedFace::panel, m_theme.env(1)));
         },
         [this](QPainter& painter) { paintLook(painter); });
 }
@@ -34,7 +34,7 @@ QPointF LitPanel::unitCenter(QPointF point, QSizeF size) {
 
 void LitPanel::setIlluminated(bool on) {
     m_illuminated = on;
-    const bool reduced = Theme::current().reduceMotion();
+    const bool reduced = m_theme.reduceMotion();
     m_opacity.animateTo(on && !reduced ? 1 : 0, MotionCurve::easeOut(0.2), reduced);
     update();
 }
@@ -50,13 +50,13 @@ bool LitPanel::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
-        if (!Theme::current().reduceMotion()) {
+        if (!m_theme.reduceMotion()) {
             m_point = static_cast<QHoverEvent*>(event)->position();
             setIlluminated(true);
         }
         break;
     case QEvent::HoverLeave:
-        if (!Theme::current().reduceMotion()) setIlluminated(false);
+        if (!m_theme.reduceMotion()) setIlluminated(false);
         break;
     default:
         break;
@@ -70,7 +70,7 @@ void LitPanel::paintEvent(QPaintEvent*) {
 }
 
 void LitPanel::paintLook(QPainter& painter) {
-    const Theme& theme = Theme::current();
+    const Theme& theme = m_theme;
     const QRectF area = rect();
     const VaultShape shape = VaultShape::roundedRectangle(cornerRadius);
     VaultFinish::paintRaised(painter, area, shape, VaultMetal::key, false, false, VaultRaisedFace::panel,

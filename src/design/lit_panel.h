@@ -7,6 +7,7 @@
 
 namespace kv {
 
+class Theme;
 class VaultOverflow;
 
 // A raised key-metal panel with a soft light that follows the pointer over it. Decorative:
@@ -15,7 +16,9 @@ class VaultOverflow;
 class LitPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit LitPanel(QWidget* parent = nullptr);
+    // Drawn with theme, repainted on its changes; the light goes out when its reduce motion
+    // comes on.
+    explicit LitPanel(const Theme& theme, QWidget* parent = nullptr);
 
     static constexpr double cornerRadius = 16;
     static constexpr double lightRadius = 190;
@@ -39,6 +42,7 @@ private:
     void reduceMotionChanged(bool on);
     void paintLook(QPainter& painter);
 
+    const Theme& m_theme;
     QPointF m_point{0, 0};
     bool m_illuminated = false;
     Animated m_opacity{0};

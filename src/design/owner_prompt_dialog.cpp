@@ -28,14 +28,14 @@ namespace {
 // follows the theme while it is open.
 class OwnerPromptSurface : public QDialog {
 public:
-    explicit OwnerPromptSurface(QWidget* window) : QDialog(window) {
-        connect(&Theme::current(), &Theme::changed, this, [this] {
+    OwnerPromptSurface(const Theme& theme, QWidget* window) : QDialog(window), m_theme(theme) {
+        connect(&m_theme, &Theme::changed, this, [this] {
             recolour();
             update();
         });
     }
     void recolour() {
-        const bool dark = Theme::current().isDark();
+        const bool dark = m_theme.isDark();
         for (QLabel* label : findChildren<QLabel*>()) {
             QPalette palette = label->palette();
             const bool muted = label->property("muted").toBool();
@@ -49,8 +49,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        VaultFinish::paintBackdrop(painter, QRectF(rect()), Theme::current().isDark());
+        VaultFinish::paintBackdrop(painter, QRectF(rect()), m_theme.isDark());
     }
+
+private:
+    const Theme& m_theme;
 };
 
 QLabel* promptLabel(const char* name, const QFont& font, bool muted, QWidget* parent) {
@@ -66,8 +69,9 @@ QLabel* promptLabel(const char* name, const QFont& font, bool muted, QWidget* pa
 
 } // namespace
 
-OwnerPromptDialog::OwnerPromptDialog(QWidget* window, const QLocale& language) : m_language(language) {
-    auto* surface = new OwnerPromptSurface(window);
+OwnerPromptDialog::OwnerPromptDialog(const Theme& theme, QWidget* window, const QLocale& language)
+    : m_language(language) {
+    auto* surface = new OwnerPromptSurface(theme, window);
     m_dialog = surface;
     m_dialog->setObjectName(QStringLiteral("owner-prompt"));
     m_dialog->setWindowModality(Qt::WindowModal);
@@ -80,14 +84,14 @@ OwnerPromptDialog::OwnerPromptDialog(QWidget* window, const QLocale& language) :
     auto* layout = new QVBoxLayout(m_dialog);
     layout->setContentsMargins(28, 28, 28, 24);
     layout->setSpacing(12);
-    auto* mark = new VaultFingerprint(40, m_dialog);
+    auto* mark = new VaultFingerprint(theme, 40, m_dialog);
     layout->addWidget(mark, 0, Qt::AlignHCenter);
     m_reason = promptLabel("owner-prompt-reason", VaultType::heading(), false, m_dialog);
     m_message = promptLabel("owner-prompt-message", VaultType::callout(QFont::Normal), true, m_dialog);
     m_message->hide();
     m_question = promptLabel("owner-prompt-question", VaultType::callout(QFont::DemiBold), true, m_dialog);
     m_question->hide();
-    auto* well = new VaultField(m_dialog);
+    auto* well = new VaultField(theme, m_dialog);
     m_field = well->lineEdit();
     m_field->setObjectName(QStringLiteral("owner-prompt-field"));
     m_field->setEchoMode(QLineEdit::Password);
@@ -96,9 +100,9 @@ OwnerPromptDialog::OwnerPromptDialog(QWidget* window, const QLocale& language) :
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(10);
-    auto* cancel = new VaultButton(words("Cancel"), VaultButton::Kind::secondary, m_dialog);
+    auto* cancel = new VaultButton(theme, words("Cancel"), VaultButton::Kind::secondary, m_dialog);
     cancel->setObjectName(QStringLiteral("owner-prompt-cancel"));
-    auto* proceed = new VaultButton(words("Continue"), VaultButton::Kind::primary, m_dialog);
+    auto* proceed = new VaultButton(theme, words("Continue"), VaultButton::Kind::primary, m_dialog);
     proceed->setObjectName(QStringLiteral("owner-prompt-continue"));
     proceed->setEnabled(false);
     m_continue = proceed;

@@ -14,13 +14,15 @@ class QWidget;
 
 namespace kv {
 
+class Theme;
+
 // The owner check's dialog: window-modal over the window (or sheet) it is made for, on the door's
 // surface and in the chosen interface language, saying who asks and why, relaying the PAM
-// stack's messages and asking for the password when PAM asks.
+// stack's messages and asking for the password when PAM asks. Drawn with the theme it is given.
 class OwnerPromptDialog : public OwnerPrompt {
     Q_OBJECT
 public:
-    OwnerPromptDialog(QWidget* window, const QLocale& language);
+    OwnerPromptDialog(const Theme& theme, QWidget* window, const QLocale& language);
     ~OwnerPromptDialog() override;
 
     void open(const QString& reason) override;

@@ -9,7 +9,8 @@
 
 namespace kv {
 
-PaneArrival::PaneArrival(QWidget* content, QWidget* parent) : QWidget(parent), m_content(content) {
+PaneArrival::PaneArrival(const Theme& theme, QWidget* content, QWidget* parent)
+    : QWidget(parent), m_theme(theme), m_content(content) {
     content->setParent(this);
     QSizePolicy policy = content->sizePolicy();
     policy.setHeightForWidth(content->hasHeightForWidth());
@@ -22,7 +23,7 @@ PaneArrival::PaneArrival(QWidget* content, QWidget* parent) : QWidget(parent), m
             m_fade = nullptr;
         }
     });
-    if (Theme::current().reduceMotion()) {
+    if (m_theme.reduceMotion()) {
         m_progress.jumpTo(1); // never hidden, never moved
     } else {
         m_fade = new QGraphicsOpacityEffect(content);
@@ -43,7 +44,7 @@ void PaneArrival::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_landed) return;
     m_landed = true;
-    const bool reduced = Theme::current().reduceMotion();
+    const bool reduced = m_theme.reduceMotion();
     if (reduced && m_fade) {
         m_content->setGraphicsEffect(nullptr);
         m_fade = nullptr;

@@ -8,12 +8,14 @@ class QGraphicsOpacityEffect;
 
 namespace kv {
 
+class Theme;
+
 // A pane that arrives once: fades in and slides up 6 pt over 0.24 s the first time it is
 // shown; under reduce motion it is simply there.
 class PaneArrival : public QWidget {
     Q_OBJECT
 public:
-    explicit PaneArrival(QWidget* content, QWidget* parent = nullptr);
+    PaneArrival(const Theme& theme, QWidget* content, QWidget* parent = nullptr);
     bool landed() const { return m_landed; }
     // 0 before arrival, 1 once landed.
     double progress() const { return m_progress.value(); }
@@ -33,6 +35,7 @@ protected:
 private:
     void place();
 
+    const Theme& m_theme;
     QWidget* m_content;
     QGraphicsOpacityEffect* m_fade = nullptr;
     bool m_landed = false;

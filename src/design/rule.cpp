@@ -9,11 +9,11 @@
 
 namespace kv {
 
-Rule::Rule(QWidget* parent) : QWidget(parent) {
+Rule::Rule(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {
     setFixedHeight(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    followTheme(this);
+    followTheme(m_theme, this);
 }
 
 std::pair<double, double> Rule::line(double displayScale, bool usesSoftEdges) {
@@ -23,7 +23,7 @@ std::pair<double, double> Rule::line(double displayScale, bool usesSoftEdges) {
 
 void Rule::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const Theme& theme = Theme::current();
+    const Theme& theme = m_theme;
     const auto [height, opacity] = line(VaultFinish::deviceScale(painter), theme.usesSoftEdges());
     QColor color = VaultPalette::line().resolve(theme.isDark());
     color.setAlphaF(float(opacity));

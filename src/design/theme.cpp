@@ -8,12 +8,11 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include <stdexcept>
-
 namespace kv {
 
 namespace {
-QPointer<Theme> g_current;
+// The one whose palette the application has; see setApplicationTheme.
+QPointer<Theme> g_application;
 } // namespace
 
 Theme::Theme(DesktopSettings& settings, QObject* parent) : QObject(parent), m_settings(settings) {
@@ -26,16 +25,9 @@ Theme::Theme(DesktopSettings& settings, QObject* parent) : QObject(parent), m_se
 
 Theme::~Theme() = default;
 
-Theme& Theme::current() {
-    if (!g_current) throw std::logic_error("no theme is installed");
-    return *g_current;
-}
-
-Theme* Theme::installed() { return g_current.data(); }
-
-Theme* Theme::setCurrent(Theme* theme) {
-    Theme* previous = g_current.data();
-    g_current = theme;
+Theme* Theme::setApplicationTheme(Theme* theme) {
+    Theme* previous = g_application.data();
+    g_application = theme;
     if (theme) theme->applyToApplication();
     return previous;
 }
@@ -67,7 +59,7 @@ void Theme::settingsMoved() {
     if (dark == m_lastDark && contrast == m_lastContrast) return;
     m_lastDark = dark;
     m_lastContrast = contrast;
-    if (g_current == this) applyToApplication();
+    if (g_application == this) applyToApplication();
     emit changed();
 }
 

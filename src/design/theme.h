@@ -21,8 +21,8 @@ struct DesignEnv {
 };
 
 // The effective look: the owner's appearance choice over the desktop's colour scheme, plus the
-// desktop's contrast and motion wishes. A change repaints every widget and re-derives the
-// application palette so stock widgets match.
+// desktop's contrast and motion wishes. Views are handed the theme they draw with and repaint
+// on its changes; the application's theme also re-derives the stock widgets' palette.
 class Theme : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool dark READ isDark NOTIFY changed)
@@ -30,15 +30,11 @@ public:
     explicit Theme(DesktopSettings& settings, QObject* parent = nullptr);
     ~Theme() override;
 
-    // The theme views draw with: the one the program's start-up installed (DesignServices), or a
-    // test's. There is no default; drawing without one installed is a programming error
-    // (std::logic_error).
-    static Theme& current();
-    // The installed theme, or none.
-    static Theme* installed();
-    // Installs theme (nullptr: none) and applies it; answers the one installed before, for
-    // whoever installs it back.
-    static Theme* setCurrent(Theme* theme);
+    // The theme the application's palette and style follow: stock widgets (scroll bars, menus,
+    // tooltips, the file chooser) take their colours from the application, never from a view's
+    // theme. Applied now and after each of its changes; nullptr: none. Answers the one set
+    // before, for whoever sets it back. Nothing reads it back: views are handed their theme.
+    static Theme* setApplicationTheme(Theme* theme);
 
     VaultAppearance appearance() const { return m_appearance; }
     void setAppearance(VaultAppearance appearance);

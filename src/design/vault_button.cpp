@@ -36,7 +36,8 @@ double VaultButton::headerFillOpacity(bool dark, bool pressed, bool hovered) {
     return 0;
 }
 
-VaultButton::VaultButton(const QString& text, Kind kind, QWidget* parent) : QAbstractButton(parent), m_kind(kind) {
+VaultButton::VaultButton(const Theme& theme, const QString& text, Kind kind, QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_kind(kind) {
     setText(text);
     setFont(kind == Kind::inline_ ? VaultType::callout() : VaultType::action());
     setFocusPolicy(Qt::StrongFocus);
@@ -48,15 +49,15 @@ VaultButton::VaultButton(const QString& text, Kind kind, QWidget* parent) : QAbs
     connect(this, &QAbstractButton::released, this, &VaultButton::stateMoved);
     connect(&m_sink, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&m_background, &StateFade::changed, this, &VaultButton::refresh);
-    connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     // The raised kinds' shadows reach furthest while lifted.
     m_overflow = new VaultOverflow(
-        this,
+        this, m_theme,
         [this] {
             const std::optional<VaultMetal> metal = styleFor(m_kind).metal;
             if (!metal) return QMarginsF();
             return VaultFinish::raisedSpill(FinishParams::raised(*metal, false, true, VaultRaisedFace::button,
-                                                                 Theme::current().env(1)));
+                                                                 m_theme.env(1)));
         },
         [this](QPainter& painter) { paintLook(painter); });
 }
@@ -160,10 +161,10 @@ QSize VaultButton::sizeHint() const {
     return QSize(std::max(44, width), std::max(44, int(std::ceil(label.height()))));
 }
 
-double VaultButton::labelOffset() const { return Theme::current().reduceMotion() ? 0 : m_sink.value(); }
+double VaultButton::labelOffset() const { return m_theme.reduceMotion() ? 0 : m_sink.value(); }
 
 void VaultButton::stateMoved() {
-    const bool reduced = Theme::current().reduceMotion();
+    const bool reduced = m_theme.reduceMotion();
     const bool sink = styleFor(m_kind).sinksWhenPressed && pressedLook() && !reduced;
     m_sink.animateTo(sink ? 1 : 0, MotionCurve::easeOut(0.11), reduced);
     m_background.moveTo(backgroundState(), 0.11, reduced);
@@ -175,7 +176,7 @@ bool VaultButton::event(QEvent* event) {
     case QEvent::HoverEnter:
     case QEvent::HoverLeave:
         m_hovered = event->type() == QEvent::HoverEnter;
-        m_background.moveTo(backgroundState(), 0.14, Theme::current().reduceMotion());
+        m_background.moveTo(backgroundState(), 0.14, m_theme.reduceMotion());
         refresh();
         break;
     case QEvent::EnabledChange:
@@ -194,7 +195,7 @@ void VaultButton::paintEvent(QPaintEvent*) {
 
 void VaultButton::paintLook(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
-    const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
+    const DesignEnv env = m_theme.env(VaultFinish::deviceScale(painter));
     // Faded as one group together with the shadows outside the face.
     VaultFinish::paintAsGroup(painter, m_overflow->lookBounds(), drawOpacity(), [&](QPainter& p) { paintFace(p, env); });
 }
@@ -247,15 +248,15 @@ double poseSpill(double side, std::initializer_list<std::pair<double, double>> p
     return reach + 1; // the antialiased edge
 }
 
-KeyButton::KeyButton(Artwork artwork, QWidget* parent)
-    : QAbstractButton(parent), m_artwork(std::move(artwork)),
-      m_response(new ArtResponse(this, &KeyButton::effects, ArtResponse::Timing{0.12, 0.15})) {
+KeyButton::KeyButton(const Theme& theme, Artwork artwork, QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_artwork(std::move(artwork)),
+      m_response(new ArtResponse(this, theme, &KeyButton::effects, ArtResponse::Timing{0.12, 0.15})) {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
     vaultPointer(this);
     trackKeyboardFocus(this);
     m_overflow = new VaultOverflow(
-        this,
+        this, m_theme,
         [this] {
             const Effects pressed = effects(false, true, false);
             const Effects hovered = effects(false, false, true);
@@ -300,7 +301,7 @@ void KeyButton::paintLook(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     VaultFinish::paintOutsideKeyboardOutline(painter, rect(),
                                              VaultShape::roundedRectangle(0.18 * std::min(width(), height())),
-                                             VaultPalette::focusRing().resolve(Theme::current().isDark()),
+                                             VaultPalette::focusRing().resolve(m_theme.isDark()),
                                              hasKeyboardFocus(this));
 }
 

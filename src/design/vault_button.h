@@ -34,7 +34,9 @@ public:
     // The white fill of an onHeader button, by scheme and state.
     static double headerFillOpacity(bool dark, bool pressed, bool hovered);
 
-    explicit VaultButton(const QString& text = {}, Kind kind = Kind::secondary, QWidget* parent = nullptr);
+    // Drawn with theme, repainted on its changes.
+    explicit VaultButton(const Theme& theme, const QString& text = {}, Kind kind = Kind::secondary,
+                         QWidget* parent = nullptr);
 
     Kind kind() const { return m_kind; }
     // A symbol of the catalogue before the text (after it under right-to-left), or alone when
@@ -86,6 +88,7 @@ private:
     int backgroundState() const;
     void paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity);
 
+    const Theme& m_theme;
     Kind m_kind;
     QString m_symbol;
     bool m_hovered = false;
@@ -106,7 +109,7 @@ public:
     static Effects effects(bool reduced, bool pressed, bool hovered);
 
     using Artwork = std::function<void(QPainter&, const QRectF&)>;
-    explicit KeyButton(Artwork artwork, QWidget* parent = nullptr);
+    KeyButton(const Theme& theme, Artwork artwork, QWidget* parent = nullptr);
 
     Effects current() const { return m_response->current(); }
     bool hovered() const { return m_hovered; }
@@ -120,6 +123,7 @@ protected:
 private:
     void paintLook(QPainter& painter);
 
+    const Theme& m_theme;
     Artwork m_artwork;
     bool m_hovered = false;
     ArtResponse* m_response;

@@ -33,8 +33,9 @@ int textHeight(const QFont& font, const QString& text, int width) {
 }
 } // namespace
 
-VaultChoiceOption::VaultChoiceOption(QVariant value, const QString& label, const QString& symbol, QWidget* parent)
-    : QAbstractButton(parent), m_value(std::move(value)), m_symbol(symbol) {
+VaultChoiceOption::VaultChoiceOption(const Theme& theme, QVariant value, const QString& label, const QString& symbol,
+                                     QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_value(std::move(value)), m_symbol(symbol) {
     installDesignAccessibility();
     setText(label);
     setCheckable(true);
@@ -47,13 +48,13 @@ VaultChoiceOption::VaultChoiceOption(QVariant value, const QString& label, const
     trackKeyboardFocus(this);
     connect(&m_sink, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&m_look, &StateFade::changed, this, &VaultChoiceOption::refresh);
-    connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     // Options never lift; the resting key's shadows reach further than the selected well's lip.
     m_overflow = new VaultOverflow(
-        this,
-        [] {
+        this, m_theme,
+        [this] {
             return VaultFinish::raisedSpill(FinishParams::raised(VaultMetal::key, false, false, VaultRaisedFace::button,
-                                                                 Theme::current().env(1)));
+                                                                 m_theme.env(1)));
         },
         [this](QPainter& painter) { paintLook(painter); });
 }
@@ -64,7 +65,7 @@ void VaultChoiceOption::refresh() {
 }
 
 void VaultChoiceOption::checkStateSet() {
-    const bool reduced = Theme::current().reduceMotion();
+    const bool reduced = m_theme.reduceMotion();
     const double target = isChecked() && !reduced ? 1 : 0;
     if (isVisible()) {
         m_sink.animateTo(target, MotionCurve::easeOut(0.15), reduced);
@@ -107,7 +108,7 @@ void VaultChoiceOption::paintEvent(QPaintEvent*) {
 void VaultChoiceOption::paintLook(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setLayoutDirection(layoutDirection());
-    const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
+    const DesignEnv env = m_theme.env(VaultFinish::deviceScale(painter));
     VaultFinish::paintAsGroup(painter, m_overflow->lookBounds(), isEnabled() ? 1.0 : disabledOpacity,
                               [&](QPainter& p) { paintFace(p, env); });
 }
@@ -162,14 +163,14 @@ void VaultChoiceOption::paintFace(QPainter& painter, const DesignEnv& env) {
                                       hasKeyboardFocus(this));
 }
 
-VaultChoices::VaultChoices(const QString& title, const QList<Choice>& choices, QWidget* parent)
-    : QWidget(parent), m_title(new VaultHeading(title, this)) {
+VaultChoices::VaultChoices(const Theme& theme, const QString& title, const QList<Choice>& choices, QWidget* parent)
+    : QWidget(parent), m_theme(theme), m_title(new VaultHeading(title, this)) {
     m_title->setFont(VaultType::subheadline());
     m_title->setTextFormat(Qt::PlainText); // shown verbatim
     recolourTitle();
-    connect(&Theme::current(), &Theme::changed, this, &VaultChoices::recolourTitle);
+    connect(&m_theme, &Theme::changed, this, &VaultChoices::recolourTitle);
     for (const Choice& choice : choices) {
-        auto* option = new VaultChoiceOption(choice.value, choice.label, choice.symbol, this);
+        auto* option = new VaultChoiceOption(m_theme, choice.value, choice.label, choice.symbol, this);
         connect(option, &QAbstractButton::clicked, this, [this, option] {
             setSelection(option->value());
         });
@@ -182,7 +183,7 @@ VaultChoices::VaultChoices(const QString& title, const QList<Choice>& choices, Q
 
 void VaultChoices::recolourTitle() {
     QPalette palette = m_title->palette();
-    QColor muted = VaultPalette::muted().resolve(Theme::current().isDark());
+    QColor muted = VaultPalette::muted().resolve(m_theme.isDark());
     palette.setColor(QPalette::WindowText, muted);
     // A disabled chooser's title fades with its options.
     muted.setAlphaF(float(VaultChoiceOption::disabledOpacity));

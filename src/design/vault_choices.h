@@ -22,7 +22,9 @@ class VaultOverflow;
 class VaultChoiceOption : public QAbstractButton, public TextRunSource {
     Q_OBJECT
 public:
-    VaultChoiceOption(QVariant value, const QString& label, const QString& symbol, QWidget* parent = nullptr);
+    // Drawn with theme, repainted on its changes.
+    VaultChoiceOption(const Theme& theme, QVariant value, const QString& label, const QString& symbol,
+                      QWidget* parent = nullptr);
 
     QVariant value() const { return m_value; }
     QString symbol() const { return m_symbol; }
@@ -57,6 +59,7 @@ private:
     void refresh();
     void paintLook(QPainter& painter);
     void paintFace(QPainter& painter, const DesignEnv& env);
+    const Theme& m_theme;
     QVariant m_value;
     QString m_symbol;
     Animated m_sink{0};
@@ -76,7 +79,8 @@ public:
         QString symbol;
     };
 
-    VaultChoices(const QString& title, const QList<Choice>& choices, QWidget* parent = nullptr);
+    // The options and the title are drawn with theme.
+    VaultChoices(const Theme& theme, const QString& title, const QList<Choice>& choices, QWidget* parent = nullptr);
 
     QVariant selection() const { return m_selection; }
     // Selecting the value already selected changes nothing and signals nothing.
@@ -107,6 +111,7 @@ private:
     int idealRowWidth() const;
     int arrange(int width, bool apply);
 
+    const Theme& m_theme;
     QLabel* m_title;
     QList<VaultChoiceOption*> m_options;
     QVariant m_selection;

@@ -12,8 +12,8 @@
 
 namespace kv {
 
-VaultField::VaultField(QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit(this)), m_rim(VaultPalette::keyRim()) {
+VaultField::VaultField(const Theme& theme, QWidget* parent)
+    : QWidget(parent), m_theme(theme), m_edit(new QLineEdit(this)), m_rim(VaultPalette::keyRim()) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 9, 12, 9);
     layout->addWidget(m_edit);
@@ -24,13 +24,13 @@ VaultField::VaultField(QWidget* parent)
     setMinimumHeight(44);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     setFocusProxy(m_edit);
-    connect(&Theme::current(), &Theme::changed, this, &VaultField::restyle);
+    connect(&m_theme, &Theme::changed, this, &VaultField::restyle);
     // The focused well's halo reaches furthest.
     m_overflow = new VaultOverflow(
-        this,
-        [] {
-            return VaultFinish::wellSpill(FinishParams::well(true, std::nullopt, VaultPalette::keyRim(), false,
-                                                             Theme::current().env(1)));
+        this, m_theme,
+        [this] {
+            return VaultFinish::wellSpill(
+                FinishParams::well(true, std::nullopt, VaultPalette::keyRim(), false, m_theme.env(1)));
         },
         [this](QPainter& painter) { paintLook(painter); });
     restyle();
@@ -67,11 +67,11 @@ bool VaultField::showsFocus() const { return m_explicitlyFocused || m_edit->hasF
 WellFinishParams VaultField::finishParams() const { return finishParams(devicePixelRatioF()); }
 
 WellFinishParams VaultField::finishParams(double displayScale) const {
-    return FinishParams::well(showsFocus(), m_tint, m_rim, false, Theme::current().env(displayScale));
+    return FinishParams::well(showsFocus(), m_tint, m_rim, false, m_theme.env(displayScale));
 }
 
 void VaultField::restyle() {
-    const bool dark = Theme::current().isDark();
+    const bool dark = m_theme.isDark();
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Text, VaultPalette::ink().resolve(dark));

@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace kv {
 
+class Theme;
 class VaultOverflow;
 
 // A text field on a sunken well: a frameless line edit with 12/9 pt margins, at least 44 pt
@@ -18,7 +19,8 @@ class VaultOverflow;
 class VaultField : public QWidget {
     Q_OBJECT
 public:
-    explicit VaultField(QWidget* parent = nullptr);
+    // Drawn with theme, restyled on its changes.
+    explicit VaultField(const Theme& theme, QWidget* parent = nullptr);
 
     QLineEdit* lineEdit() const { return m_edit; }
 
@@ -46,6 +48,7 @@ private:
     void refresh();
     void paintLook(QPainter& painter);
 
+    const Theme& m_theme;
     QLineEdit* m_edit;
     std::optional<AdaptiveColor> m_tint;
     AdaptiveColor m_rim;

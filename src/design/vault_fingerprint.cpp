@@ -8,16 +8,16 @@
 
 namespace kv {
 
-VaultFingerprint::VaultFingerprint(double size, QWidget* parent) : QWidget(parent) {
+VaultFingerprint::VaultFingerprint(const Theme& theme, double size, QWidget* parent) : QWidget(parent), m_theme(theme) {
     setFixedSize(QSizeF(size, size).toSize());
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    followTheme(this);
+    followTheme(m_theme, this);
 }
 
 void VaultFingerprint::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(KeyMark().path(rect()), ink(Theme::current().isDark()));
+    painter.fillPath(KeyMark().path(rect()), ink(m_theme.isDark()));
 }
 
 } // namespace kv

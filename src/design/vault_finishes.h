@@ -7,6 +7,8 @@
 
 namespace kv {
 
+class Theme;
+
 // The finishes as values a view keeps and paints behind (or over) its content.
 
 struct VaultRaisedFinish {
@@ -68,36 +70,41 @@ struct VaultKeyboardOutline {
     }
 };
 
-// Surfaces as containers: children sit on the finish. Each follows the current theme.
+// Surfaces as containers: children sit on the finish. Each follows the theme it is given.
 class VaultSurface : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { backdrop, pane, enamel, grain };
-    explicit VaultSurface(Kind kind, QWidget* parent = nullptr);
+    VaultSurface(const Theme& theme, Kind kind, QWidget* parent = nullptr);
     Kind kind() const { return m_kind; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const Theme& m_theme;
     Kind m_kind;
 };
 
 class VaultBackdrop : public VaultSurface {
 public:
-    explicit VaultBackdrop(QWidget* parent = nullptr) : VaultSurface(Kind::backdrop, parent) {}
+    explicit VaultBackdrop(const Theme& theme, QWidget* parent = nullptr)
+        : VaultSurface(theme, Kind::backdrop, parent) {}
 };
 class VaultPane : public VaultSurface {
 public:
-    explicit VaultPane(QWidget* parent = nullptr) : VaultSurface(Kind::pane, parent) {}
+    explicit VaultPane(const Theme& theme, QWidget* parent = nullptr)
+        : VaultSurface(theme, Kind::pane, parent) {}
 };
 class VaultEnamel : public VaultSurface {
 public:
-    explicit VaultEnamel(QWidget* parent = nullptr) : VaultSurface(Kind::enamel, parent) {}
+    explicit VaultEnamel(const Theme& theme, QWidget* parent = nullptr)
+        : VaultSurface(theme, Kind::enamel, parent) {}
 };
 class VaultGrain : public VaultSurface {
 public:
-    explicit VaultGrain(QWidget* parent = nullptr) : VaultSurface(Kind::grain, parent) {}
+    explicit VaultGrain(const Theme& theme, QWidget* parent = nullptr)
+        : VaultSurface(theme, Kind::grain, parent) {}
 };
 
 } // namespace kv

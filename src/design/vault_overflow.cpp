@@ -52,9 +52,9 @@ private:
     QPoint m_origin;
 };
 
-VaultOverflow::VaultOverflow(QWidget* owner, Margins margins, Paint paint)
+VaultOverflow::VaultOverflow(QWidget* owner, const Theme& theme, Margins margins, Paint paint)
     : QObject(owner), m_owner(owner), m_marginsOf(std::move(margins)), m_paint(std::move(paint)) {
-    connect(&Theme::current(), &Theme::changed, this, [this] {
+    connect(&theme, &Theme::changed, this, [this] {
         sync();
         update();
     });

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace kv {
 
+class Theme;
+
 // Room outside a widget's rectangle for what its look spills past it: the drop shadows of a
 // raised face, a focus ring drawn outside the content, artwork that turns or grows on hover.
 //
@@ -37,7 +39,8 @@ public:
     // what the layers show.
     using Paint = std::function<void(QPainter&)>;
 
-    VaultOverflow(QWidget* owner, Margins margins, Paint paint);
+    // The margins are asked for again, and the spill repainted, when theme changes.
+    VaultOverflow(QWidget* owner, const Theme& theme, Margins margins, Paint paint);
     ~VaultOverflow() override;
 
     // The room the look takes outside the rectangle now, in whole points.
@@ -50,7 +53,7 @@ public:
     // Repaints the spill; owners call it with every change of their look.
     void update();
     // Recomputes the margins and places the layers (done on its own when the widget resizes
-    // and when the theme changes; the layers follow the widget and its ancestors on their own).
+    // and when its theme changes; the layers follow the widget and its ancestors on their own).
     void sync();
 
 protected:

@@ -1,7 +1,5 @@
 #include "design/vault_palette.h"
 
-#include "design/theme.h"
-
 namespace kv {
 
 namespace {
@@ -10,8 +8,6 @@ constexpr AdaptiveColor adaptive(QRgb dark, QRgb light) {
 }
 constexpr AdaptiveColor fixed(QRgb value) { return adaptive(value, value); }
 } // namespace
-
-QColor AdaptiveColor::current() const { return resolve(Theme::current().isDark()); }
 
 QLinearGradient AdaptiveGradient::resolve(const QRectF& area, bool darkScheme) const {
     const auto at = [&](QPointF unit) {

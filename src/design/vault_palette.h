@@ -15,8 +15,6 @@ struct AdaptiveColor {
     QRgb light = 0;
 
     QColor resolve(bool darkScheme) const { return QColor::fromRgb(darkScheme ? dark : light); }
-    // Resolved for the current theme.
-    QColor current() const;
     bool operator==(const AdaptiveColor&) const = default;
 };
 

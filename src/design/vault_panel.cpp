@@ -8,13 +8,13 @@
 
 namespace kv {
 
-VaultPanel::VaultPanel(QWidget* parent) : QWidget(parent) {
-    connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+VaultPanel::VaultPanel(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {
+    connect(&m_theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     m_overflow = new VaultOverflow(
-        this,
-        [] {
+        this, m_theme,
+        [this] {
             return VaultFinish::raisedSpill(
-                FinishParams::raised(VaultMetal::key, false, false, VaultRaisedFace::panel, Theme::current().env(1)));
+                FinishParams::raised(VaultMetal::key, false, false, VaultRaisedFace::panel, m_theme.env(1)));
         },
         [this](QPainter& painter) { paintLook(painter); });
 }
@@ -26,7 +26,7 @@ void VaultPanel::paintEvent(QPaintEvent*) {
 
 void VaultPanel::paintLook(QPainter& painter) {
     VaultFinish::paintRaised(painter, rect(), VaultShape::roundedRectangle(cornerRadius), VaultMetal::key, false,
-                             false, VaultRaisedFace::panel, Theme::current().env(VaultFinish::deviceScale(painter)));
+                             false, VaultRaisedFace::panel, m_theme.env(VaultFinish::deviceScale(painter)));
 }
 
 } // namespace kv

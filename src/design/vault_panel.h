@@ -4,6 +4,7 @@
 
 namespace kv {
 
+class Theme;
 class VaultOverflow;
 
 // Content set on the raised key-metal panel: corner radius 16, face panel. The rectangle is the
@@ -11,7 +12,8 @@ class VaultOverflow;
 class VaultPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit VaultPanel(QWidget* parent = nullptr);
+    // Drawn with theme, repainted on its changes.
+    explicit VaultPanel(const Theme& theme, QWidget* parent = nullptr);
     static constexpr double cornerRadius = 16;
 
 protected:
@@ -19,6 +21,7 @@ protected:
 
 private:
     void paintLook(QPainter& painter);
+    const Theme& m_theme;
     VaultOverflow* m_overflow = nullptr;
 };
 

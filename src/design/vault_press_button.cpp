@@ -13,8 +13,8 @@
 
 namespace kv {
 
-VaultPressButton::VaultPressButton(const QString& text, bool prominent, QWidget* parent)
-    : QAbstractButton(parent), m_prominent(prominent) {
+VaultPressButton::VaultPressButton(const Theme& theme, const QString& text, bool prominent, QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_prominent(prominent) {
     setText(text);
     QFont font = VaultType::action();
     font.setWeight(prominent ? QFont::DemiBold : QFont::Medium);
@@ -30,13 +30,13 @@ VaultPressButton::VaultPressButton(const QString& text, bool prominent, QWidget*
         update();
         if (m_glyph) m_glyph->update(); // the glyph is part of the label and sinks with it
     });
-    connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     m_overflow = new VaultOverflow(
-        this,
+        this, m_theme,
         [this] {
             if (!m_prominent) return VaultFinish::outsideRingSpill();
             return VaultFinish::raisedSpill(
-                FinishParams::raised(VaultMetal::gold, false, true, VaultRaisedFace::button, Theme::current().env(1)));
+                FinishParams::raised(VaultMetal::gold, false, true, VaultRaisedFace::button, m_theme.env(1)));
         },
         [this](QPainter& painter) { paintLook(painter); });
 }
@@ -76,7 +76,7 @@ QList<TextRun> VaultPressButton::textRuns() const {
     return {TextRun{text(), font(), box, false, false}};
 }
 
-double VaultPressButton::textOffset() const { return Theme::current().reduceMotion() ? 0 : m_sink.value(); }
+double VaultPressButton::textOffset() const { return m_theme.reduceMotion() ? 0 : m_sink.value(); }
 
 void VaultPressButton::setGlyph(QWidget* glyph) {
     m_glyph = glyph;
@@ -119,7 +119,7 @@ void VaultPressButton::paintBackground(QPainter& painter, const DesignEnv& env, 
 }
 
 void VaultPressButton::stateMoved(bool pressChange) {
-    const bool reduced = Theme::current().reduceMotion();
+    const bool reduced = m_theme.reduceMotion();
     m_sink.animateTo(m_prominent && isDown() && !reduced ? 1 : 0, MotionCurve::easeOut(0.16), reduced);
     m_surface.moveTo(surfaceState(), pressChange ? 0.16 : 0.13, reduced);
     const double now = glyphPressure();
@@ -157,7 +157,7 @@ void VaultPressButton::paintEvent(QPaintEvent*) {
 void VaultPressButton::paintLook(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setLayoutDirection(layoutDirection());
-    const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
+    const DesignEnv env = m_theme.env(VaultFinish::deviceScale(painter));
     VaultFinish::paintAsGroup(painter, m_overflow->lookBounds(), isEnabled() ? 1.0 : 0.48,
                               [&](QPainter& p) { paintSurface(p, env); });
 }
@@ -198,8 +198,9 @@ void VaultPressButton::paintSurface(QPainter& painter, const DesignEnv& env) {
     }
 }
 
-VaultGlyph::VaultGlyph(const QString& symbol, double turn, double rise, double slide, QWidget* parent)
-    : QWidget(parent), m_symbol(symbol), m_turn(turn), m_rise(rise), m_slide(slide) {
+VaultGlyph::VaultGlyph(const Theme& theme, const QString& symbol, double turn, double rise, double slide,
+                       QWidget* parent)
+    : QWidget(parent), m_theme(theme), m_symbol(symbol), m_turn(turn), m_rise(rise), m_slide(slide) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(&m_pressure, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
     attach();
@@ -223,7 +224,7 @@ void VaultGlyph::attach() {
         if (auto* button = qobject_cast<VaultPressButton*>(w)) {
             disconnect(m_follow);
             m_follow = connect(button, &VaultPressButton::glyphPressureChanged, this, [this](double p) {
-                m_pressure.animateTo(p, MotionCurve::easeOut(0.18), Theme::current().reduceMotion());
+                m_pressure.animateTo(p, MotionCurve::easeOut(0.18), m_theme.reduceMotion());
             });
             return;
         }
@@ -235,10 +236,10 @@ bool VaultGlyph::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-double VaultGlyph::rotation() const { return Theme::current().reduceMotion() ? 0 : m_pressure.value() * m_turn; }
+double VaultGlyph::rotation() const { return m_theme.reduceMotion() ? 0 : m_pressure.value() * m_turn; }
 
 QPointF VaultGlyph::displacement() const {
-    if (Theme::current().reduceMotion()) return {0, 0};
+    if (m_theme.reduceMotion()) return {0, 0};
     return {m_pressure.value() * m_slide, m_pressure.value() * m_rise};
 }
 
@@ -256,7 +257,7 @@ void VaultGlyph::paintEvent(QPaintEvent*) {
     painter.translate(-area.center());
     QColor color = m_color;
     if (!color.isValid()) {
-        const bool dark = Theme::current().isDark();
+        const bool dark = m_theme.isDark();
         color = (button && button->prominent() ? VaultPalette::actionInk() : VaultPalette::accent()).resolve(dark);
     }
     if (button && button->prominent()) {

@@ -18,7 +18,9 @@ class VaultOverflow;
 class VaultPressButton : public QAbstractButton, public TextRunSource {
     Q_OBJECT
 public:
-    explicit VaultPressButton(const QString& text = {}, bool prominent = false, QWidget* parent = nullptr);
+    // Drawn with theme, repainted on its changes.
+    explicit VaultPressButton(const Theme& theme, const QString& text = {}, bool prominent = false,
+                              QWidget* parent = nullptr);
 
     bool prominent() const { return m_prominent; }
     bool hovered() const { return m_hovered; }
@@ -57,6 +59,7 @@ private:
     int surfaceState() const;
     void paintBackground(QPainter& painter, const DesignEnv& env, int state, double opacity);
 
+    const Theme& m_theme;
     bool m_prominent;
     bool m_hovered = false;
     double m_lastPressure = 0;
@@ -70,7 +73,8 @@ private:
 class VaultGlyph : public QWidget {
     Q_OBJECT
 public:
-    VaultGlyph(const QString& symbol, double turn = 0, double rise = 0, double slide = 0, QWidget* parent = nullptr);
+    VaultGlyph(const Theme& theme, const QString& symbol, double turn = 0, double rise = 0, double slide = 0,
+               QWidget* parent = nullptr);
 
     // The pressure of the enclosing press-style button; 0 outside one.
     double pressure() const;
@@ -88,6 +92,7 @@ protected:
 private:
     void attach();
 
+    const Theme& m_theme;
     QString m_symbol;
     double m_turn, m_rise, m_slide;
     QColor m_color;

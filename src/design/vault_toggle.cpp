@@ -15,7 +15,8 @@
 
 namespace kv {
 
-VaultToggle::VaultToggle(const QString& label, QWidget* parent) : QAbstractButton(parent) {
+VaultToggle::VaultToggle(const Theme& theme, const QString& label, QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme) {
     installDesignAccessibility();
     setText(label);
     setCheckable(true);
@@ -26,9 +27,9 @@ VaultToggle::VaultToggle(const QString& label, QWidget* parent) : QAbstractButto
     trackKeyboardFocus(this);
     connect(this, &QAbstractButton::toggled, this, &VaultToggle::follow);
     connect(&m_knob, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     // Only the focus ring reaches outside; the knob's shadows stay on the track.
-    m_overflow = new VaultOverflow(this, [] { return VaultFinish::outsideRingSpill(); },
+    m_overflow = new VaultOverflow(this, m_theme, [] { return VaultFinish::outsideRingSpill(); },
                                    [this](QPainter& painter) { paintLook(painter); });
 }
 
@@ -45,7 +46,7 @@ void VaultToggle::follow(bool on) {
         m_knob.jumpTo(on ? 1 : 0); // nothing to watch move
         return;
     }
-    m_knob.animateTo(on ? 1 : 0, MotionCurve::spring(0.24, 0.72), Theme::current().reduceMotion());
+    m_knob.animateTo(on ? 1 : 0, MotionCurve::spring(0.24, 0.72), m_theme.reduceMotion());
 }
 
 QSize VaultToggle::sizeHint() const {
@@ -85,7 +86,7 @@ void VaultToggle::paintEvent(QPaintEvent*) {
 void VaultToggle::paintLook(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setLayoutDirection(layoutDirection());
-    const DesignEnv env = Theme::current().env(VaultFinish::deviceScale(painter));
+    const DesignEnv env = m_theme.env(VaultFinish::deviceScale(painter));
     // Disabled, the row fades as one group: the knob never shows the track through it.
     VaultFinish::paintAsGroup(painter, m_overflow->lookBounds(), drawOpacity(), [&](QPainter& p) { paintRow(p, env); });
     // The label starts at the row's edge: the ring goes around the row, clear of it.

@@ -18,7 +18,8 @@ class VaultOverflow;
 class VaultToggle : public QAbstractButton, public TextRunSource {
     Q_OBJECT
 public:
-    explicit VaultToggle(const QString& label = {}, QWidget* parent = nullptr);
+    // Drawn with theme, repainted on its changes.
+    explicit VaultToggle(const Theme& theme, const QString& label = {}, QWidget* parent = nullptr);
 
     static constexpr double trackWidth = 46;
     static constexpr double trackHeight = 26;
@@ -59,6 +60,7 @@ private:
     void follow(bool on);
     void paintLook(QPainter& painter);
     void paintRow(QPainter& painter, const DesignEnv& env);
+    const Theme& m_theme;
     Animated m_knob{0};
     VaultOverflow* m_overflow = nullptr;
 };

@@ -56,10 +56,10 @@ void WidgetVaultWindowSystem::bringToFront(QObject* object) const {
     }
 }
 
-DeviceOwner::PromptFactory WidgetVaultWindowSystem::promptDialog() {
-    return [](QObject* object, const QLocale& language) -> OwnerPrompt* {
+DeviceOwner::PromptFactory WidgetVaultWindowSystem::promptDialog(const Theme& theme) {
+    return [&theme](QObject* object, const QLocale& language) -> OwnerPrompt* {
         auto* window = const_cast<QWidget*>(asWindow(object));
-        return window ? new OwnerPromptDialog(topSheet(window), language) : nullptr;
+        return window ? new OwnerPromptDialog(theme, topSheet(window), language) : nullptr;
     };
 }
 

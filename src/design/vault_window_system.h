@@ -9,6 +9,8 @@ class QWidget;
 
 namespace kv {
 
+class Theme;
+
 // The owner check's view of real widget windows: visibility, the key window and its sheets,
 // and the owner prompt dialog.
 class WidgetVaultWindowSystem : public VaultWindowSystem {
@@ -19,8 +21,9 @@ public:
 
     static std::shared_ptr<const VaultWindowSystem> make();
     // The owner prompt dialog over the vault window, for DeviceOwner::systemEvaluation: over its
-    // topmost sheet when one is open, so that the prompt is modal over that sheet.
-    static DeviceOwner::PromptFactory promptDialog();
+    // topmost sheet when one is open, so that the prompt is modal over that sheet. Drawn with
+    // theme, which outlives every prompt the factory makes.
+    static DeviceOwner::PromptFactory promptDialog(const Theme& theme);
     // The newest window-modal dialog on screen over the window, over its own newest one and so
     // on; the window itself when it has none.
     static QWidget* topSheet(QWidget* window);

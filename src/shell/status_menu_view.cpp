@@ -59,7 +59,7 @@ void StatusMenuView::build() {
     header->setContentsMargins(16, 16, 16, 16);
     header->setSpacing(12);
     auto* icon = new KeyButton(
-        [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, AppIcon::tileRect(r.width()).translated(r.topLeft())); },
+        m_theme, [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, AppIcon::tileRect(r.width()).translated(r.topLeft())); },
         m_header);
     icon->setFixedSize(44, 44);
     icon->setFocusPolicy(Qt::NoFocus);

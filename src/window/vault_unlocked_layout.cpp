@@ -103,7 +103,7 @@ VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds servi
     m_headerRow = new QWidget();
     auto* headerRow = new QHBoxLayout(m_headerRow);
     headerRow->setContentsMargins(12, 0, 12, 0);
-    m_back = new VaultButton(QString(), VaultButton::Kind::quiet);
+    m_back = new VaultButton(theme, QString(), VaultButton::Kind::quiet);
     m_back->setObjectName(QStringLiteral("vault-back"));
     m_back->setSymbol(QStringLiteral("chevron.backward"));
     m_back->installEventFilter(this);
@@ -117,7 +117,7 @@ VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds servi
     headerRow->addWidget(m_back);
     headerRow->addStretch(1);
     headerRow->addWidget(m_headerLock);
-    m_headerRule = new Rule();
+    m_headerRule = new Rule(theme);
     column->addWidget(m_headerRow);
     column->addWidget(m_headerRule);
     m_detail = new VaultDetailPane(view, m_services.estimator, m_services.imports, m_services.openLink);

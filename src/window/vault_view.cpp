@@ -58,7 +58,7 @@ void VaultView::setCompactShowsDetail(bool detail) {
 bool VaultView::websiteIcons() const { return m_services.defaults.boolValue(websiteIconsKey, true); }
 
 VaultButton* VaultView::lockButton(VaultButton::Kind kind, QWidget* parent) {
-    auto* button = new VaultButton(m_words("Lock"), kind, parent);
+    auto* button = new VaultButton(m_services.theme, m_words("Lock"), kind, parent);
     button->setSymbol(QStringLiteral("lock"));
     button->setObjectName(QStringLiteral("vault-lock"));
     connect(button, &QAbstractButton::clicked, this, [this] {

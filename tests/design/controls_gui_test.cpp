@@ -53,7 +53,7 @@ protected:
     Theme theme{settings};
     test::VirtualClock clock;
     test::VirtualScheduler scheduler{clock};
-    const test::ThemeScope themeScope{theme};
+    const test::ApplicationThemeScope themeScope{theme};
     const test::MotionTimeScope motion{clock, scheduler};
 };
 
@@ -62,7 +62,7 @@ protected:
 TEST_F(Controls, ToggleFlipsSpringsOrJumpsAndReadsAsACheckableSwitch) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* toggle = new VaultToggle(QStringLiteral("Sound effects"));
+    auto* toggle = new VaultToggle(theme, QStringLiteral("Sound effects"));
     layout->addWidget(toggle);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -124,7 +124,7 @@ TEST_F(Controls, ChooserRowOrColumnSelectionAndOutlines) {
         {QStringLiteral("System"), QStringLiteral("System"), QStringLiteral("circle.lefthalf.filled")},
         {QStringLiteral("Light"), QStringLiteral("Light"), QStringLiteral("sun.max")},
         {QStringLiteral("Dark"), QStringLiteral("Dark, always, whatever the desktop prefers"), QStringLiteral("moon")}};
-    VaultChoices chooser(QStringLiteral("Appearance"), choices);
+    VaultChoices chooser(theme, QStringLiteral("Appearance"), choices);
     chooser.show(); // hidden widgets get their resize events only when shown
     chooser.setSelection(QStringLiteral("Light"));
     int ideal = 0;
@@ -194,7 +194,7 @@ TEST_F(Controls, ButtonKindsFollowTheirTable) {
         EXPECT_EQ(style.sinksWhenPressed, row.sinks) << int(row.kind);
         EXPECT_EQ(style.ring, row.ring) << int(row.kind);
         EXPECT_EQ(style.text, row.text) << int(row.kind);
-        VaultButton tiny(QStringLiteral("i"), row.kind);
+        VaultButton tiny(theme, QStringLiteral("i"), row.kind);
         EXPECT_GE(tiny.sizeHint().width(), 44);
         EXPECT_GE(tiny.sizeHint().height(), 44);
     }
@@ -205,7 +205,7 @@ TEST_F(Controls, ButtonKindsFollowTheirTable) {
     EXPECT_DOUBLE_EQ(VaultButton::headerFillOpacity(false, false, false), 0);
 
     // Pressed, a primary sinks 1 pt; disabled it neither sinks nor lifts, at 0.45.
-    VaultButton primary(QStringLiteral("Save"), Kind::primary);
+    VaultButton primary(theme, QStringLiteral("Save"), Kind::primary);
     primary.resize(120, 44);
     hover(&primary, QEvent::HoverEnter);
     EXPECT_TRUE(primary.liftedLook());
@@ -223,7 +223,7 @@ TEST_F(Controls, ButtonKindsFollowTheirTable) {
 
     // Under reduce motion a pressed secondary changes its finish but does not move.
     settings.setReduceMotion(true);
-    VaultButton secondary(QStringLiteral("Cancel"), Kind::secondary);
+    VaultButton secondary(theme, QStringLiteral("Cancel"), Kind::secondary);
     secondary.resize(120, 44);
     const QImage rest = render(secondary, 1);
     secondary.setDown(true);
@@ -235,7 +235,7 @@ TEST_F(Controls, ButtonKindsFollowTheirTable) {
 TEST_F(Controls, QuietButtonFillFadesInOnHoverOrAppearsAtOnceUnderReduceMotion) {
     for (bool reduced : {false, true}) {
         settings.setReduceMotion(reduced);
-        VaultButton quiet(QStringLiteral("Options"), VaultButton::Kind::quiet);
+        VaultButton quiet(theme, QStringLiteral("Options"), VaultButton::Kind::quiet);
         quiet.resize(120, 44);
         const auto corner = [&] { return render(quiet, 1).pixelColor(6, 22); }; // clear of the text
         EXPECT_EQ(corner().alpha(), 0); // nothing at rest
@@ -269,7 +269,7 @@ TEST_F(Controls, KeyButtonAndArtResponseTables) {
     EXPECT_EQ(ArtResponse::effects(true, true, true, false), (A{-0.13, 0, 1}));
 
     // The tile turns and shrinks while pressed, then comes back.
-    KeyTile tile(64);
+    KeyTile tile(theme, 64);
     QTest::mousePress(&tile, Qt::LeftButton, {}, QPoint(32, 32));
     scheduler.advance(std::chrono::milliseconds(50));
     EXPECT_GT(tile.response().current().rotation, 0);
@@ -286,7 +286,7 @@ TEST_F(Controls, KeyButtonAndArtResponseTables) {
     settings.setReduceMotion(false);
 
     // The key button moves the same way through its own table, and draws what it shows.
-    KeyButton button([](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::white); });
+    KeyButton button(theme, [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::white); });
     button.resize(44, 44);
     hover(&button, QEvent::HoverEnter);
     scheduler.advance(std::chrono::milliseconds(50));
@@ -308,11 +308,11 @@ TEST_F(Controls, KeyButtonAndArtResponseTables) {
 }
 
 TEST_F(Controls, GlyphPressureFollowsTheButtonAroundIt) {
-    VaultPressButton button(QStringLiteral("Generate"), false);
-    auto* glyph = new VaultGlyph(QStringLiteral("dice"), 20, -2, 3);
+    VaultPressButton button(theme, QStringLiteral("Generate"), false);
+    auto* glyph = new VaultGlyph(theme, QStringLiteral("dice"), 20, -2, 3);
     button.setGlyph(glyph);
     button.resize(160, 44);
-    VaultGlyph loose(QStringLiteral("dice"), 20, -2, 3);
+    VaultGlyph loose(theme, QStringLiteral("dice"), 20, -2, 3);
     EXPECT_EQ(loose.pressure(), 0);
 
     EXPECT_EQ(button.glyphPressure(), 0);
@@ -353,8 +353,8 @@ TEST_F(Controls, GlyphSinksWithTheLabelOfAPressedProminentButton) {
     };
     for (bool reduced : {false, true}) {
         settings.setReduceMotion(reduced);
-        VaultPressButton button(QStringLiteral("Generate"), true);
-        auto* glyph = new VaultGlyph(QStringLiteral("dice"));
+        VaultPressButton button(theme, QStringLiteral("Generate"), true);
+        auto* glyph = new VaultGlyph(theme, QStringLiteral("dice"));
         button.setGlyph(glyph);
         button.resize(160, 44);
         const int rest = firstInkedRow(render(*glyph, 1));
@@ -382,8 +382,8 @@ TEST_F(Controls, ProminentLightLineFallsUnderTheGlyphToo) {
     };
     int last[2] = {-1, -1};
     for (bool prominent : {false, true}) {
-        VaultPressButton button(QStringLiteral("Generate"), prominent);
-        auto* glyph = new VaultGlyph(QStringLiteral("dice"));
+        VaultPressButton button(theme, QStringLiteral("Generate"), prominent);
+        auto* glyph = new VaultGlyph(theme, QStringLiteral("dice"));
         button.setGlyph(glyph);
         button.resize(160, 44);
         last[prominent] = lastInkedRow(render(*glyph, 1));
@@ -467,7 +467,7 @@ TEST_F(Controls, RowsKeepTheirSpacingOnBothSidesOfTheirFlexibleSpace) {
     // Label, flexible space of at least 8, then the track or trailing view, in a row of spacing
     // 12: at least 12 + 8 + 12 = 32 between them however narrow the row gets.
     const int gap = 12 + 8 + 12;
-    VaultToggle toggle(QStringLiteral("Play a sound for every key stroke in every window"));
+    VaultToggle toggle(theme, QStringLiteral("Play a sound for every key stroke in every window"));
     EXPECT_EQ(toggle.sizeHint().width(),
               toggle.fontMetrics().horizontalAdvance(toggle.text()) + gap + 46);
     toggle.resize(180, 44);
@@ -487,7 +487,7 @@ TEST_F(Controls, RowsKeepTheirSpacingOnBothSidesOfTheirFlexibleSpace) {
 
     for (bool withTrailing : {true, false}) {
         QWidget* trailing = withTrailing ? new QLabel(QStringLiteral("Done")) : nullptr;
-        HeaderBand band(QStringLiteral("Import logins from another password manager"), trailing);
+        HeaderBand band(theme, QStringLiteral("Import logins from another password manager"), trailing);
         band.resize(band.minimumSizeHint().width(), band.heightForWidth(band.minimumSizeHint().width()));
         band.show();
         QCoreApplication::processEvents();
@@ -498,7 +498,7 @@ TEST_F(Controls, RowsKeepTheirSpacingOnBothSidesOfTheirFlexibleSpace) {
 }
 
 TEST_F(Controls, RuleIsOneDevicePixelOrOneOpaquePoint) {
-    Rule rule;
+    Rule rule(theme);
     rule.resize(40, 1);
     EXPECT_EQ(rule.height(), 1);
     const auto rows = [&](const QImage& image) {
@@ -521,7 +521,7 @@ TEST_F(Controls, PaneArrivesOnceOrIsSimplyThereUnderReduceMotion) {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         auto* content = new QLabel(QStringLiteral("Pane"));
-        auto* pane = new PaneArrival(content);
+        auto* pane = new PaneArrival(theme, content);
         layout->addWidget(pane);
         window.resize(200, 100);
         window.show();
@@ -644,7 +644,6 @@ TEST(Preferences, TheProcessPlayerIsTheOneTold) {
     test::VirtualScheduler scheduler{clock};
     SoundServices sound(defaults, clock, scheduler, AudioOut::Target::capture(dir.filePath("capture.wav")));
     DesignServices design(settings, defaults, sound.feedback(), clock, scheduler);
-    EXPECT_EQ(&Theme::current(), &design.theme());
     design.preferences().setApplicationActiveProbe([] { return true; });
     design.preferences().updateAudio(true, AudioPreferences{true, false});
     EXPECT_TRUE(sound.feedback().effectsEnabled());
@@ -652,7 +651,8 @@ TEST(Preferences, TheProcessPlayerIsTheOneTold) {
     design.preferences().updateAudio(false, AudioPreferences{true, true});
     EXPECT_FALSE(sound.feedback().effectsEnabled());
     EXPECT_FALSE(sound.feedback().musicEnabled());
-    // Applying an appearance changes the installed theme.
+    // Applying an appearance changes the program's theme, and the application's palette with it.
     design.preferences().applyAppearance(VaultAppearance::dark);
-    EXPECT_TRUE(Theme::current().isDark());
+    EXPECT_TRUE(design.theme().isDark());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0x08, 0x27, 0x1A));
 }

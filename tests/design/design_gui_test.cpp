@@ -5,6 +5,7 @@
 #include "design/lit_panel.h"
 #include "design/preferences.h"
 #include "design/theme.h"
+#include "design/vault_button.h"
 #include "design/vault_field.h"
 #include "design/vault_finishes.h"
 #include "design/vault_finish.h"
@@ -29,6 +30,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace kv;
 
@@ -53,6 +56,7 @@ protected:
 // Counts its paints, so a test can see that a theme change repainted it.
 class ProbePanel : public VaultPanel {
 public:
+    explicit ProbePanel(const Theme& theme) : VaultPanel(theme) {}
     int paints = 0;
 
 protected:
@@ -75,7 +79,7 @@ int channelDistance(QRgb a, QRgb b) {
 } // namespace
 
 TEST_F(DesignFixture, ForcedAppearanceOverridesThePortalAndSystemFollowsIt) {
-    ProbePanel probe;
+    ProbePanel probe(theme);
     probe.resize(120, 80);
     probe.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe));
@@ -102,6 +106,55 @@ TEST_F(DesignFixture, ForcedAppearanceOverridesThePortalAndSystemFollowsIt) {
     EXPECT_TRUE(theme.isDark());
     settings.setColorScheme(DesktopSettings::ColorScheme::NoPreference);
     EXPECT_FALSE(theme.isDark());
+}
+
+// Views in one process, each handed its own theme, draw by that theme alone: not by the
+// application's and not by each other's, also as either theme changes.
+TEST_F(DesignFixture, EachWidgetDrawsWithTheThemeItIsHanded) {
+    DesktopSettings darkDesktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Dark, false, false}};
+    DesktopSettings lightDesktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
+    const Theme first{darkDesktop};
+    const Theme second{lightDesktop};
+    struct Case {
+        const char* name;
+        std::function<QWidget*(const Theme&)> make;
+    };
+    const Case cases[] = {
+        {"panel", [](const Theme& t) { return new VaultPanel(t); }},
+        {"button", [](const Theme& t) { return new VaultButton(t, QString(), VaultButton::Kind::secondary); }},
+        {"field", [](const Theme& t) { return new VaultField(t); }},
+        {"backdrop", [](const Theme& t) { return new VaultBackdrop(t); }},
+    };
+    struct Pair {
+        const char* name;
+        std::unique_ptr<QWidget> onFirst, onSecond;
+    };
+    std::vector<Pair> pairs;
+    for (const Case& c : cases) {
+        Pair pair{c.name, std::unique_ptr<QWidget>(c.make(first)), std::unique_ptr<QWidget>(c.make(second))};
+        pair.onFirst->resize(120, 60);
+        pair.onSecond->resize(120, 60);
+        pairs.push_back(std::move(pair));
+    }
+    // The dark scheme's faces are deep green (every channel under 0x50), the light scheme's near
+    // white (every channel over 0xD0).
+    const auto isDark = [](QColor c) { return std::max({c.red(), c.green(), c.blue()}) < 0x50; };
+    const auto isLight = [](QColor c) { return std::min({c.red(), c.green(), c.blue()}) > 0xD0; };
+    const auto expect = [&](const char* when, bool firstDark, bool secondDark) {
+        for (Pair& pair : pairs) {
+            const QColor a = centrePixel(*pair.onFirst), b = centrePixel(*pair.onSecond);
+            EXPECT_TRUE(firstDark ? isDark(a) : isLight(a)) << pair.name << " " << when << " " << qPrintable(a.name());
+            EXPECT_TRUE(secondDark ? isDark(b) : isLight(b)) << pair.name << " " << when << " " << qPrintable(b.name());
+        }
+    };
+    ASSERT_FALSE(theme.isDark()); // the application's theme
+    expect("at first", true, false);
+    services.preferences().applyAppearance(VaultAppearance::dark);
+    expect("with a dark application", true, false);
+    services.preferences().applyAppearance(VaultAppearance::light);
+    darkDesktop.setColorScheme(DesktopSettings::ColorScheme::Light);
+    lightDesktop.setColorScheme(DesktopSettings::ColorScheme::Dark);
+    expect("after both themes turned", false, true);
 }
 
 TEST_F(DesignFixture, RaisedFaceCastsAShadowOnlyWhileResting) {
@@ -167,7 +220,7 @@ TEST_F(DesignFixture, RimIsOneDevicePixelAtScaleTwoAndOnePointUnderIncreasedCont
 TEST_F(DesignFixture, FieldTintFocusAndHeight) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* field = new VaultField;
+    auto* field = new VaultField(theme);
     auto* other = new QLineEdit;
     layout->addWidget(field);
     layout->addWidget(other);
@@ -267,9 +320,9 @@ TEST_F(DesignFixture, LitPanelLightFollowsThePointer) {
     test::VirtualClock clock;
     test::VirtualScheduler scheduler(clock);
     const test::MotionTimeScope motion(clock, scheduler);
-    LitPanel panel;
+    LitPanel panel(theme);
     panel.resize(200, 100);
-    VaultPanel plain;
+    VaultPanel plain(theme);
     plain.resize(200, 100);
     const QImage unlit = plain.grab().toImage();
     EXPECT_EQ(panel.grab().toImage(), unlit);
@@ -313,7 +366,7 @@ TEST_F(DesignFixture, LitPanelLightFollowsThePointer) {
 }
 
 TEST_F(DesignFixture, LitPanelFollowsThePointerOverItsContent) {
-    LitPanel panel;
+    LitPanel panel(theme);
     auto* layout = new QVBoxLayout(&panel);
     layout->setContentsMargins(20, 20, 20, 20);
     auto* content = new QLabel(QStringLiteral("Open the browser's password settings."));
@@ -336,7 +389,7 @@ TEST_F(DesignFixture, EnamelRunsFromTheLeadingCornerInEitherDirection) {
     // grain adds at most 13/255.
     const QSize size(200, 100);
     const auto enamel = [&](Qt::LayoutDirection direction) {
-        VaultEnamel surface;
+        VaultEnamel surface(theme);
         surface.setLayoutDirection(direction);
         surface.resize(size);
         return surface.grab().toImage();

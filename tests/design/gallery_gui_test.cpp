@@ -15,8 +15,8 @@ namespace {
 
 class Gallery : public ::testing::Test {
 protected:
-    void SetUp() override { Theme::setCurrent(&theme); }
-    void TearDown() override { Theme::setCurrent(nullptr); }
+    void SetUp() override { Theme::setApplicationTheme(&theme); }
+    void TearDown() override { Theme::setApplicationTheme(nullptr); }
 
     const gallery::Component& component(const QString& name) {
         for (const gallery::Component& c : all) {
@@ -67,7 +67,7 @@ protected:
 
     DesktopSettings settings{DesktopSettings::Values{DesktopSettings::ColorScheme::Dark, false, false}};
     Theme theme{settings};
-    QList<gallery::Component> all = gallery::components();
+    QList<gallery::Component> all = gallery::components(theme);
 };
 
 } // namespace

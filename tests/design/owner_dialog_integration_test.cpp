@@ -1,7 +1,9 @@
 // The owner check as the owner meets it: the real prompt dialog over the vault window, driven
 // with keys and clicks, in front of the PAM helper under the PAM wrapper.
 
+#include "design/theme.h"
 #include "design/vault_window_system.h"
+#include "platform/desktop_settings.h"
 #include "text/strings.h"
 #include "support/test_copy.h"
 #include "support/run_task.h"
@@ -36,7 +38,7 @@ public:
         owner = std::make_unique<DeviceOwner>(
             DeviceOwner::KeychainItems::ownerProtected, [this] { return QPointer<QObject>(&window); },
             DeviceOwner::systemEvaluation(PamEvaluator(test::PamWrapperFixture::helperPath(), pam.environment()),
-                                          WidgetVaultWindowSystem::promptDialog()),
+                                          WidgetVaultWindowSystem::promptDialog(theme)),
             WidgetVaultWindowSystem::make(), text.copy);
     }
 
@@ -57,6 +59,8 @@ public:
 
     test::PamWrapperFixture pam;
     test::TestCopy text;
+    DesktopSettings settings{DesktopSettings::Values{}};
+    Theme theme{settings};
     QWidget window;
     std::unique_ptr<DeviceOwner> owner;
 };

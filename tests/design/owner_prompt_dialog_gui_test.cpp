@@ -2,6 +2,8 @@
 // the program is not taken for the owner's cancel.
 
 #include "design/owner_prompt_dialog.h"
+#include "design/theme.h"
+#include "platform/desktop_settings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,13 +24,15 @@ protected:
     void SetUp() override {
         window = std::make_unique<QWidget>();
         window->show();
-        prompt = std::make_unique<OwnerPromptDialog>(window.get(), QLocale(QLocale::English));
+        prompt = std::make_unique<OwnerPromptDialog>(theme, window.get(), QLocale(QLocale::English));
     }
     QLineEdit* field() const { return prompt->dialog()->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field")); }
     QAbstractButton* button(const char* name) const {
         return prompt->dialog()->findChild<QAbstractButton*>(QString::fromLatin1(name));
     }
 
+    DesktopSettings settings{DesktopSettings::Values{}};
+    Theme theme{settings};
     std::unique_ptr<QWidget> window;
     std::unique_ptr<OwnerPromptDialog> prompt;
 };

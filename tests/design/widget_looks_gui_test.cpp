@@ -60,12 +60,12 @@ int distance(QRgb a, QRgb b) {
 class WidgetLooks : public ::testing::Test {
 protected:
     void SetUp() override {
-        Theme::setCurrent(&theme);
+        Theme::setApplicationTheme(&theme);
         MotionTime::use(&clock, &scheduler);
     }
     void TearDown() override {
         MotionTime::use(nullptr, nullptr);
-        Theme::setCurrent(nullptr);
+        Theme::setApplicationTheme(nullptr);
     }
     void hover(QWidget* widget, QEvent::Type type) {
         QHoverEvent event(type, QPointF(5, 5), QPointF(5, 5), QPointF(-1, -1));
@@ -86,7 +86,8 @@ protected:
 struct Stage {
     VaultBackdrop window;
     QWidget* widget;
-    Stage(QWidget* w, const QRect& geometry, QSize size = QSize(240, 160)) : widget(w) {
+    Stage(const Theme& theme, QWidget* w, const QRect& geometry, QSize size = QSize(240, 160))
+        : window(theme), widget(w) {
         window.resize(size);
         w->setParent(&window);
         w->setGeometry(geometry);
@@ -112,18 +113,18 @@ TEST_F(WidgetLooks, RaisedWidgetsCastTheirShadowsOutsideTheFace) {
         QSize size;
     };
     const Case cases[] = {
-        {"primary", [] { return new VaultButton(QStringLiteral("Save"), VaultButton::Kind::primary); }, {120, 44}},
-        {"secondary", [] { return new VaultButton(QStringLiteral("Save"), VaultButton::Kind::secondary); }, {120, 44}},
-        {"danger", [] { return new VaultButton(QStringLiteral("Delete"), VaultButton::Kind::danger); }, {120, 44}},
-        {"prominent", [] { return new VaultPressButton(QStringLiteral("Unlock"), true); }, {120, 44}},
-        {"option", [] { return new VaultChoiceOption(1, QStringLiteral("Light"), QStringLiteral("sun.max")); }, {100, 44}},
-        {"panel", [] { return new VaultPanel; }, {160, 90}},
-        {"lit panel", [] { return new LitPanel; }, {160, 90}},
+        {"primary", [this] { return new VaultButton(theme, QStringLiteral("Save"), VaultButton::Kind::primary); }, {120, 44}},
+        {"secondary", [this] { return new VaultButton(theme, QStringLiteral("Save"), VaultButton::Kind::secondary); }, {120, 44}},
+        {"danger", [this] { return new VaultButton(theme, QStringLiteral("Delete"), VaultButton::Kind::danger); }, {120, 44}},
+        {"prominent", [this] { return new VaultPressButton(theme, QStringLiteral("Unlock"), true); }, {120, 44}},
+        {"option", [this] { return new VaultChoiceOption(theme, 1, QStringLiteral("Light"), QStringLiteral("sun.max")); }, {100, 44}},
+        {"panel", [this] { return new VaultPanel(theme); }, {160, 90}},
+        {"lit panel", [this] { return new LitPanel(theme); }, {160, 90}},
     };
     for (bool dark : {true, false}) {
         setScheme(dark);
         for (const Case& c : cases) {
-            Stage stage(c.make(), QRect(QPoint(40, 20), c.size));
+            Stage stage(theme, c.make(), QRect(QPoint(40, 20), c.size));
             const double scale = 2;
             const QImage with = stage.with(scale);
             const QImage bare = stage.without(scale);
@@ -139,11 +140,11 @@ TEST_F(WidgetLooks, RaisedWidgetsCastTheirShadowsOutsideTheFace) {
 
 TEST_F(WidgetLooks, HoverLiftLengthensTheShadowBelowTheButton) {
     const std::function<QAbstractButton*()> makes[] = {
-        [] { return new VaultButton(QStringLiteral("Save"), VaultButton::Kind::secondary); },
-        [] { return new VaultPressButton(QStringLiteral("Unlock"), true); },
+        [this] { return new VaultButton(theme, QStringLiteral("Save"), VaultButton::Kind::secondary); },
+        [this] { return new VaultPressButton(theme, QStringLiteral("Unlock"), true); },
     };
     for (const auto& make : makes) {
-        Stage stage(make(), QRect(40, 20, 120, 44));
+        Stage stage(theme, make(), QRect(40, 20, 120, 44));
         // 5 pt below the foot: the resting far shadow has faded out there, the lifted one not.
         const QPoint probe(2 * 100, 2 * (20 + 44 + 5));
         const QColor rest = stage.with(2).pixelColor(probe);
@@ -161,10 +162,10 @@ TEST_F(WidgetLooks, ShadowLayersReachPastTightContainersButTakeNoPointerAndStayO
     const QList<VaultChoices::Choice> choices{{1, QStringLiteral("System"), QStringLiteral("circle.lefthalf.filled")},
                                               {2, QStringLiteral("Light"), QStringLiteral("sun.max")},
                                               {3, QStringLiteral("Dark"), QStringLiteral("moon")}};
-    auto* chooser = new VaultChoices(QStringLiteral("Appearance"), choices);
+    auto* chooser = new VaultChoices(theme, QStringLiteral("Appearance"), choices);
     chooser->setSelection(1);
     const int width = 90;
-    Stage stage(chooser, QRect(30, 20, width, chooser->heightForWidth(width)), QSize(200, 260));
+    Stage stage(theme, chooser, QRect(30, 20, width, chooser->heightForWidth(width)), QSize(200, 260));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage.window));
     ASSERT_FALSE(chooser->isRow());
     VaultChoiceOption* last = chooser->options().last();
@@ -184,8 +185,8 @@ TEST_F(WidgetLooks, ShadowLayersReachPastTightContainersButTakeNoPointerAndStayO
 }
 
 TEST_F(WidgetLooks, HoverPoseOfTheIconTileIsNotCutAtItsEdge) {
-    auto* tile = new KeyTile(64);
-    Stage stage(tile, QRect(60, 40, 64, 64), QSize(200, 160));
+    auto* tile = new KeyTile(theme, 64);
+    Stage stage(theme, tile, QRect(60, 40, 64, 64), QSize(200, 160));
     // Half a point above the tile's top edge, over its middle: only the grown, turned tile
     // reaches there.
     const QPoint above(2 * 92, 2 * 40 - 1);
@@ -218,29 +219,29 @@ TEST_F(WidgetLooks, FocusRingsStayClearOfLabelsAndGlyphs) {
         QSize size;
     };
     const Case cases[] = {
-        {"switch", [] { return new VaultToggle(QStringLiteral("Wide effects")); }, {200, 44}},
+        {"switch", [this] { return new VaultToggle(theme, QStringLiteral("Wide effects")); }, {200, 44}},
         {"switch right to left",
-         [] {
-             auto* toggle = new VaultToggle(QStringLiteral("المؤثرات الصوتية"));
+         [this] {
+             auto* toggle = new VaultToggle(theme, QStringLiteral("المؤثرات الصوتية"));
              toggle->setLayoutDirection(Qt::RightToLeft);
              return toggle;
          },
          {}},
         {"quiet press",
-         [] {
-             auto* button = new VaultPressButton(QStringLiteral("Generate"), false);
-             button->setGlyph(new VaultGlyph(QStringLiteral("dice")));
+         [this] {
+             auto* button = new VaultPressButton(theme, QStringLiteral("Generate"), false);
+             button->setGlyph(new VaultGlyph(theme, QStringLiteral("dice")));
              return button;
          },
          {}},
         {"key button",
-         [] { return new KeyButton([](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); }); },
+         [this] { return new KeyButton(theme, [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); }); },
          {64, 64}},
     };
     for (const Case& c : cases) {
         QWidget* widget = c.make();
         const QSize size = c.size.isValid() ? c.size : widget->sizeHint();
-        Stage stage(widget, QRect(QPoint(30, 30), size), QSize(size.width() + 60, size.height() + 60));
+        Stage stage(theme, widget, QRect(QPoint(30, 30), size), QSize(size.width() + 60, size.height() + 60));
         stage.window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&stage.window));
         widget->clearFocus(); // the window gave it focus on arrival, not the keyboard
@@ -263,7 +264,7 @@ TEST_F(WidgetLooks, FocusRingsStayClearOfLabelsAndGlyphs) {
 
 TEST_F(WidgetLooks, WrappedOptionTextEndsInsideTheRimAlsoWhenSunk) {
     for (bool selected : {false, true}) {
-        VaultChoiceOption option(1, QStringLiteral("Dark, always, whatever the desktop says"), QStringLiteral("moon"));
+        VaultChoiceOption option(theme, 1, QStringLiteral("Dark, always, whatever the desktop says"), QStringLiteral("moon"));
         option.setChecked(selected);
         const int width = 130;
         option.resize(width, option.heightForWidth(width));
@@ -291,8 +292,8 @@ TEST_F(WidgetLooks, SwitchChooserAndPressButtonMirrorRightToLeft) {
     // The switch: track and knob at the left, the label at the right; the track and knob are the
     // left-to-right ones mirrored.
     for (bool on : {false, true}) {
-        VaultToggle ltr(QStringLiteral("Sound"));
-        VaultToggle rtl(QStringLiteral("Sound"));
+        VaultToggle ltr(theme, QStringLiteral("Sound"));
+        VaultToggle rtl(theme, QStringLiteral("Sound"));
         rtl.setLayoutDirection(Qt::RightToLeft);
         for (VaultToggle* t : {&ltr, &rtl}) {
             t->setChecked(on);
@@ -327,7 +328,7 @@ TEST_F(WidgetLooks, SwitchChooserAndPressButtonMirrorRightToLeft) {
     // The chooser: options run from the right, each with its icon at its right end.
     const QList<VaultChoices::Choice> choices{{1, QStringLiteral("One"), QStringLiteral("sun.max")},
                                               {2, QStringLiteral("Two"), QStringLiteral("moon")}};
-    VaultChoices chooser(QStringLiteral("Title"), choices);
+    VaultChoices chooser(theme, QStringLiteral("Title"), choices);
     chooser.setLayoutDirection(Qt::RightToLeft);
     chooser.show();
     chooser.resize(400, chooser.heightForWidth(400));
@@ -345,8 +346,8 @@ TEST_F(WidgetLooks, SwitchChooserAndPressButtonMirrorRightToLeft) {
         }
         return ink;
     };
-    VaultChoiceOption ltrOption(1, QStringLiteral("One"), QStringLiteral("sun.max"));
-    VaultChoiceOption rtlOption(1, QStringLiteral("One"), QStringLiteral("sun.max"));
+    VaultChoiceOption ltrOption(theme, 1, QStringLiteral("One"), QStringLiteral("sun.max"));
+    VaultChoiceOption rtlOption(theme, 1, QStringLiteral("One"), QStringLiteral("sun.max"));
     rtlOption.setLayoutDirection(Qt::RightToLeft);
     for (VaultChoiceOption* o : {&ltrOption, &rtlOption}) o->resize(120, 44);
     EXPECT_GT(iconInk(ltrOption, 10, 26), 0);
@@ -356,8 +357,8 @@ TEST_F(WidgetLooks, SwitchChooserAndPressButtonMirrorRightToLeft) {
     EXPECT_NEAR(iconInk(rtlOption, 120 - 26, 120 - 10), iconInk(ltrOption, 10, 26), 2);
 
     // The press button: glyph leading, so on the right, the text to its left.
-    VaultPressButton button(QStringLiteral("Generate"), false);
-    auto* glyph = new VaultGlyph(QStringLiteral("dice"));
+    VaultPressButton button(theme, QStringLiteral("Generate"), false);
+    auto* glyph = new VaultGlyph(theme, QStringLiteral("dice"));
     button.setGlyph(glyph);
     button.show(); // a hidden widget gets no resize events
     button.resize(button.sizeHint());
@@ -391,20 +392,20 @@ TEST_F(WidgetLooks, DisabledControlsFade) {
         double opacity;
     };
     const Case cases[] = {
-        {"switch", [] { return new VaultToggle(QStringLiteral("Sound effects")); }, VaultToggle::disabledOpacity},
+        {"switch", [this] { return new VaultToggle(theme, QStringLiteral("Sound effects")); }, VaultToggle::disabledOpacity},
         {"switch on",
-         [] {
-             auto* t = new VaultToggle(QStringLiteral("Sound effects"));
+         [this] {
+             auto* t = new VaultToggle(theme, QStringLiteral("Sound effects"));
              t->setChecked(true);
              return t;
          },
          VaultToggle::disabledOpacity},
-        {"option", [] { return new VaultChoiceOption(1, QStringLiteral("Light"), QStringLiteral("sun.max")); },
+        {"option", [this] { return new VaultChoiceOption(theme, 1, QStringLiteral("Light"), QStringLiteral("sun.max")); },
          VaultChoiceOption::disabledOpacity},
         {"app icon", [] { return new AppIcon(64); }, AppIcon::disabledOpacity},
-        {"key tile", [] { return new KeyTile(64); }, AppIcon::disabledOpacity},
+        {"key tile", [this] { return new KeyTile(theme, 64); }, AppIcon::disabledOpacity},
         {"key button",
-         [] { return new KeyButton([](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); }); },
+         [this] { return new KeyButton(theme, [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); }); },
          KeyButton::disabledOpacity},
     };
     EXPECT_DOUBLE_EQ(VaultToggle::disabledOpacity, 0.48);
@@ -423,7 +424,7 @@ TEST_F(WidgetLooks, DisabledControlsFade) {
         EXPECT_LE(maxAlpha(disabled), int(std::ceil(c.opacity * 255)) + 1) << c.name;
     }
     // A disabled chooser's title fades too.
-    VaultChoices chooser(QStringLiteral("Appearance"), {{1, QStringLiteral("One"), QStringLiteral("sun.max")}});
+    VaultChoices chooser(theme, QStringLiteral("Appearance"), {{1, QStringLiteral("One"), QStringLiteral("sun.max")}});
     chooser.setEnabled(false);
     const QColor title = chooser.titleLabel()->palette().color(QPalette::Disabled, QPalette::WindowText);
     EXPECT_NEAR(title.alphaF(), 0.48, 0.01);
@@ -438,10 +439,10 @@ TEST_F(WidgetLooks, OffSwitchTrackStandsOutFromItsSurroundingsByThreeToOne) {
             settings.setIncreasedContrast(increased);
             for (bool onPanel : {false, true}) {
                 for (double scale : {1.0, 2.0}) {
-                    std::unique_ptr<QWidget> ground(onPanel ? static_cast<QWidget*>(new VaultPanel)
-                                                            : static_cast<QWidget*>(new VaultBackdrop));
+                    std::unique_ptr<QWidget> ground(onPanel ? static_cast<QWidget*>(new VaultPanel(theme))
+                                                            : static_cast<QWidget*>(new VaultBackdrop(theme)));
                     ground->resize(260, 90);
-                    auto* toggle = new VaultToggle(QStringLiteral("Sound effects"), ground.get());
+                    auto* toggle = new VaultToggle(theme, QStringLiteral("Sound effects"), ground.get());
                     toggle->setGeometry(20, 23, 220, 44);
                     const QImage image = render(*ground, scale);
                     const QRectF track = toggle->trackRect().translated(toggle->pos());
@@ -464,7 +465,7 @@ TEST_F(WidgetLooks, PlaceholderNeverReadsAsTypedText) {
     for (bool dark : {true, false}) {
         setScheme(dark);
         const auto extreme = [&](bool typed) {
-            VaultField field;
+            VaultField field(theme);
             field.resize(200, 44);
             if (typed) field.lineEdit()->setText(QStringLiteral("Search"));
             else field.lineEdit()->setPlaceholderText(QStringLiteral("Search"));

@@ -44,12 +44,12 @@ protected:
         test::noSoundServerOnDemand();
         defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("en"));
         defaults.setValue(QStringLiteral("vaultEffects"), true);
-        Theme::setCurrent(&theme);
+        Theme::setApplicationTheme(&theme);
         MotionTime::use(&clock, &scheduler);
     }
     ~StatusPanelTest() override {
         MotionTime::use(nullptr, nullptr);
-        Theme::setCurrent(nullptr);
+        Theme::setApplicationTheme(nullptr);
     }
 
     void addLogins(int count) {

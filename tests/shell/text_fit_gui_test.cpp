@@ -121,7 +121,7 @@ protected:
                 if (!promptNext) co_return true;
                 promptNext = false;
                 std::unique_ptr<OwnerPrompt> prompt(
-                    WidgetVaultWindowSystem::promptDialog()(evaluation.window.data(), evaluation.language));
+                    WidgetVaultWindowSystem::promptDialog(theme)(evaluation.window.data(), evaluation.language));
                 if (!prompt) co_return false;
                 prompt->open(evaluation.reason);
                 prompt->ask(QStringLiteral("Password: "), false);
@@ -156,7 +156,7 @@ protected:
     }
 
     test::MotionTimeScope motion{clock, scheduler};
-    test::ThemeScope themeScope{theme};
+    test::ApplicationThemeScope themeScope{theme};
     StatusMenuController* panel = nullptr;
     PromptHold prompts;
     bool promptNext = false;
@@ -325,6 +325,8 @@ protected:
     }
     static int advance(const QString& text) { return QFontMetrics(font()).horizontalAdvance(text); }
     static int lineHeight() { return QFontMetrics(font()).lineSpacing(); }
+    DesktopSettings desktop{DesktopSettings::Values{}};
+    Theme theme{desktop};
     std::unique_ptr<QWidget> window;
 };
 
@@ -407,7 +409,7 @@ TEST_F(TextFitCheck, SelfDrawnTextIsMeasuredInItsOwnBox) {
 TEST_F(TextFitCheck, AButtonFitsItsTextOrIsReported) {
     const QString text = QStringLiteral("Speichern");
     for (const auto& [width, reported] : {std::pair{0, false}, std::pair{-30, true}}) {
-        auto* button = new VaultButton(text, VaultButton::Kind::secondary);
+        auto* button = new VaultButton(theme, text, VaultButton::Kind::secondary);
         button->setFixedWidth(button->sizeHint().width() + width);
         show(button, QSize(400, 100));
         EXPECT_EQ(!test::textFitProblems().isEmpty(), reported) << width;

@@ -1,8 +1,8 @@
 #pragma once
 
-// For tests of the libraries that draw (design and above): installs their process-wide theme
-// and motion time for a scope and puts back what was installed before. Header only, so that
-// the logic libraries' tests never see these types.
+// For tests of the libraries that draw (design and above): sets the application's theme and the
+// motion time for a scope and puts back what was set before. Views are handed their theme by
+// the test itself. Header only, so that the logic libraries' tests never see these types.
 
 #include "design/motion.h"
 #include "design/theme.h"
@@ -11,13 +11,13 @@
 
 namespace kv::test {
 
-// The theme every view draws with while this lives.
-class ThemeScope {
+// The application's theme (the stock widgets' palette) while this lives.
+class ApplicationThemeScope {
 public:
-    explicit ThemeScope(Theme& theme) : m_previous(Theme::setCurrent(&theme)) {}
-    ~ThemeScope() { Theme::setCurrent(m_previous); }
-    ThemeScope(const ThemeScope&) = delete;
-    ThemeScope& operator=(const ThemeScope&) = delete;
+    explicit ApplicationThemeScope(Theme& theme) : m_previous(Theme::setApplicationTheme(&theme)) {}
+    ~ApplicationThemeScope() { Theme::setApplicationTheme(m_previous); }
+    ApplicationThemeScope(const ApplicationThemeScope&) = delete;
+    ApplicationThemeScope& operator=(const ApplicationThemeScope&) = delete;
 
 private:
     Theme* m_previous;
@@ -39,8 +39,9 @@ private:
     Scheduler* m_scheduler;
 };
 
-// What a test program of the drawing libraries starts with: a light theme over fixed desktop
-// settings (no bus) and the system's time. Tests that need others open their own scopes.
+// What a test program of the drawing libraries starts with: a light application theme over
+// fixed desktop settings (no bus) and the system's time. Tests that need others open their own
+// scopes.
 class DefaultDesignScope {
 public:
     DefaultDesignScope() : m_theme(m_settings), m_themeScope(m_theme), m_motion(Clock::system(), Scheduler::system()) {}
@@ -48,7 +49,7 @@ public:
 private:
     DesktopSettings m_settings{DesktopSettings::Values{}};
     Theme m_theme;
-    ThemeScope m_themeScope;
+    ApplicationThemeScope m_themeScope;
     MotionTimeScope m_motion;
 };
 

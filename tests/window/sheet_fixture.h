@@ -26,8 +26,8 @@ namespace kv::test {
 
 // The theme and settings a sheet draws with, made by the test and handed down.
 struct SheetLook {
-    SheetLook() { Theme::setCurrent(&theme); }
-    ~SheetLook() { Theme::setCurrent(nullptr); }
+    SheetLook() { Theme::setApplicationTheme(&theme); }
+    ~SheetLook() { Theme::setApplicationTheme(nullptr); }
     DesktopSettings settings{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
     Theme theme{settings};
     QTemporaryDir folder;

@@ -48,8 +48,9 @@ signals:
 const QString ownerPassword = QStringLiteral("fake owner password");
 
 // The owner check with its real dialog, asking once for the password, in place of PAM.
-QCoro::Task<bool> askOnce(OwnerEvaluation evaluation) {
-    QPointer<OwnerPrompt> prompt = WidgetVaultWindowSystem::promptDialog()(evaluation.window.data(), evaluation.language);
+QCoro::Task<bool> askOnce(const Theme& theme, OwnerEvaluation evaluation) {
+    QPointer<OwnerPrompt> prompt =
+        WidgetVaultWindowSystem::promptDialog(theme)(evaluation.window.data(), evaluation.language);
     if (!prompt) co_return false;
     CheckEnd end;
     bool passed = false;
@@ -112,7 +113,7 @@ protected:
         DeviceOwner::KeychainItems::ownerProtected, [this] { return QPointer<QObject>(&host); },
         [this](OwnerEvaluation evaluation) -> QCoro::Task<bool> {
             if (!asks) co_return true;
-            co_return co_await askOnce(std::move(evaluation));
+            co_return co_await askOnce(theme, std::move(evaluation));
         },
         WidgetVaultWindowSystem::make(), copy);
     VaultKeychain sheetKeychain{std::make_shared<test::MemoryKeychain>(), owner, &SyncConnection::checkStored};
@@ -357,7 +358,7 @@ TEST_F(SheetsTest, TheAlertAndTheOwnerChecksHeadingFitInEveryLanguage) {
         const QLocale language = PasswordLanguage::locale(code);
         for (const QString& reason : reasons) {
             SCOPED_TRACE(reason.toStdString());
-            OwnerPromptDialog prompt(&host, language);
+            OwnerPromptDialog prompt(theme, &host, language);
             prompt.open(Strings::localized(reason, language, {}));
             prompt.showMessage(QStringLiteral("Place your finger on the reader, or type your password."), false);
             prompt.ask(QStringLiteral("Password: "), false);

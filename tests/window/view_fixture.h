@@ -54,7 +54,7 @@ protected:
 
     DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
     Theme theme{desktop};
-    ThemeScope themeScope{theme};
+    ApplicationThemeScope themeScope{theme};
     MotionTimeScope motionScope{clock, scheduler};
 };
 

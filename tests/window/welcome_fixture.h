@@ -22,10 +22,10 @@ struct WelcomeWorld {
     WelcomeWorld() {
         DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")});
         MotionTime::use(&clock, &scheduler);
-        Theme::setCurrent(&theme);
+        Theme::setApplicationTheme(&theme);
     }
     ~WelcomeWorld() {
-        Theme::setCurrent(nullptr);
+        Theme::setApplicationTheme(nullptr);
         MotionTime::use(nullptr, nullptr);
         DeviceLocale::setOverride(std::nullopt);
     }

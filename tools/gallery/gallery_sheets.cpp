@@ -151,7 +151,7 @@ QString stateName(State state) {
     return {};
 }
 
-QList<Component> components() {
+QList<Component> components(const Theme& theme) {
     QList<Component> list;
     const auto raised = [&](QString name, VaultMetal metal, VaultRaisedFace face, VaultShape shape, QSizeF cell) {
         list.append({name, cell, [=](QPainter& p, const QRectF& c, State s, const Look& look) {
@@ -186,9 +186,9 @@ QList<Component> components() {
                       }});
     };
     // Rest shows the placeholder, the other states typed text.
-    const auto fieldSpec = [](bool loginList) {
-        return Live{[loginList](const Look& look, State state) {
-                        auto* made = new VaultField;
+    const auto fieldSpec = [&theme](bool loginList) {
+        return Live{[&theme, loginList](const Look& look, State state) {
+                        auto* made = new VaultField(theme);
                         made->setFixedWidth(192);
                         if (loginList) {
                             made->setTint(VaultPalette::loginListWell());
@@ -206,15 +206,15 @@ QList<Component> components() {
     };
     live("field", {240, 92}, fieldSpec(false));
     live("field-login-list", {240, 92}, fieldSpec(true));
-    live("panel", {220, 150}, {[](const Look&, State) {
-                                   auto* panel = new VaultPanel;
+    live("panel", {220, 150}, {[&theme](const Look&, State) {
+                                   auto* panel = new VaultPanel(theme);
                                    panel->setFixedSize(172, 102);
                                    return panel;
                                },
                                {},
                                {}});
-    live("lit-panel", {260, 170}, {[](const Look&, State) {
-                                       auto* panel = new LitPanel;
+    live("lit-panel", {260, 170}, {[&theme](const Look&, State) {
+                                       auto* panel = new LitPanel(theme);
                                        panel->setFixedSize(212, 122);
                                        return panel;
                                    },
@@ -242,17 +242,18 @@ QList<Component> components() {
     const auto soundEffects = [](const Look& look) {
         return say(look, QStringLiteral("Sound effects"), QStringLiteral("المؤثرات الصوتية"));
     };
-    live("toggle-off", {230, 92}, {[=](const Look& look, State) { return new VaultToggle(soundEffects(look)); }, {}, {}});
-    live("toggle-on", {230, 92}, {[=](const Look& look, State) {
-                                      auto* toggle = new VaultToggle(soundEffects(look));
+    live("toggle-off", {230, 92},
+         {[=, &theme](const Look& look, State) { return new VaultToggle(theme, soundEffects(look)); }, {}, {}});
+    live("toggle-on", {230, 92}, {[=, &theme](const Look& look, State) {
+                                      auto* toggle = new VaultToggle(theme, soundEffects(look));
                                       toggle->setChecked(true);
                                       return toggle;
                                   },
                                   {},
                                   {}});
-    live("choices-row", {360, 140}, {[](const Look& look, State) {
+    live("choices-row", {360, 140}, {[&theme](const Look& look, State) {
                                          auto* choices = new VaultChoices(
-                                             say(look, QStringLiteral("Appearance"), QStringLiteral("المظهر")),
+                                             theme, say(look, QStringLiteral("Appearance"), QStringLiteral("المظهر")),
                                              appearances(look));
                                          choices->setSelection(QStringLiteral("Light"));
                                          choices->setFixedWidth(300);
@@ -260,12 +261,13 @@ QList<Component> components() {
                                      },
                                      firstUnselected,
                                      {}});
-    live("choices-column", {190, 360}, {[](const Look& look, State) {
+    live("choices-column", {190, 360}, {[&theme](const Look& look, State) {
                                             QList<VaultChoices::Choice> long_ = appearances(look);
                                             long_[2].label = say(look, QStringLiteral("Dark, always, whatever the desktop says"),
                                                                  QStringLiteral("داكن دائمًا، أيًّا كان إعداد سطح المكتب"));
                                             auto* choices = new VaultChoices(
-                                                say(look, QStringLiteral("Appearance"), QStringLiteral("المظهر")), long_);
+                                                theme, say(look, QStringLiteral("Appearance"), QStringLiteral("المظهر")),
+                                                long_);
                                             choices->setSelection(QStringLiteral("Dark"));
                                             choices->setFixedWidth(130);
                                             choices->setFixedHeight(choices->heightForWidth(130));
@@ -273,18 +275,19 @@ QList<Component> components() {
                                         },
                                         firstUnselected,
                                         {}});
-    live("press-prominent", {200, 92}, {[](const Look& look, State) {
+    live("press-prominent", {200, 92}, {[&theme](const Look& look, State) {
                                             auto* button = new VaultPressButton(
-                                                say(look, QStringLiteral("Unlock"), QStringLiteral("فتح القفل")), true);
-                                            button->setGlyph(new VaultGlyph(QStringLiteral("key"), -30, 0, 2));
+                                                theme, say(look, QStringLiteral("Unlock"), QStringLiteral("فتح القفل")),
+                                                true);
+                                            button->setGlyph(new VaultGlyph(theme, QStringLiteral("key"), -30, 0, 2));
                                             return button;
                                         },
                                         {},
                                         {}});
-    live("press-quiet", {200, 92}, {[](const Look& look, State) {
+    live("press-quiet", {200, 92}, {[&theme](const Look& look, State) {
                                         auto* button = new VaultPressButton(
-                                            say(look, QStringLiteral("Generate"), QStringLiteral("إنشاء")), false);
-                                        button->setGlyph(new VaultGlyph(QStringLiteral("dice"), 20, -1, 0));
+                                            theme, say(look, QStringLiteral("Generate"), QStringLiteral("إنشاء")), false);
+                                        button->setGlyph(new VaultGlyph(theme, QStringLiteral("dice"), 20, -1, 0));
                                         return button;
                                     },
                                     {},
@@ -295,38 +298,39 @@ QList<Component> components() {
         {"button-danger", VaultButton::Kind::danger}};
     for (const auto& [name, kind] : kinds) {
         const auto k = kind;
-        live(name, {220, 100}, {[k](const Look& look, State) {
+        live(name, {220, 100}, {[&theme, k](const Look& look, State) {
                                    return new VaultButton(
-                                       say(look, QStringLiteral("Save Login"), QStringLiteral("حفظ بيانات الدخول")), k);
+                                       theme, say(look, QStringLiteral("Save Login"), QStringLiteral("حفظ بيانات الدخول")), k);
                                },
                                {},
                                {}});
     }
-    list.append({"button-onHeader", {220, 100}, [](QPainter& p, const QRectF& c, State s, const Look& look) {
+    list.append({"button-onHeader", {220, 100}, [&theme](QPainter& p, const QRectF& c, State s, const Look& look) {
                      HeaderSurface::paint(p, c.adjusted(8, 8, -8, -8), look.env.dark);
                      liveCell(p, c, s, look,
-                              {[](const Look& l, State) {
-                                   return new VaultButton(say(l, QStringLiteral("Done"), QStringLiteral("تم")),
-                                                             VaultButton::Kind::onHeader);
+                              {[&theme](const Look& l, State) {
+                                   return new VaultButton(theme, say(l, QStringLiteral("Done"), QStringLiteral("تم")),
+                                                          VaultButton::Kind::onHeader);
                                },
                                {},
                                {}});
                  }});
-    live("key-button", {120, 120}, {[](const Look&, State) {
+    live("key-button", {120, 120}, {[&theme](const Look&, State) {
                                         auto* button = new KeyButton(
-                                            [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); });
+                                            theme, [](QPainter& p, const QRectF& r) { PasswordIconTile::paint(p, r); });
                                         button->setFixedSize(64, 64);
                                         return button;
                                     },
                                     {},
                                     {}});
-    live("key-tile", {120, 120}, {[](const Look&, State) { return new KeyTile(64); }, {}, {}});
+    live("key-tile", {120, 120}, {[&theme](const Look&, State) { return new KeyTile(theme, 64); }, {}, {}});
     // The band's states are its button's: pointer over it, pressed, focused by Tab.
-    live("header-band", {420, 124}, {[](const Look& look, State) {
+    live("header-band", {420, 124}, {[&theme](const Look& look, State) {
                                          auto* band = new HeaderBand(
+                                             theme,
                                              say(look, QStringLiteral("Import Logins"), QStringLiteral("استيراد بيانات الدخول")),
-                                             new VaultButton(say(look, QStringLiteral("Done"), QStringLiteral("تم")),
-                                                                VaultButton::Kind::onHeader));
+                                             new VaultButton(theme, say(look, QStringLiteral("Done"), QStringLiteral("تم")),
+                                                             VaultButton::Kind::onHeader));
                                          band->setFixedWidth(372);
                                          return band;
                                      },
@@ -334,12 +338,12 @@ QList<Component> components() {
                                          return static_cast<QWidget*>(made->findChild<VaultButton*>());
                                      },
                                      {}});
-    list.append({"rule-and-bar-light", {220, 110}, [](QPainter& p, const QRectF& c, State, const Look& look) {
+    list.append({"rule-and-bar-light", {220, 110}, [&theme](QPainter& p, const QRectF& c, State, const Look& look) {
                      const QRectF bar(pad, pad, c.width() - 2 * pad, 36);
                      HeaderSurface::paint(p, bar, look.env.dark);
                      BarLight::paint(p, bar, look.env.dark);
-                     liveCell(p, QRectF(0, 44, c.width(), 49), State::rest, look, {[](const Look&, State) {
-                                                                                    auto* rule = new Rule;
+                     liveCell(p, QRectF(0, 44, c.width(), 49), State::rest, look, {[&theme](const Look&, State) {
+                                                                                    auto* rule = new Rule(theme);
                                                                                     rule->setFixedWidth(150);
                                                                                     return rule;
                                                                                 },

@@ -30,8 +30,9 @@ struct Component {
 
 // The components this gallery knows; widgets are shown in a window and driven into each state
 // the way a user would (pointer over it, button down, focus by Tab), with the pointer parked
-// outside the window for the rest state.
-QList<Component> components();
+// outside the window for the rest state. The widgets draw with theme: the one the looks' design
+// surroundings are taken from, which outlives the list.
+QList<Component> components(const Theme& theme);
 
 // One sheet: the five states side by side on the backdrop, labelled.
 QImage renderSheet(const Component& component, const Look& look);

@@ -35,8 +35,9 @@ int main(int argc, char** argv) {
     }
     kv::DesktopSettings settings(kv::DesktopSettings::Values{});
     kv::Theme theme(settings);
-    // What the program's start-up installs for every view: the theme and the system's time.
-    kv::Theme::setCurrent(&theme);
+    // What the program's start-up sets for the whole process: the application's theme (the stock
+    // widgets' palette) and the system's time. Every view is handed the theme itself.
+    kv::Theme::setApplicationTheme(&theme);
     kv::MotionTime::use(&kv::Clock::system(), &kv::Scheduler::system());
     int written = 0;
     for (bool dark : {true, false}) {
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
             for (double scale : {1.0, 2.0}) {
                 for (bool rtl : {false, true}) {
                     const kv::gallery::Look look{theme.env(scale), rtl};
-                    for (const auto& component : kv::gallery::components()) {
+                    for (const auto& component : kv::gallery::components(theme)) {
                         if (!only.isEmpty() && !component.name.contains(only)) continue;
                         const QImage sheet = kv::gallery::renderSheet(component, look);
                         const QString name = QStringLiteral("%1/%2_%3_%4%5@%6x.png")
@@ -93,11 +94,11 @@ int main(int argc, char** argv) {
     settings.setIncreasedContrast(false);
     if (kv::gallery::renderSheets(out, theme, settings) < 0) {
         std::fprintf(stderr, "cannot write the sheets under %s\n", qPrintable(out));
-        kv::Theme::setCurrent(nullptr);
+        kv::Theme::setApplicationTheme(nullptr);
         return 1;
     }
 #endif
     kv::MotionTime::use(nullptr, nullptr);
-    kv::Theme::setCurrent(nullptr);
+    kv::Theme::setApplicationTheme(nullptr);
     return 0;
 }

@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
         kv::DesktopSettings desktop(kv::DesktopSettings::Values{
             shot.dark ? kv::DesktopSettings::ColorScheme::Dark : kv::DesktopSettings::ColorScheme::Light, false, false});
         kv::Theme theme(desktop);
-        kv::Theme::setCurrent(&theme);
+        kv::Theme::setApplicationTheme(&theme);
         theme.applyToApplication();
         kv::UserDefaults defaults(home.filePath(QStringLiteral("settings.json")));
         defaults.setValue(QStringLiteral("vaultLanguage"), shot.language);
@@ -278,7 +278,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<kv::OwnerPromptDialog> prompt;
         if (shot.state == u"prompt") {
             const QLocale language(shot.language);
-            prompt = std::make_unique<kv::OwnerPromptDialog>(&window, language);
+            prompt = std::make_unique<kv::OwnerPromptDialog>(theme, &window, language);
             prompt->open(kv::Strings::localized(QStringLiteral("unlock your password vault"), language, {}));
             prompt->showMessage(QStringLiteral("Place your finger on the reader, or type your password."), false);
             prompt->ask(QStringLiteral("Password: "), false);
@@ -293,7 +293,7 @@ int main(int argc, char** argv) {
             prompt.reset();
             window.hide();
             delete view;
-            kv::Theme::setCurrent(nullptr);
+            kv::Theme::setApplicationTheme(nullptr);
             kv::MotionTime::use(nullptr, nullptr);
             continue;
         }
@@ -352,7 +352,7 @@ int main(int argc, char** argv) {
         Q_UNUSED(body);
         window.hide();
         delete view;
-        kv::Theme::setCurrent(nullptr);
+        kv::Theme::setApplicationTheme(nullptr);
         kv::MotionTime::use(nullptr, nullptr);
     }
     std::printf("%d pictures in %s\n", written, qPrintable(out));

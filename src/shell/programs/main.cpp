@@ -79,10 +79,11 @@ int main(int argc, char* argv[]) {
     };
     kv::AppParts parts;
     parts.tray = &tray;
-    parts.makeKeychain = [&copy](kv::VaultWindowFunction window) {
+    parts.makeKeychain = [&copy, &design](kv::VaultWindowFunction window) {
         auto owner = std::make_shared<kv::DeviceOwner>(
             kv::DeviceOwner::KeychainItems::ownerProtected, std::move(window),
-            kv::DeviceOwner::systemEvaluation(kv::PamEvaluator(), kv::WidgetVaultWindowSystem::promptDialog()),
+            kv::DeviceOwner::systemEvaluation(kv::PamEvaluator(),
+                                              kv::WidgetVaultWindowSystem::promptDialog(design.theme())),
             kv::WidgetVaultWindowSystem::make(), copy);
         return std::make_unique<kv::VaultKeychain>(std::move(owner), &kv::SyncConnection::checkStored);
     };

@@ -55,7 +55,7 @@ BreachView::BreachView(VaultModel& model, const VaultViewNeeds& services, VaultM
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
-    m_button = new VaultButton(QString(), VaultButton::Kind::secondary);
+    m_button = new VaultButton(services.theme, QString(), VaultButton::Kind::secondary);
     m_button->setSymbol(QStringLiteral("checkmark.shield"));
     m_button->setObjectName(QStringLiteral("breach-check"));
     column->addWidget(m_button, 0, Qt::AlignLeading);

@@ -76,8 +76,8 @@ private:
 };
 
 // Content set on the lit panel, with margins 16 on every side.
-LitPanel* litPanel(QVBoxLayout*& column) {
-    auto* panel = new LitPanel();
+LitPanel* litPanel(Theme& theme, QVBoxLayout*& column) {
+    auto* panel = new LitPanel(theme);
     column = new QVBoxLayout(panel);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
@@ -145,7 +145,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     m_icon = new LoginIcon(services, 60);
     m_icon->setLogin(login.website, login.name, login.icon, view.websiteIcons());
     m_icon->hide();
-    auto* art = new ArtFrame(60, false, ArtFrame::widget(m_icon));
+    auto* art = new ArtFrame(theme, 60, false, ArtFrame::widget(m_icon));
     m_icon->setParent(art);
     m_icon->hide();
     if (WebsiteIconLoader* loader = m_icon->loader())
@@ -174,14 +174,14 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->setSpacing(8);
-    m_edit = new VaultButton(QString(), VaultButton::Kind::secondary);
+    m_edit = new VaultButton(theme, QString(), VaultButton::Kind::secondary);
     m_edit->setObjectName(QStringLiteral("vault-edit"));
     m_edit->setSymbol(QStringLiteral("pencil"));
     connect(m_edit, &QAbstractButton::clicked, this, [this] {
         if (m_view.services().play) m_view.services().play(VaultCue::edit);
         m_view.model().startEditing();
     });
-    m_delete = new VaultButton(QString(), VaultButton::Kind::danger);
+    m_delete = new VaultButton(theme, QString(), VaultButton::Kind::danger);
     m_delete->setObjectName(QStringLiteral("vault-delete"));
     m_delete->setSymbol(QStringLiteral("trash"));
     connect(m_delete, &QAbstractButton::clicked, this, [this] {
@@ -197,10 +197,10 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
 
     // Fields.
     QVBoxLayout* fieldColumn = nullptr;
-    LitPanel* fields = litPanel(fieldColumn);
+    LitPanel* fields = litPanel(theme, fieldColumn);
     m_fields = fields;
     const auto rule = [&] {
-        auto* line = new Rule();
+        auto* line = new Rule(theme);
         line->setObjectName(QStringLiteral("rule"));
         fieldColumn->addWidget(line);
     };
@@ -236,7 +236,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     }
     if (login.hasOneTimeCode) {
         rule();
-        m_authenticator = new VaultButton(QString(), VaultButton::Kind::secondary);
+        m_authenticator = new VaultButton(theme, QString(), VaultButton::Kind::secondary);
         m_authenticator->setObjectName(QStringLiteral("vault-get-authenticator"));
         connect(m_authenticator, &QAbstractButton::clicked, this, [this] {
             const QUrl page = VaultDetailPane::authenticatorAddress();
@@ -253,7 +253,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
 
     // Health: strength of the stored password (never prompts) and the breach check.
     QVBoxLayout* healthColumn = nullptr;
-    LitPanel* health = litPanel(healthColumn);
+    LitPanel* health = litPanel(theme, healthColumn);
     Vault& vault = view.vault();
     const QUuid id = login.id;
     StrengthEstimator* scorer = &estimator;
@@ -264,7 +264,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
         m_strength->setInput(QVariant(QStringList{id.toString(), vault.revision().toString()}));
     });
     healthColumn->addWidget(m_strength);
-    healthColumn->addWidget(new Rule());
+    healthColumn->addWidget(new Rule(theme));
     m_breach = new BreachView(model, services, [&vault, id]() -> QCoro::Task<QString> {
         Login full = co_await vault.login(id, QStringLiteral("check a saved password"));
         QString password = full.password;

@@ -54,7 +54,7 @@ InkLabel* centredLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool 
 VaultChooseLogin::VaultChooseLogin(VaultView& view, QWidget* parent) : QWidget(parent), m_view(view) {
     Theme& theme = view.services().theme;
     QVBoxLayout* column = centredColumn(this, 10);
-    column->addWidget(new ArtFrame(56, true, ArtFrame::fingerprint()), 0, Qt::AlignHCenter);
+    column->addWidget(new ArtFrame(theme, 56, true, ArtFrame::fingerprint(theme)), 0, Qt::AlignHCenter);
     column->addSpacing(8);
     m_title = centredLabel(theme, VaultPalette::ink(), VaultType::heading(), true);
     m_line = centredLabel(theme, VaultPalette::muted(), VaultType::body(), true);
@@ -78,20 +78,20 @@ VaultEmptyVault::VaultEmptyVault(VaultView& view, ImportCommands* imports, QWidg
     : QWidget(parent), m_view(view), m_imports(imports) {
     Theme& theme = view.services().theme;
     QVBoxLayout* column = centredColumn(this, 10);
-    column->addWidget(new ArtFrame(96, true, ArtFrame::appIcon()), 0, Qt::AlignHCenter);
+    column->addWidget(new ArtFrame(theme, 96, true, ArtFrame::appIcon()), 0, Qt::AlignHCenter);
     column->addSpacing(6);
     m_title = centredLabel(theme, VaultPalette::ink(), VaultType::title(), true);
     m_line = centredLabel(theme, VaultPalette::muted(), VaultType::body(), true);
     column->addWidget(m_title);
     column->addWidget(m_line, 0, Qt::AlignHCenter);
     column->addSpacing(14);
-    m_add = new VaultButton(QString(), VaultButton::Kind::primary);
+    m_add = new VaultButton(theme, QString(), VaultButton::Kind::primary);
     m_add->setObjectName(QStringLiteral("vault-empty-add"));
     m_add->setSymbol(QStringLiteral("plus"));
     m_add->setMinimumWidth(200);
     connect(m_add, &QAbstractButton::clicked, this, &VaultEmptyVault::add);
     column->addWidget(m_add, 0, Qt::AlignHCenter);
-    m_import = new VaultButton(QString(), VaultButton::Kind::quiet);
+    m_import = new VaultButton(theme, QString(), VaultButton::Kind::quiet);
     m_import->setObjectName(QStringLiteral("vault-empty-import"));
     m_import->setSymbol(QStringLiteral("square.and.arrow.down"));
     connect(m_import, &QAbstractButton::clicked, this, [this] {

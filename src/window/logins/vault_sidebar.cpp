@@ -132,7 +132,7 @@ QWidget* VaultSidebar::buildHeader() {
     row->setContentsMargins(12, 12, 12, 10);
     row->setSpacing(8);
 
-    m_search = new VaultField();
+    m_search = new VaultField(theme);
     m_search->setObjectName(QStringLiteral("vault-search"));
     m_search->setTint(VaultPalette::loginListWell());
     m_search->setRim(VaultPalette::loginListRim());
@@ -153,14 +153,14 @@ QWidget* VaultSidebar::buildHeader() {
     });
     row->addWidget(m_search, 1);
 
-    m_clear = new VaultButton(QString(), VaultButton::Kind::inline_, m_search);
+    m_clear = new VaultButton(theme, QString(), VaultButton::Kind::inline_, m_search);
     m_clear->setObjectName(QStringLiteral("vault-clear-search"));
     m_clear->setSymbol(QStringLiteral("xmark.circle.fill"));
     m_clear->setFocusPolicy(Qt::NoFocus);
     connect(m_clear, &QAbstractButton::clicked, this, &VaultSidebar::clearSearch);
     m_clear->hide();
 
-    m_add = new VaultButton(QString(), VaultButton::Kind::primary);
+    m_add = new VaultButton(theme, QString(), VaultButton::Kind::primary);
     m_add->setObjectName(QStringLiteral("vault-add"));
     m_add->setSymbol(QStringLiteral("plus"));
     connect(m_add, &QAbstractButton::clicked, this, [this] {
@@ -169,7 +169,7 @@ QWidget* VaultSidebar::buildHeader() {
     });
     row->addWidget(m_add);
 
-    m_import = new VaultButton(QString(), VaultButton::Kind::secondary);
+    m_import = new VaultButton(theme, QString(), VaultButton::Kind::secondary);
     m_import->setObjectName(QStringLiteral("vault-import"));
     m_import->setSymbol(QStringLiteral("square.and.arrow.down"));
     connect(m_import, &QAbstractButton::clicked, this, [this] {
@@ -184,7 +184,7 @@ QWidget* VaultSidebar::buildFooter() {
     auto* margins = new QVBoxLayout(footer);
     margins->setContentsMargins(12, 8, 12, 8);
     margins->setSpacing(0);
-    m_sync = new VaultButton(QString(), VaultButton::Kind::quiet);
+    m_sync = new VaultButton(m_view.services().theme, QString(), VaultButton::Kind::quiet);
     m_sync->setObjectName(QStringLiteral("vault-sync"));
     m_sync->setSymbol(QStringLiteral("arrow.triangle.2.circlepath"));
     connect(m_sync, &QAbstractButton::clicked, this, [this] {

@@ -11,8 +11,8 @@
 namespace kv {
 
 CopyButton::CopyButton(QString spoken, const VaultViewNeeds& services, Kind kind, QWidget* parent)
-    : VaultButton(QString(), kind, parent), m_words(services.defaults, nullptr, services.strings), m_theme(services.theme),
-      m_spoken(std::move(spoken)) {
+    : VaultButton(services.theme, QString(), kind, parent), m_words(services.defaults, nullptr, services.strings),
+      m_theme(services.theme), m_spoken(std::move(spoken)) {
     ViewAccessibility::setValue(this, QString());
     connect(&m_words, &Copy::selectionChanged, this, &CopyButton::retranslate);
     connect(&m_progress, &Animated::valueChanged, this, &CopyButton::refresh);

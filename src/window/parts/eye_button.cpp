@@ -3,7 +3,8 @@
 namespace kv {
 
 EyeButton::EyeButton(const VaultViewNeeds& services, QWidget* parent)
-    : VaultPressButton(QString(), false, parent), m_services(services), m_words(services.defaults, nullptr, services.strings) {
+    : VaultPressButton(services.theme, QString(), false, parent), m_services(services),
+      m_words(services.defaults, nullptr, services.strings) {
     setFixedSize(44, 44);
     // Connected before any caller's handler: the cue sounds first, then the action runs.
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -26,7 +27,7 @@ void EyeButton::rebuild() {
     const QString symbol = symbolFor(m_shown);
     if (m_glyph && m_glyph->objectName() == symbol) return;
     delete m_glyph;
-    m_glyph = new VaultGlyph(symbol, turnFor(m_shown));
+    m_glyph = new VaultGlyph(m_services.theme, symbol, turnFor(m_shown));
     m_glyph->setObjectName(symbol);
     setGlyph(m_glyph);
 }

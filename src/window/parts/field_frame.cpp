@@ -26,7 +26,7 @@ FieldFrame::FieldFrame(Theme& theme, double verticalInset, QWidget* parent) : QW
         m_overflow->update();
     });
     m_overflow = new VaultOverflow(
-        this,
+        this, m_theme,
         [this] {
             return VaultFinish::wellSpill(
                 FinishParams::well(true, std::nullopt, VaultPalette::keyRim(), false, m_theme.env(1)));

@@ -76,7 +76,7 @@ void LanguageFlag::paint(QPainter& painter, const QRectF& box, const QString& fl
 // The picker -------------------------------------------------------------------------------
 
 PasswordLanguagePicker::PasswordLanguagePicker(const VaultViewNeeds& services, Kind kind, QWidget* parent)
-    : VaultButton(QString(), kind, parent), m_services(services) {
+    : VaultButton(services.theme, QString(), kind, parent), m_services(services) {
     setObjectName(QStringLiteral("language-picker"));
     connect(this, &QAbstractButton::clicked, this, &PasswordLanguagePicker::open);
     connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
@@ -291,14 +291,14 @@ LanguageSheet::LanguageSheet(PasswordLanguagePicker& picker, QWidget* parent)
     m_heading->setFont(VaultType::heading());
     header->addWidget(m_heading);
     header->addStretch(1);
-    auto* close = new VaultPressButton(QString(), false);
+    auto* close = new VaultPressButton(services.theme, QString(), false);
     close->setObjectName(QStringLiteral("language-close"));
     m_close = close;
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
     header->addWidget(m_close);
     column->addLayout(header);
 
-    m_search = new VaultField;
+    m_search = new VaultField(services.theme);
     m_search->setObjectName(QStringLiteral("language-search"));
     m_search->lineEdit()->setInputMethodHints(Qt::ImhNoPredictiveText);
     connect(m_search->lineEdit(), &QLineEdit::textChanged, this, &LanguageSheet::rebuild);

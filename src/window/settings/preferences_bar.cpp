@@ -71,7 +71,7 @@ VaultCue appearanceCue(VaultAppearance appearance) {
 // The relay's Save: "Save" and a check mark in the same place, swapped while saved.
 class SaveCheckButton : public VaultButton {
 public:
-    explicit SaveCheckButton(Theme& theme) : VaultButton(QString(), Kind::secondary), m_theme(theme) {
+    explicit SaveCheckButton(Theme& theme) : VaultButton(theme, QString(), Kind::secondary), m_theme(theme) {
         setMinimumWidth(48);
         connect(&m_saved, &Animated::valueChanged, this, &SaveCheckButton::refresh);
     }
@@ -114,7 +114,7 @@ int PreferencesBar::panelMaximumHeight(std::optional<int> screenVisibleHeight) {
 
 PreferencesBar::PreferencesBar(bool iconOnly, const VaultViewNeeds& services, Preferences& center,
                                      QWidget* parent)
-    : VaultButton(QString(), Kind::onHeader, parent), m_iconOnly(iconOnly), m_services(services),
+    : VaultButton(services.theme, QString(), Kind::onHeader, parent), m_iconOnly(iconOnly), m_services(services),
       m_words(services.defaults, nullptr, services.strings),
       m_appearance(VaultAppearances::stored(services.defaults)) {
     setObjectName(QStringLiteral("vault-settings"));
@@ -233,7 +233,7 @@ void SettingsPanel::build() {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* band = new HeaderBand(QString());
+    auto* band = new HeaderBand(theme, QString());
     m_headerBand = band;
     m_title = band->titleLabel();
     column->addWidget(band);
@@ -248,7 +248,7 @@ void SettingsPanel::build() {
     sections->setSpacing(10);
     outer->addLayout(sections);
     const auto section = [&] {
-        auto* panel = new VaultPanel;
+        auto* panel = new VaultPanel(theme);
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(14, 14, 14, 14);
         sections->addWidget(panel);
@@ -268,12 +268,12 @@ void SettingsPanel::build() {
         m_picker = new PasswordLanguagePicker(services, VaultButton::Kind::secondary);
         row->addWidget(m_picker);
         layout->addLayout(row);
-        layout->addWidget(new Rule);
+        layout->addWidget(new Rule(theme));
         QList<VaultChoices::Choice> choices;
         for (VaultAppearance appearance : VaultAppearances::allCases()) {
             choices.append({VaultAppearances::rawValue(appearance), QString(), appearanceSymbol(appearance)});
         }
-        m_appearance = new VaultChoices(QString(), choices);
+        m_appearance = new VaultChoices(theme, QString(), choices);
         m_appearance->setObjectName(QStringLiteral("settings-appearance"));
         m_appearance->setSelection(VaultAppearances::rawValue(VaultAppearances::stored(services.defaults)));
         connect(m_appearance, &VaultChoices::selectionChanged, this, [this](const QVariant& value) {
@@ -288,7 +288,7 @@ void SettingsPanel::build() {
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
         row->addWidget(rowSymbol(theme, QStringLiteral("speaker.wave.2")));
-        m_effects = new VaultToggle;
+        m_effects = new VaultToggle(theme);
         m_effects->setObjectName(QStringLiteral("settings-effects"));
         m_effects->setChecked(services.defaults.boolValue(effectsKey, true));
         // Only the setting is written; the window root plays the cue and updates the sound.
@@ -310,7 +310,7 @@ void SettingsPanel::build() {
         heading->addWidget(m_relayTitle, 1);
         layout->addLayout(heading);
 
-        m_relay = new VaultField;
+        m_relay = new VaultField(theme);
         m_relay->setObjectName(QStringLiteral("settings-relay"));
         m_relay->setLayoutDirection(Qt::LeftToRight);
         QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -333,7 +333,7 @@ void SettingsPanel::build() {
         problem->addWidget(m_problemText, 1);
         layout->addWidget(m_problemLine);
 
-        m_local = new VaultButton(QString(), VaultButton::Kind::quiet);
+        m_local = new VaultButton(theme, QString(), VaultButton::Kind::quiet);
         m_local->setSymbol(QStringLiteral("desktopcomputer"));
         m_local->setObjectName(QStringLiteral("settings-local-relay"));
         connect(m_local, &QAbstractButton::clicked, this, &SettingsPanel::useLocalRelay);
@@ -356,7 +356,7 @@ void SettingsPanel::build() {
 
     // The sheets' thin bar: a panel taller than a short window scrolls in their look.
     controls->setAutoFillBackground(false);
-    m_scroll = clearScrollArea(theme, new PaneArrival(controls));
+    m_scroll = clearScrollArea(theme, new PaneArrival(theme, controls));
     m_scroll->setObjectName(QStringLiteral("settings-scroll"));
     column->addWidget(m_scroll, 1);
 }

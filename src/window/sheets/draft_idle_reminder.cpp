@@ -16,7 +16,7 @@ DraftIdleReminder::DraftIdleReminder(AutoLock& timer, const VaultViewNeeds& serv
     setObjectName(QStringLiteral("draft-idle-reminder"));
     m_warning = new InkLabel(services.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold), true);
     m_warning->setObjectName(QStringLiteral("idle-warning"));
-    m_button = new VaultButton(QString(), VaultButton::Kind::secondary);
+    m_button = new VaultButton(services.theme, QString(), VaultButton::Kind::secondary);
     m_button->setObjectName(QStringLiteral("idle-continue"));
     m_arrangement = new FirstThatFits(
         FirstThatFits::Row{{{m_warning, 0, false}, {nullptr, minimumGap, false}, {m_button, 0, false}}, 8,

@@ -90,7 +90,7 @@ private:
 // "More options": a chevron that turns a quarter while the options show, then the text.
 class MoreOptionsButton : public VaultButton {
 public:
-    explicit MoreOptionsButton(Theme& theme) : VaultButton(QString(), Kind::inline_), m_theme(theme) {
+    explicit MoreOptionsButton(Theme& theme) : VaultButton(theme, QString(), Kind::inline_), m_theme(theme) {
         connect(&m_turn, &Animated::valueChanged, this, &MoreOptionsButton::refresh);
     }
     void setOpen(bool open) {
@@ -241,7 +241,7 @@ void DraftSheet::build() {
     column->setSpacing(0);
 
     // 1. Header band.
-    m_header = new HeaderBand(QString());
+    m_header = new HeaderBand(theme, QString());
     column->addWidget(m_header);
 
     // 2. The form, scrolling.
@@ -256,7 +256,7 @@ void DraftSheet::build() {
         return block;
     };
     const auto field = [&](const char* key, QString objectName) {
-        auto* well = new VaultField;
+        auto* well = new VaultField(theme);
         well->lineEdit()->setObjectName(objectName);
         well->lineEdit()->setInputMethodHints(plainHints);
         well->lineEdit()->setProperty("kvLabelKey", QString::fromUtf8(key));
@@ -306,7 +306,7 @@ void DraftSheet::build() {
 
     // Password: the generator above; the secret and its eye button in one field.
     {
-        m_generate = new VaultButton(QString(), VaultButton::Kind::inline_);
+        m_generate = new VaultButton(theme, QString(), VaultButton::Kind::inline_);
         m_generate->setSymbol(QStringLiteral("dice"));
         m_generate->setObjectName(QStringLiteral("draft-generate"));
         connect(m_generate, &QAbstractButton::clicked, this, &DraftSheet::generatePassword);
@@ -330,7 +330,7 @@ void DraftSheet::build() {
 
     // The check panel: strength, a rule, the breach check.
     {
-        auto* panel = new VaultPanel;
+        auto* panel = new VaultPanel(theme);
         panel->setObjectName(QStringLiteral("draft-checks"));
         auto* checks = new QVBoxLayout(panel);
         checks->setContentsMargins(16, 16, 16, 16);
@@ -339,7 +339,7 @@ void DraftSheet::build() {
         m_strength->setObjectName(QStringLiteral("draft-strength"));
         m_strength->setInput(m_passwordRevision);
         checks->addWidget(m_strength);
-        checks->addWidget(new Rule);
+        checks->addWidget(new Rule(theme));
         m_breach = new BreachView(m_model, m_services, [this] { return passwordOf(QPointer<DraftSheet>(this)); });
         m_breach->setObjectName(QStringLiteral("draft-breach"));
         checks->addWidget(m_breach);
@@ -371,11 +371,11 @@ void DraftSheet::build() {
         m_pictureIcon = new LoginIcon(m_services, 36);
         m_pictureIcon->setObjectName(QStringLiteral("draft-picture-icon"));
         pictures->addWidget(m_pictureIcon);
-        m_choosePicture = new VaultButton(QString(), VaultButton::Kind::secondary);
+        m_choosePicture = new VaultButton(theme, QString(), VaultButton::Kind::secondary);
         m_choosePicture->setObjectName(QStringLiteral("draft-choose-picture"));
         connect(m_choosePicture, &QAbstractButton::clicked, this, &DraftSheet::choosePicture);
         pictures->addWidget(m_choosePicture);
-        m_removePicture = new VaultButton(QString(), VaultButton::Kind::quiet);
+        m_removePicture = new VaultButton(theme, QString(), VaultButton::Kind::quiet);
         m_removePicture->setObjectName(QStringLiteral("draft-remove-picture"));
         connect(m_removePicture, &QAbstractButton::clicked, this, &DraftSheet::removePicture);
         pictures->addWidget(m_removePicture);
@@ -451,14 +451,14 @@ void DraftSheet::build() {
     }
 
     // 4. Rule; 5. footer.
-    column->addWidget(new Rule);
+    column->addWidget(new Rule(theme));
     auto* bar = new FooterBar(theme);
     bar->setObjectName(QStringLiteral("draft-footer-bar"));
     auto* barLayout = new QVBoxLayout(bar);
     barLayout->setContentsMargins(20, 12, 20, 12);
-    m_cancel = new VaultButton(QString(), VaultButton::Kind::secondary);
+    m_cancel = new VaultButton(theme, QString(), VaultButton::Kind::secondary);
     m_cancel->setObjectName(QStringLiteral("draft-cancel"));
-    m_save = new VaultButton(QString(), VaultButton::Kind::primary);
+    m_save = new VaultButton(theme, QString(), VaultButton::Kind::primary);
     m_save->setObjectName(QStringLiteral("draft-save"));
     m_save->setMinimumWidth(64);
     connect(m_cancel, &QAbstractButton::clicked, this, &DraftSheet::cancel);

@@ -123,7 +123,7 @@ ImportGuide::ImportGuide(Actions actions, Needs services, QWidget* parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    m_header = new HeaderBand(QString(), nullptr, backdrop);
+    m_header = new HeaderBand(theme, QString(), nullptr, backdrop);
     m_header->setObjectName(QStringLiteral("header"));
     root->addWidget(m_header);
 
@@ -156,7 +156,7 @@ ImportGuide::ImportGuide(Actions actions, Needs services, QWidget* parent)
     detailScroll->setObjectName(QStringLiteral("detail"));
     content->addWidget(detailScroll, 1);
 
-    root->addWidget(new Rule(backdrop));
+    root->addWidget(new Rule(theme, backdrop));
 
     auto* bar = new BarSurface(theme, backdrop);
     bar->setObjectName(QStringLiteral("bottom-bar"));
@@ -168,10 +168,10 @@ ImportGuide::ImportGuide(Actions actions, Needs services, QWidget* parent)
     m_busy->hide();
     barRow->addWidget(m_busy);
     barRow->addStretch(1);
-    m_cancel = new VaultButton(QString(), VaultButton::Kind::secondary, bar);
+    m_cancel = new VaultButton(theme, QString(), VaultButton::Kind::secondary, bar);
     m_cancel->setObjectName(QStringLiteral("cancel"));
     barRow->addWidget(m_cancel);
-    m_main = new VaultButton(QString(), VaultButton::Kind::primary, bar);
+    m_main = new VaultButton(theme, QString(), VaultButton::Kind::primary, bar);
     m_main->setObjectName(QStringLiteral("main"));
     barRow->addWidget(m_main);
     root->addWidget(bar);
@@ -396,7 +396,7 @@ QWidget* ImportGuide::sourceRow(const ImportSource& source, bool selected) {
     texts->addStretch(1);
     row->addLayout(texts, 1);
 
-    auto* button = new VaultContentButton(content, kind);
+    auto* button = new VaultContentButton(theme, content, kind);
     button->setObjectName(QStringLiteral("source-") + source.id);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setMinimumHeight(44);
@@ -425,7 +425,7 @@ void ImportGuide::renderDetail() {
             auto* face = new FittingLabel(theme, m_words(key), VaultType::action(), VaultButton::styleFor(kind).text);
             face->setObjectName(QStringLiteral("face"));
             face->setEngraved(chosen);
-            auto* button = new VaultContentButton(face, kind);
+            auto* button = new VaultContentButton(theme, face, kind);
             button->setObjectName(QString::fromLatin1(name));
             button->setAccessibleName(m_words(key));
             button->setSelected(chosen);
@@ -440,7 +440,7 @@ void ImportGuide::renderDetail() {
     }
 
     if (m_selected) {
-        auto* card = new LitPanel;
+        auto* card = new LitPanel(theme);
         card->setObjectName(QStringLiteral("card"));
         auto* inside = new QVBoxLayout(card);
         inside->setContentsMargins(14, 14, 14, 14);
@@ -472,7 +472,7 @@ QWidget* ImportGuide::directText(const QString& name) {
     permission->setText(m_words("macOS asks for your permission first."));
     column->addWidget(permission);
     if (!m_trouble.isEmpty()) {
-        column->addWidget(new Rule(box));
+        column->addWidget(new Rule(theme, box));
         auto* trouble = new GlyphLabel(theme, QStringLiteral("exclamationmark.triangle.fill"), VaultPalette::ink(),
                                        VaultType::callout(QFont::Normal), box);
         trouble->setObjectName(QStringLiteral("trouble"));
@@ -519,7 +519,7 @@ QWidget* ImportGuide::exportSteps(const ImportSource& source) {
         row->addWidget(text, 1, Qt::AlignTop);
         if (i == 0 && application) {
             row->addSpacing(8);
-            auto* open = new VaultButton(m_words("Open"), VaultButton::Kind::secondary, box);
+            auto* open = new VaultButton(theme, m_words("Open"), VaultButton::Kind::secondary, box);
             open->setObjectName(QStringLiteral("open-application"));
             open->setAccessibleName(m_words("Open %@.", {source.name.value_or(QString())}));
             // The entry found when the row was drawn.
@@ -529,7 +529,7 @@ QWidget* ImportGuide::exportSteps(const ImportSource& source) {
         }
         column->addLayout(row);
     }
-    column->addWidget(new Rule(box));
+    column->addWidget(new Rule(theme, box));
     auto* warning = new GlyphLabel(theme, QStringLiteral("exclamationmark.triangle.fill"), VaultPalette::muted(),
                                    VaultType::callout(QFont::Normal), box);
     warning->setObjectName(QStringLiteral("delete-warning"));

@@ -248,8 +248,8 @@ void FittingLabel::paintEvent(QPaintEvent*) {
 
 // --- VaultContentButton ---------------------------------------------------------------------
 
-VaultContentButton::VaultContentButton(QWidget* content, Kind kind, QWidget* parent)
-    : VaultButton(QString(), kind, parent), m_content(content) {
+VaultContentButton::VaultContentButton(const Theme& theme, QWidget* content, Kind kind, QWidget* parent)
+    : VaultButton(theme, QString(), kind, parent), m_content(content) {
     content->setParent(this);
     letClicksThrough(content);
     setCheckable(true);
@@ -283,7 +283,7 @@ VaultContentButton* symbolButton(const Theme& theme, const QString& symbol, cons
     face->setObjectName(QStringLiteral("face"));
     face->setSymbol(symbol);
     face->setEngraved(kind == VaultButton::Kind::primary);
-    auto* button = new VaultContentButton(face, kind, parent);
+    auto* button = new VaultContentButton(theme, face, kind, parent);
     button->setCheckable(false);
     button->setAccessibleName(text);
     return button;

@@ -145,7 +145,7 @@ private:
 class VaultContentButton : public VaultButton {
     Q_OBJECT
 public:
-    VaultContentButton(QWidget* content, Kind kind, QWidget* parent = nullptr);
+    VaultContentButton(const Theme& theme, QWidget* content, Kind kind, QWidget* parent = nullptr);
     QWidget* content() const { return m_content; }
     void setSelected(bool selected);
 

@@ -130,9 +130,9 @@ void SyncPanelSheet::build() {
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    m_done = new VaultButton(QString(), VaultButton::Kind::onHeader);
+    m_done = new VaultButton(theme, QString(), VaultButton::Kind::onHeader);
     m_done->setObjectName(QStringLiteral("done"));
-    m_header = new HeaderBand(QString(), m_done, backdrop);
+    m_header = new HeaderBand(theme, QString(), m_done, backdrop);
     m_header->setObjectName(QStringLiteral("header"));
     root->addWidget(m_header);
 
@@ -145,7 +145,7 @@ void SyncPanelSheet::build() {
     m_scroll->setObjectName(QStringLiteral("column"));
     root->addWidget(m_scroll, 1);
 
-    m_chooser = new VaultChoices(QString(),
+    m_chooser = new VaultChoices(theme, QString(),
                                  {{QVariant::fromValue(int(SyncProvider::folder)), QString(), QStringLiteral("icloud")},
                                   {QVariant::fromValue(int(SyncProvider::account)), QString(),
                                    QStringLiteral("person.crop.circle")}},
@@ -166,17 +166,17 @@ void SyncPanelSheet::build() {
     group->addWidget(m_explanation);
 
     // The destination panel.
-    m_destinationPanel = new VaultPanel(m_group);
+    m_destinationPanel = new VaultPanel(theme, m_group);
     m_destinationPanel->setObjectName(QStringLiteral("destination"));
     auto* destination = panelColumn(m_destinationPanel);
-    m_manageDevices = new VaultButton(QString(), VaultButton::Kind::inline_, m_destinationPanel);
+    m_manageDevices = new VaultButton(theme, QString(), VaultButton::Kind::inline_, m_destinationPanel);
     m_manageDevices->setObjectName(QStringLiteral("manage-devices"));
     destination->addWidget(m_manageDevices, 0, Qt::AlignLeading);
     m_tokenCaption = new ThemedLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::Medium), m_destinationPanel);
     m_tokenCaption->setObjectName(QStringLiteral("token-caption"));
     m_tokenCaption->setWordWrap(true);
     destination->addWidget(m_tokenCaption);
-    m_tokenField = new VaultField(m_destinationPanel);
+    m_tokenField = new VaultField(theme, m_destinationPanel);
     m_tokenField->setObjectName(QStringLiteral("token-field"));
     m_tokenField->lineEdit()->setObjectName(QStringLiteral("token-edit"));
     m_tokenField->lineEdit()->setEchoMode(QLineEdit::Password);
@@ -198,7 +198,7 @@ void SyncPanelSheet::build() {
     group->addWidget(m_destinationPanel);
 
     // The recovery-key panel.
-    m_keyPanel = new VaultPanel(m_group);
+    m_keyPanel = new VaultPanel(theme, m_group);
     m_keyPanel->setObjectName(QStringLiteral("key-panel"));
     auto* key = panelColumn(m_keyPanel);
     m_keyHeading = new ThemedLabel(theme, VaultPalette::ink(), VaultType::heading(), m_keyPanel);
@@ -208,7 +208,7 @@ void SyncPanelSheet::build() {
     m_keyText->setObjectName(QStringLiteral("key-text"));
     m_keyText->setWordWrap(true);
     key->addWidget(m_keyText);
-    m_keyField = new VaultField(m_keyPanel);
+    m_keyField = new VaultField(theme, m_keyPanel);
     m_keyField->setObjectName(QStringLiteral("key-field"));
     m_keyField->lineEdit()->setObjectName(QStringLiteral("key-edit"));
     m_keyField->lineEdit()->setEchoMode(QLineEdit::Password);
@@ -226,18 +226,18 @@ void SyncPanelSheet::build() {
     m_keyControls->setObjectName(QStringLiteral("key-controls"));
     auto* controls = new QHBoxLayout(m_keyControls);
     controls->setContentsMargins(0, 0, 0, 0);
-    m_toggleKey = new VaultButton(QString(), VaultButton::Kind::secondary, m_keyControls);
+    m_toggleKey = new VaultButton(theme, QString(), VaultButton::Kind::secondary, m_keyControls);
     m_toggleKey->setObjectName(QStringLiteral("toggle-key"));
-    m_copyKey = new VaultButton(QString(), VaultButton::Kind::secondary, m_keyControls);
+    m_copyKey = new VaultButton(theme, QString(), VaultButton::Kind::secondary, m_keyControls);
     m_copyKey->setObjectName(QStringLiteral("copy-key"));
     controls->addWidget(m_toggleKey);
     controls->addWidget(m_copyKey);
     controls->addStretch(1);
     key->addWidget(m_keyControls);
-    m_keyRule = new Rule(m_keyPanel);
+    m_keyRule = new Rule(theme, m_keyPanel);
     m_keyRule->setObjectName(QStringLiteral("key-rule"));
     key->addWidget(m_keyRule);
-    m_changeDestination = new VaultButton(QString(), VaultButton::Kind::secondary, m_keyPanel);
+    m_changeDestination = new VaultButton(theme, QString(), VaultButton::Kind::secondary, m_keyPanel);
     m_changeDestination->setObjectName(QStringLiteral("change-destination"));
     key->addWidget(m_changeDestination, 0, Qt::AlignLeading);
     group->addWidget(m_keyPanel);
@@ -250,7 +250,7 @@ void SyncPanelSheet::build() {
     columnLayout->addStretch(1);
 
     // The footer.
-    m_footerRule = new Rule(backdrop);
+    m_footerRule = new Rule(theme, backdrop);
     m_footerRule->setObjectName(QStringLiteral("footer-rule"));
     root->addWidget(m_footerRule);
     m_footer = new BarSurface(theme, backdrop);
@@ -258,7 +258,7 @@ void SyncPanelSheet::build() {
     auto* footer = new QHBoxLayout(m_footer);
     footer->setContentsMargins(20, 12, 20, 12);
     footer->setSpacing(10);
-    m_disconnect = new VaultButton(QString(), VaultButton::Kind::danger, m_footer);
+    m_disconnect = new VaultButton(theme, QString(), VaultButton::Kind::danger, m_footer);
     m_disconnect->setObjectName(QStringLiteral("disconnect"));
     footer->addWidget(m_disconnect);
     footer->addStretch(1);

@@ -51,7 +51,7 @@ VaultButton* VaultAlert::addButton(const QString& text, QDialogButtonBox::Button
     const VaultButton::Kind kind = role == QDialogButtonBox::DestructiveRole ? VaultButton::Kind::danger
                                       : role == QDialogButtonBox::AcceptRole    ? VaultButton::Kind::primary
                                                                                 : VaultButton::Kind::secondary;
-    auto* button = new VaultButton(text, kind, this);
+    auto* button = new VaultButton(m_theme, text, kind, this);
     button->setFocusPolicy(Qt::StrongFocus);
     m_row->addWidget(button);
     m_buttons.append(button);

@@ -15,18 +15,18 @@
 
 namespace kv {
 
-ArtFrame::ArtFrame(double side, bool keyTurn, Art art, QWidget* parent)
-    : QWidget(parent), m_art(std::move(art)), m_response(new ArtResponse(this, keyTurn)) {
+ArtFrame::ArtFrame(Theme& theme, double side, bool keyTurn, Art art, QWidget* parent)
+    : QWidget(parent), m_art(std::move(art)), m_response(new ArtResponse(this, theme, keyTurn)) {
     const int whole = int(std::ceil(side));
     setFixedSize(whole, whole);
     ViewAccessibility::hide(this);
-    connect(&Theme::current(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
-ArtFrame::Art ArtFrame::fingerprint() {
-    return [](QPainter& painter, const QRectF& rect) {
+ArtFrame::Art ArtFrame::fingerprint(const Theme& theme) {
+    return [&theme](QPainter& painter, const QRectF& rect) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(KeyMark().path(rect), VaultFingerprint::ink(Theme::current().isDark()));
+        painter.fillPath(KeyMark().path(rect), VaultFingerprint::ink(theme.isDark()));
     };
 }
 

@@ -323,13 +323,13 @@ void PasswordWelcomeGate::buildScreen() {
     bar->setContentsMargins(0, 0, 0, 0);
     if (m_services.languagePicker) m_picker = m_services.languagePicker(m_topBar);
     if (!m_picker) {
-        auto* placeholder = new VaultPressButton(QString(), false, m_topBar);
+        auto* placeholder = new VaultPressButton(m_services.theme, QString(), false, m_topBar);
         placeholder->setObjectName(QStringLiteral("language-picker"));
         m_picker = placeholder;
     }
     bar->addWidget(m_picker);
     bar->addStretch(1);
-    m_audio = new VaultPressButton(QString(), false, m_topBar);
+    m_audio = new VaultPressButton(m_services.theme, QString(), false, m_topBar);
     m_audio->setMinimumSize(40, 42);
     bar->addWidget(m_audio);
     connect(m_audio, &QAbstractButton::clicked, this, &PasswordWelcomeGate::toggleAudio);
@@ -372,7 +372,7 @@ void PasswordWelcomeGate::buildScreen() {
     fader(m_title);
     fader(m_detail);
 
-    m_main = new VaultPressButton(QString(), true, screen);
+    m_main = new VaultPressButton(m_services.theme, QString(), true, screen);
     m_main->setFont(VaultType::action());
     m_main->setMinimumHeight(44);
     connect(m_main, &QAbstractButton::clicked, this, &PasswordWelcomeGate::advance);
@@ -381,9 +381,9 @@ void PasswordWelcomeGate::buildScreen() {
     m_navigation = new QWidget(screen);
     auto* nav = new QHBoxLayout(m_navigation);
     nav->setContentsMargins(0, 0, 0, 0);
-    m_back = new VaultPressButton(QString(), false, m_navigation);
+    m_back = new VaultPressButton(m_services.theme, QString(), false, m_navigation);
     m_back->setObjectName(QStringLiteral("welcome-back"));
-    m_skip = new VaultPressButton(QString(), false, m_navigation);
+    m_skip = new VaultPressButton(m_services.theme, QString(), false, m_navigation);
     m_skip->setObjectName(QStringLiteral("welcome-skip"));
     nav->addWidget(m_back);
     nav->addStretch(1);
@@ -427,8 +427,8 @@ void PasswordWelcomeGate::retranslate() {
     audioMoved();
     m_door->setEnabled(!m_opened);
     m_door->setPage(done ? 0 : m_step);
-    const QColor ink = VaultPalette::ink().current();
-    const QColor muted = VaultPalette::muted().current();
+    const QColor ink = VaultPalette::ink().resolve(m_services.theme.isDark());
+    const QColor muted = VaultPalette::muted().resolve(m_services.theme.isDark());
     m_title->setStyleSheet(QStringLiteral("color: %1").arg(ink.name()));
     m_detail->setStyleSheet(QStringLiteral("color: %1").arg(muted.name()));
     m_progressText->setStyleSheet(QStringLiteral("color: %1").arg(muted.name()));
@@ -440,7 +440,8 @@ void PasswordWelcomeGate::audioMoved() {
     const bool on = m_services.defaults.boolValue(musicKey, true) || m_services.defaults.boolValue(effectsKey, true);
     m_audio->setGlyph(nullptr);
     for (VaultGlyph* glyph : m_audio->findChildren<VaultGlyph*>(QString(), Qt::FindDirectChildrenOnly)) delete glyph;
-    m_audio->setGlyph(new VaultGlyph(on ? QStringLiteral("speaker.wave.2") : QStringLiteral("speaker.slash")));
+    m_audio->setGlyph(
+        new VaultGlyph(m_services.theme, on ? QStringLiteral("speaker.wave.2") : QStringLiteral("speaker.slash")));
     m_audio->setAccessibleName(words(on ? QStringLiteral("Mute audio") : QStringLiteral("Enable audio")));
 }
 

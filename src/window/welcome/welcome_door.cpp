@@ -213,7 +213,8 @@ WelcomeDoor::WelcomeDoor(Theme& theme, QWidget* parent) : QAbstractButton(parent
         connect(value, &Animated::valueChanged, this, &WelcomeDoor::refresh);
     connect(&m_theme, &Theme::changed, this, &WelcomeDoor::refresh);
     // The shadow and the turned tile reach past the square, into room around it.
-    m_overflow = new VaultOverflow(this, [this] { return spill(); }, [this](QPainter& painter) { paintLook(painter); });
+    m_overflow = new VaultOverflow(
+        this, m_theme, [this] { return spill(); }, [this](QPainter& painter) { paintLook(painter); });
     connect(this, &QAbstractButton::pressed, this, [this] {
         m_press.animateTo(1, MotionCurve::easeOut(0.13), reduced());
     });

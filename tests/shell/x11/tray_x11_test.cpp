@@ -52,12 +52,12 @@ protected:
     TrayFixture() {
         test::noSoundServerOnDemand();
         defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("en"));
-        Theme::setCurrent(&theme);
+        Theme::setApplicationTheme(&theme);
     }
     ~TrayFixture() override {
         controller.reset();
         tray.reset();
-        Theme::setCurrent(nullptr);
+        Theme::setApplicationTheme(nullptr);
     }
 
     void makeTrayAndPanel() {
