@@ -16,6 +16,7 @@
 #include "design/vault_palette.h"
 #include "window/parts/copy_button.h"
 #include "window/parts/eye_button.h"
+#include "window/parts/first_that_fits.h"
 #include "window/logins/login_list_model.h"
 #include "window/logins/login_list_view.h"
 #include "window/settings/preferences_bar.h"
@@ -839,6 +840,42 @@ TEST_F(VaultViewsTest, TheEyeButtonsRevealAndHideFromTheDetail) {
                   step.revealed ? stored.password : VaultLoginDetail::passwordMask());
         EXPECT_EQ(detail->notesRow()->value()->text(), step.revealed ? *stored.notes : VaultLoginDetail::notesMask());
         eyesAre(step.revealed);
+    }
+}
+
+// A title and its website beside the actions, and a revealed note beside its eye, keep one line
+// each while their row has room for it, in both directions: the spaces between a text and its
+// buttons widen only once the text has its room.
+TEST_F(VaultViewsTest, TextsBesideTheirButtonsTakeTheRoomOfOneLine) {
+    Login named = test::storedLogin("{0b9e2d4e-7777-4aaa-8bbb-000000000007}", "online.cooperative-bank.example",
+                                    "ann", "named-Fake-7");
+    named.name = QStringLiteral("Savings account");
+    named.notes = QStringLiteral("Door code at the front desk");
+    VaultRecord::File file;
+    file.logins = {named};
+    store.data = VaultRecord::encode(file);
+    show();
+    open();
+    model.setSelection(named.id);
+    scheduler.advance(1s);
+    VaultLoginDetail* detail = pane().loginDetail();
+    ASSERT_NE(detail, nullptr);
+    QTest::mouseClick(detail->notesEye(), Qt::LeftButton);
+    scheduler.advance(1s);
+    ASSERT_EQ(detail->notesRow()->value()->text(), *named.notes);
+    const auto oneLine = [](const QLabel* label) {
+        return label->height() < 2 * QFontMetrics(label->font()).lineSpacing();
+    };
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        host.setLayoutDirection(direction);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(detail->header()->isRow());
+        EXPECT_TRUE(oneLine(detail->title())) << detail->title()->width() << "×" << detail->title()->height();
+        EXPECT_EQ(static_cast<QLabel*>(detail->website())->text(), named.website);
+        ASSERT_TRUE(detail->notesRow()->arrangement()->isRow());
+        EXPECT_TRUE(oneLine(detail->notesRow()->value()))
+            << detail->notesRow()->value()->width() << "×" << detail->notesRow()->value()->height();
     }
 }
 

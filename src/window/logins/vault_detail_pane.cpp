@@ -75,6 +75,17 @@ private:
     QString m_full;
 };
 
+// A text that wraps when it must but asks for the room of one line: a plain wrapping label
+// asks for a narrower, taller shape, so a row would wrap it beside space it leaves unused.
+class OneLineFirstLabel : public InkLabel {
+public:
+    using InkLabel::InkLabel;
+    QSize sizeHint() const override {
+        const int width = std::min(FirstThatFits::idealWidth(this), maximumWidth());
+        return QSize(width, heightForWidth(width));
+    }
+};
+
 // Content set on the lit panel, with margins 16 on every side.
 LitPanel* litPanel(Theme& theme, QVBoxLayout*& column) {
     auto* panel = new LitPanel(theme);
@@ -97,7 +108,8 @@ VaultValueRow::VaultValueRow(VaultView& view, QString labelKey, bool monospace, 
     infoColumn->setContentsMargins(0, 0, 0, 0);
     infoColumn->setSpacing(3);
     m_label = new InkLabel(theme, VaultPalette::muted(), VaultType::callout(QFont::DemiBold));
-    m_value = new InkLabel(theme, VaultPalette::ink(), monospace ? monospaced(VaultType::body()) : VaultType::body(), true);
+    m_value = new OneLineFirstLabel(theme, VaultPalette::ink(), monospace ? monospaced(VaultType::body()) : VaultType::body(),
+                                    true);
     m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_value->setTextFormat(Qt::PlainText);
     infoColumn->addWidget(m_label);
@@ -157,7 +169,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     identityRow->addWidget(art, 0, Qt::AlignVCenter);
     auto* names = new QVBoxLayout();
     names->setSpacing(4);
-    m_title = new InkLabel(theme, VaultPalette::ink(), VaultType::title(), true);
+    m_title = new OneLineFirstLabel(theme, VaultPalette::ink(), VaultType::title(), true);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_title->setText(login.title());

@@ -106,9 +106,19 @@ int FirstThatFits::arrangeRow(int width, bool apply) {
         used += w;
         placed.append({&slot, w});
     }
+    int extra = std::max(0, width - used);
+    // Widgets that expand first take what they need for their ideal width (a title on one
+    // line), and only then do the spaces widen: a space never takes room a text could use.
+    if (spaces > 0) {
+        for (Placed& p : placed) {
+            if (!p.slot->widget || !p.slot->expands || extra <= 0) continue;
+            const int given = std::min(extra, std::max(0, idealWidth(p.slot->widget) - p.width));
+            p.width += given;
+            extra -= given;
+        }
+    }
     // What is left over goes to the flexible spaces, else to the widgets that expand, all of
     // it: each takes an even part of what the ones before it left.
-    int extra = std::max(0, width - used);
     int sharers = spaces > 0 ? spaces : expanding;
     for (Placed& p : placed) {
         const bool shares = spaces > 0 ? !p.slot->widget : (p.slot->widget && p.slot->expands);
