@@ -8,6 +8,7 @@
 #include "design/vault_field.h"
 #include "design/vault_toggle.h"
 #include "support/print_fixture.h"
+#include "support/run_task.h"
 #include "window/settings/preferences_bar.h"
 #include "window/settings/password_language_picker.h"
 #include "window/settings/relay_url.h"
@@ -257,6 +258,77 @@ TEST_F(SettingsBar, OnAShortWindowTheControlsScroll) {
     EXPECT_LT(bar->panel()->height(), natural);
     EXPECT_LE(bar->panel()->geometry().bottom(), window->height());
     EXPECT_GT(bar->panel()->scroller()->verticalScrollBar()->maximum(), 0);
+}
+
+// Whether the widget lies wholly inside the panel's visible controls, the panel and the window.
+::testing::AssertionResult wholeInPanel(const QWidget* widget, const SettingsPanel* panel) {
+    const QWidget* port = panel->scroller()->viewport();
+    const QRect inPort(widget->mapTo(port, QPoint()), widget->size());
+    const QRect inPanel(widget->mapTo(panel, QPoint()), widget->size());
+    const QRect inWindow(widget->mapTo(panel->window(), QPoint()), widget->size());
+    if (port->rect().contains(inPort) && panel->rect().contains(inPanel) && panel->window()->rect().contains(inWindow))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << widget->objectName().toStdString() << " at " << inPanel.y() << "+"
+                                         << inPanel.height() << " in a panel " << panel->height() << " high, viewport "
+                                         << port->height() << ", window " << panel->window()->height();
+}
+
+// The problem line under the relay field makes the controls taller: the panel grows with them
+// while the window has room, so Save and the footer stay on screen, and shrinks once it goes.
+TEST_F(SettingsBar, ThePanelFollowsTheRelaysProblemLine) {
+    openPanel();
+    SettingsPanel* panel = bar->panel();
+    const int before = panel->height();
+    retype(QStringLiteral("http://evil.example"));
+    QTest::keyClick(relay(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(panel->relayProblemLine()->isVisible());
+    EXPECT_GT(panel->height(), before + panel->relayProblemText()->height());
+    EXPECT_EQ(panel->scroller()->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(wholeInPanel(panel->saveButton(), panel));
+    EXPECT_TRUE(wholeInPanel(panel->footer(), panel));
+
+    QTest::keyClicks(relay(), QStringLiteral("x"));
+    ASSERT_FALSE(panel->relayProblemLine()->isVisible());
+    EXPECT_TRUE(test::waitUntil([&] { return panel->height() == before; })) << panel->height() << " for " << before;
+}
+
+// When the controls scroll, the scroll bar stands beside them: they keep the width they have
+// in a window tall enough for them, so the appearance row does not break for its width.
+TEST_F(SettingsBar, TheScrollBarTakesNoWidthFromTheControls) {
+    openPanel();
+    const auto scrolls = [this] { return bar->panel()->scroller()->verticalScrollBar()->isVisible(); };
+    const auto viewportWidth = [this] { return bar->panel()->scroller()->viewport()->width(); };
+    ASSERT_TRUE(test::waitUntil([&] { return !scrolls(); }));
+    const int width = viewportWidth();
+    const bool row = bar->panel()->appearanceChoices()->isRow();
+    bar->dismiss();
+    build(QSize(640, 360));
+    openPanel();
+    ASSERT_TRUE(test::waitUntil(scrolls));
+    EXPECT_TRUE(test::waitUntil([&] { return viewportWidth() == width; })) << viewportWidth() << " for " << width;
+    EXPECT_EQ(bar->panel()->appearanceChoices()->isRow(), row);
+    EXPECT_LE(bar->panel()->width(), PreferencesBar::panelMaximumWidth);
+}
+
+// Options too wide for the ideal panel widen it, up to its widest, to stand in one row.
+TEST_F(SettingsBar, ThePanelWidensForTheAppearanceRow) {
+    openPanel();
+    SettingsPanel* panel = bar->panel();
+    VaultChoices* appearance = panel->appearanceChoices();
+    const int insets = panel->width() - appearance->width();
+    ASSERT_EQ(panel->width(), PreferencesBar::panelIdealWidth);
+    // A first option long enough that the row needs more than the ideal panel, less than the widest.
+    QString title = QStringLiteral("System");
+    while (appearance->sizeHint().width() + insets <= PreferencesBar::panelIdealWidth + 20) {
+        title += QLatin1Char('m');
+        appearance->options()[0]->setText(title);
+    }
+    ASSERT_LE(appearance->sizeHint().width() + insets, PreferencesBar::panelMaximumWidth);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(appearance->isRow());
+    EXPECT_EQ(panel->width(), appearance->sizeHint().width() + insets);
+    EXPECT_TRUE(wholeInPanel(appearance->options()[2], panel));
 }
 
 TEST_F(SettingsBar, ThePanelFollowsTheChosenLanguageAtOnce) {

@@ -242,7 +242,7 @@ void SettingsPanel::build() {
     m_controls = controls;
     controls->setObjectName(QStringLiteral("settings-controls"));
     auto* outer = new QVBoxLayout(controls);
-    outer->setContentsMargins(12, 12, 12, 12);
+    outer->setContentsMargins(controlsInset, controlsInset, controlsInset, controlsInset);
     outer->setSpacing(2);
     auto* sections = new QVBoxLayout;
     sections->setSpacing(10);
@@ -250,7 +250,7 @@ void SettingsPanel::build() {
     const auto section = [&] {
         auto* panel = new VaultPanel(theme);
         auto* layout = new QVBoxLayout(panel);
-        layout->setContentsMargins(14, 14, 14, 14);
+        layout->setContentsMargins(sectionInset, sectionInset, sectionInset, sectionInset);
         sections->addWidget(panel);
         return layout;
     };
@@ -358,6 +358,14 @@ void SettingsPanel::build() {
     controls->setAutoFillBackground(false);
     m_scroll = clearScrollArea(theme, new PaneArrival(theme, controls));
     m_scroll->setObjectName(QStringLiteral("settings-scroll"));
+    m_scroll->widget()->installEventFilter(this);
+    // The panel grows for the relay's problem line where the window has room; where it has
+    // none, the controls scroll to show the line, Save and the footer under them. The scroll
+    // range settles over several layout passes, so each change of it is answered once the pass
+    // is done.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (m_revealProblem) QMetaObject::invokeMethod(this, &SettingsPanel::revealProblem, Qt::QueuedConnection);
+    });
     column->addWidget(m_scroll, 1);
 }
 
@@ -391,6 +399,7 @@ void SettingsPanel::setSaved(bool saved) {
 
 void SettingsPanel::setProblem(std::optional<RelayURL::Invalid> problem) {
     m_relayProblem = problem;
+    if (!problem) m_revealProblem = false;
     m_problemLine->setVisible(problem.has_value());
     m_problemText->setText(problem ? m_words(problem->message()) : QString());
 }
@@ -408,11 +417,13 @@ void SettingsPanel::saveRelay() {
     } catch (const RelayURL::Invalid& invalid) {
         setProblem(invalid);
         refreshSave();
+        m_revealProblem = true;
         if (services.play) services.play(VaultCue::error);
         return;
     } catch (...) {
         setProblem(RelayURL::Invalid(RelayURL::Invalid::Kind::unreadable));
         refreshSave();
+        m_revealProblem = true;
         if (services.play) services.play(VaultCue::error);
         return;
     }
@@ -427,6 +438,12 @@ void SettingsPanel::saveRelay() {
     if (origin != typed) relayEdited();
 }
 
+void SettingsPanel::revealProblem() {
+    if (!m_revealProblem) return;
+    m_scroll->ensureWidgetVisible(m_footer, 0, 0);
+    m_scroll->ensureWidgetVisible(m_problemLine, 0, 0);
+}
+
 void SettingsPanel::useLocalRelay() {
     m_relay->lineEdit()->setText(RelayURL::localDefault);
     saveRelay();
@@ -439,24 +456,41 @@ void SettingsPanel::place() {
     const int maxHeight = PreferencesBar::panelMaximumHeight(
         screen ? std::optional<int>(screen->availableGeometry().height()) : std::nullopt);
     const int margin = 8;
-    // Ideally 360, wider (up to the most) where a language's titles need it.
-    // The scroller, when it shows, takes its width from the controls.
-    const int scroller = m_scroll->verticalScrollBar()->sizeHint().width();
-    const int wanted = std::max(PreferencesBar::panelIdealWidth, m_controls->minimumSizeHint().width() + scroller);
-    const int width = std::clamp(std::min(wanted, window->width() - 2 * margin),
-                                 std::min(PreferencesBar::panelMinimumWidth, window->width()),
-                                 PreferencesBar::panelMaximumWidth);
+    const auto fit = [&](int wanted) {
+        return std::clamp(std::min(wanted, window->width() - 2 * margin),
+                          std::min(PreferencesBar::panelMinimumWidth, window->width()),
+                          PreferencesBar::panelMaximumWidth);
+    };
+    // Ideally 360, wider (up to the most) where a language's titles need it, and where the
+    // appearance options need it to stand in one row.
+    const int content = std::max({PreferencesBar::panelIdealWidth, m_controls->minimumSizeHint().width(),
+                                  m_appearance->sizeHint().width() + 2 * (controlsInset + sectionInset)});
     const QRect button(m_bar.mapTo(window, QPoint(0, 0)), m_bar.size());
     const int top = button.bottom() + 1 + 6;
-    const int controls = m_controls->hasHeightForWidth() ? m_controls->heightForWidth(width)
-                                                         : m_controls->sizeHint().height();
-    const int natural = m_headerBand->heightForWidth(width) > 0 ? m_headerBand->heightForWidth(width) + controls
-                                                                : m_headerBand->sizeHint().height() + controls;
-    // The controls scroll when the window or the screen leaves less room than they need.
+    const auto natural = [&](int width) {
+        const int controls = m_controls->hasHeightForWidth() ? m_controls->heightForWidth(width)
+                                                             : m_controls->sizeHint().height();
+        const int band = m_headerBand->heightForWidth(width);
+        return (band > 0 ? band : m_headerBand->sizeHint().height()) + controls;
+    };
+    // The controls scroll when the window or the screen leaves less room than they need; the
+    // scroll bar then stands beside them rather than taking their width.
     const int room = std::max(120, std::min(maxHeight, window->height() - top - margin));
-    const int height = std::min(natural, room);
+    int width = fit(content);
+    int height = natural(width);
+    if (height > room) {
+        width = fit(content + m_scroll->verticalScrollBar()->sizeHint().width());
+        height = room;
+    }
     const int left = std::clamp(button.center().x() - width / 2, margin, std::max(margin, window->width() - width - margin));
     setGeometry(left, top, width, height);
+}
+
+bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
+    // The controls ask for another size (the relay's problem shown or gone): the panel follows
+    // them. Their requests stop at the scroll area, so they are heard here.
+    if (event->type() == QEvent::LayoutRequest && watched == m_scroll->widget()) place();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool SettingsPanel::event(QEvent* event) {

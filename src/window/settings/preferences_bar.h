@@ -108,13 +108,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls' inset in the panel, and each section's content inset.
+    static constexpr int controlsInset = 12;
+    static constexpr int sectionInset = 14;
+
     void build();
     void retranslate();
     void relayEdited();
     void setSaved(bool saved);
     void setProblem(std::optional<RelayURL::Invalid> problem);
+    void revealProblem();
     void refreshSave();
     QString storedRelay() const;
 
@@ -139,6 +145,8 @@ private:
     std::optional<RelayURL::Invalid> m_relayProblem;
     bool m_relaySaved = false;
     bool m_settingText = false;
+    // The problem line was just shown by a save: it, Save and the footer are kept in sight.
+    bool m_revealProblem = false;
 };
 
 } // namespace kv
