@@ -266,6 +266,32 @@ TEST_F(SyncSheetTest, ANewKeyIsTypedInASecureFieldAndShownOnlyOnceCreated) {
     EXPECT_TRUE(VaultSync::validRecoveryKey(key->text()));
 }
 
+// A recovery key is longer than its field and reads left to right in every language: the field
+// shows it from its first character when it is made, hidden and shown again.
+TEST_F(SyncSheetTest, TheKeyFieldShowsTheKeyFromItsFirstCharacter) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        delete sheet.data();
+        make().setLayoutDirection(direction);
+        show(SyncProvider::folder);
+        QLineEdit* key = edit("key-field");
+        EXPECT_EQ(key->layoutDirection(), Qt::LeftToRight);
+        click("create-key");
+        // The character under the field's left edge, where the text begins, as the field is drawn
+        // (drawing settles which part of the text it shows).
+        const auto first = [key] {
+            key->grab();
+            return key->inputMethodQuery(Qt::ImCursorPosition, QPointF(1, key->height() / 2.0)).toInt();
+        };
+        for (const bool shownKey : {true, false, true}) {
+            ASSERT_EQ(key->echoMode(), shownKey ? QLineEdit::Normal : QLineEdit::Password);
+            ASSERT_GT(QFontMetrics(key->font()).horizontalAdvance(key->displayText()), key->width());
+            EXPECT_EQ(first(), 0) << (shownKey ? "shown" : "hidden");
+            click("toggle-key");
+        }
+    }
+}
+
 TEST_F(SyncSheetTest, ConfirmationsAskAndAnswerThePanel) {
     accountStore.data = savedConnection(kKey, QStringLiteral("device-token"), std::nullopt, std::nullopt);
     show(SyncProvider::account);

@@ -212,6 +212,8 @@ void SyncPanelSheet::build() {
     m_keyField->setObjectName(QStringLiteral("key-field"));
     m_keyField->lineEdit()->setObjectName(QStringLiteral("key-edit"));
     m_keyField->lineEdit()->setEchoMode(QLineEdit::Password);
+    // The key is left-to-right text whatever the interface language.
+    m_keyField->setLayoutDirection(Qt::LeftToRight);
     key->addWidget(m_keyField);
     m_savedKey = new ThemedLabel(theme, VaultPalette::ink(), monospacedBody(), m_keyPanel);
     m_savedKey->setObjectName(QStringLiteral("saved-key"));
@@ -419,9 +421,13 @@ void SyncPanelSheet::render() {
     m_keyText->setVisible(!saved);
     m_keyField->setVisible(!saved);
     QLineEdit* keyEdit = m_keyField->lineEdit();
-    keyEdit->setEchoMode(panel.showKey() ? QLineEdit::Normal : QLineEdit::Password);
+    const QLineEdit::EchoMode echo = panel.showKey() ? QLineEdit::Normal : QLineEdit::Password;
+    const bool reshown = keyEdit->echoMode() != echo || keyEdit->text() != panel.key();
+    keyEdit->setEchoMode(echo);
     keyEdit->setFont(panel.showKey() ? monospacedBody() : VaultType::body());
     if (keyEdit->text() != panel.key()) keyEdit->setText(panel.key());
+    // A key put here or shown (not typed) is longer than the field: it reads from its start.
+    if (reshown) keyEdit->home(false);
     m_createKey->setVisible(!saved && panel.key().isEmpty());
     const bool showSaved = saved && panel.showKey();
     m_savedKey->setVisible(showSaved);
