@@ -4,8 +4,9 @@
 // measures each label's, button's and self-drawn text with its own font against the rectangle
 // it is drawn in, and that rectangle against every ancestor up to the window (a scroll area's
 // viewport lets its content run past it downwards, not sideways when it cannot scroll sideways).
-// Texts cut with an ellipsis on purpose are left out where their view says so. With
-// KV_TEXTFIT_DEBUG set, a problem also lists the sizes of the widgets around it.
+// Texts cut with an ellipsis on purpose are left out where their view says so. A text field that
+// is not being typed in shows its text from where the text begins. With KV_TEXTFIT_DEBUG set, a
+// problem also lists the sizes of the widgets around it.
 
 #include "design/text_runs.h"
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -170,7 +172,61 @@ inline void checkButton(const QAbstractButton* button, QList<TextFitProblem>& pr
     checkRun(button, TextRun{text, button->font(), box, false, false}, problems);
 }
 
+// Whether a text begins at its right: its first letter of a strong direction is right to left,
+// or it has none (bullets) and the field runs right to left.
+inline bool beginsAtTheRight(const QString& text, Qt::LayoutDirection field) {
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirL: return false;
+        case QChar::DirR:
+        case QChar::DirAL: return true;
+        default: break;
+        }
+    }
+    return field == Qt::RightToLeft;
+}
+
+inline void checkField(QLineEdit* field, QList<TextFitProblem>& problems) {
+    const QString shown = field->displayText();
+    // A field being typed in follows its caret; a text that fits shows whole.
+    if (shown.trimmed().isEmpty() || field->hasFocus()) return;
+    if (QFontMetricsF(field->font()).horizontalAdvance(shown) <= field->contentsRect().width() - 4) return;
+    // The field settles which part of its text it shows when it is drawn.
+    field->grab();
+    // The character under the edge where the text begins is its first one.
+    const bool right = beginsAtTheRight(shown, field->layoutDirection());
+    const QPointF edge(right ? field->width() - 1 : 1, field->height() / 2.0);
+    const int at = field->inputMethodQuery(Qt::ImCursorPosition, edge).toInt();
+    // A field may hold a secret: its length is told, not its text.
+    if (at != 0)
+        problems.append({widgetPath(field), QStringLiteral("%1 characters").arg(shown.size()),
+                         QStringLiteral("shows from character %1, its first ones cut at the %2")
+                             .arg(at)
+                             .arg(right ? QStringLiteral("right") : QStringLiteral("left"))});
+}
+
 } // namespace detail
+
+// Why the widget is not wholly on screen (hidden, or cut by an ancestor: a scroll area's viewport
+// too), or nothing when it is.
+inline std::optional<QString> notShownWhole(const QWidget* widget) {
+    if (!widget->isVisible()) return QStringLiteral("hidden");
+    QRect inside = widget->rect();
+    for (const QWidget* at = widget; !at->isWindow() && at->parentWidget(); at = at->parentWidget()) {
+        inside.translate(at->pos());
+        const QWidget* parent = at->parentWidget();
+        if (!parent->rect().contains(inside))
+            return QStringLiteral("cut by %1 (%2,%3 %4×%5 in %6×%7)")
+                .arg(widgetPath(parent))
+                .arg(inside.x())
+                .arg(inside.y())
+                .arg(inside.width())
+                .arg(inside.height())
+                .arg(parent->width())
+                .arg(parent->height());
+    }
+    return std::nullopt;
+}
 
 // Every text in the shown windows that has no room, with where and why.
 inline QList<TextFitProblem> textFitProblems() {
@@ -187,6 +243,8 @@ inline QList<TextFitProblem> textFitProblems() {
                 detail::checkLabel(label, problems);
             } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
                 detail::checkButton(button, problems);
+            } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+                detail::checkField(field, problems);
             }
         }
     }

@@ -32,7 +32,13 @@
 #include "vault/device_owner.h"
 #include "vault/vault_keychain.h"
 #include "vault/vault.h"
+#include "design/vault_choices.h"
+#include "design/vault_field.h"
+#include "window/logins/vault_detail_pane.h"
+#include "window/parts/first_that_fits.h"
+#include "window/parts/ink_label.h"
 #include "window/sheets/import_guide.h"
+#include "window/sheets/sync_panel_sheet.h"
 #include "window/settings/preferences_bar.h"
 #include "window/welcome/password_welcome_gate.h"
 #include "window/model/vault_model.h"
@@ -43,6 +49,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -155,6 +162,37 @@ protected:
         EXPECT_TRUE(problems.isEmpty()) << GetParam().toStdString() << ", " << state << ":" << test::describe(problems);
     }
 
+    template <typename T>
+    static T* shown() {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<T*>(top); found && found->isVisible()) return found;
+        return nullptr;
+    }
+
+    // The login's title wraps, or its website is cut short, only where the header has no room
+    // left beside them: the space before the actions is down to its least.
+    void expectTheHeaderUsesItsRoom(const char* state) {
+        auto* pane = view()->findChild<VaultDetailPane*>();
+        VaultLoginDetail* detail = pane ? pane->loginDetail() : nullptr;
+        ASSERT_NE(detail, nullptr);
+        ASSERT_NE(detail->website(), nullptr);
+        FirstThatFits* header = detail->header();
+        ASSERT_TRUE(header->isRow()) << GetParam().toStdString() << ", " << state;
+        const QRect title(detail->title()->mapTo(header, QPoint()), detail->title()->size());
+        const QRect edit(detail->editButton()->mapTo(header, QPoint()), detail->editButton()->size());
+        const bool rightToLeft = header->layoutDirection() == Qt::RightToLeft;
+        const int gap = rightToLeft ? title.left() - edit.right() - 1 : edit.left() - title.right() - 1;
+        // The identity, the space (at least 8) and the actions, 12 apart; a point for rounding.
+        const int least = 12 + 8 + 12 + 1;
+        const bool wrapped = detail->title()->height() > detail->title()->heightForWidth(QWIDGETSIZE_MAX);
+        const QString website = static_cast<QLabel*>(detail->website())->text();
+        const bool cut = website != detail->login().website;
+        EXPECT_FALSE((wrapped || cut) && gap > least)
+            << GetParam().toStdString() << ", " << state << ": title " << title.width() << "×" << title.height()
+            << (wrapped ? " wrapped" : "") << ", website \"" << website.toStdString() << "\", " << gap
+            << " points left beside them";
+    }
+
     test::MotionTimeScope motion{clock, scheduler};
     test::ApplicationThemeScope themeScope{theme};
     StatusMenuController* panel = nullptr;
@@ -212,6 +250,15 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
     app->model().setSelection(first.id);
     check("list and detail");
 
+    // A name and a website beside the actions, with room for both on one line each.
+    const Login named = test::runTask(app->vault().add(QStringLiteral("online.cooperative-bank.example"),
+                                                       QStringLiteral("ann.fake"), QStringLiteral("fake-Pass-4"),
+                                                       std::nullopt, QStringLiteral("Savings account")));
+    app->model().setSelection(named.id);
+    check("detail with a long title");
+    expectTheHeaderUsesItsRoom("detail with a long title");
+    app->model().setSelection(first.id);
+
     app->model().startAdding();
     check("add sheet");
     app->model().setDraft(std::nullopt);
@@ -226,11 +273,41 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
     settle();
     defaults.setValue(PasswordLanguage::preferenceKey, language);
     check("settings after the language changed");
+    {
+        SettingsPanel* settings = bar->panel();
+        VaultChoices* appearance = settings->appearanceChoices();
+        // The three options stand in one row wherever the panel may grow wide enough for them.
+        const int needed = appearance->sizeHint().width() + settings->width() - appearance->width();
+        if (needed <= PreferencesBar::panelMaximumWidth) {
+            EXPECT_TRUE(appearance->isRow()) << language.toStdString() << ": the row needs a panel " << needed
+                                             << " wide, it is " << settings->width();
+        }
+        // The relay's problem shows under the field; the panel grows to keep Save and the footer.
+        settings->relayField()->lineEdit()->setText(QStringLiteral("http://evil.example"));
+        settings->saveRelay();
+        check("settings with the relay hint");
+        EXPECT_TRUE(settings->relayProblemLine()->isVisible());
+        for (const QWidget* part : {static_cast<const QWidget*>(settings->saveButton()),
+                                    static_cast<const QWidget*>(settings->footer())}) {
+            const auto cut = test::notShownWhole(part);
+            EXPECT_FALSE(cut) << language.toStdString() << ": " << part->objectName().toStdString() << " "
+                              << cut.value_or(QString()).toStdString();
+        }
+    }
     bar->dismiss();
     settle();
 
     view()->setShowSync(true);
     check("sync sheet");
+    auto* sheet = shown<SyncPanelSheet>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->panel().loadedProvider().has_value());
+    // A new key is longer than its field: shown, then hidden, it reads from its start.
+    sheet->panel().createRecoveryKey();
+    ASSERT_TRUE(sheet->panel().showKey());
+    check("sync sheet, key shown");
+    sheet->panel().concealKey();
+    check("sync sheet, key hidden");
     view()->setShowSync(false);
     settle();
 
