@@ -44,12 +44,13 @@ protected:
         test::noSoundServerOnDemand();
         defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("en"));
         defaults.setValue(QStringLiteral("vaultEffects"), true);
-        Theme::setApplicationTheme(&theme);
+        previousTheme = Theme::setApplicationTheme(&theme);
         MotionTime::use(&clock, &scheduler);
     }
+    // What the program had is put back, for the tests that run next in the same process.
     ~StatusPanelTest() override {
-        MotionTime::use(nullptr, nullptr);
-        Theme::setApplicationTheme(nullptr);
+        MotionTime::use(previousClock, previousScheduler);
+        Theme::setApplicationTheme(previousTheme);
     }
 
     void addLogins(int count) {
@@ -85,6 +86,9 @@ protected:
         return titles;
     }
 
+    Clock* previousClock = MotionTime::installedClock();
+    Scheduler* previousScheduler = MotionTime::installedScheduler();
+    Theme* previousTheme = nullptr;
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
     DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};

@@ -19,14 +19,16 @@ namespace kv::test {
 // What a welcome gate meets: a settings file of its own, a theme whose reduce-motion setting the
 // test turns, virtual time for its waits and its motion, and recording stand-ins for sound.
 struct WelcomeWorld {
-    WelcomeWorld() {
+    // The motion time and the application's theme the program had are put back afterwards, for
+    // the tests that run next in the same process.
+    WelcomeWorld() : previousClock(MotionTime::installedClock()), previousScheduler(MotionTime::installedScheduler()) {
         DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")});
         MotionTime::use(&clock, &scheduler);
-        Theme::setApplicationTheme(&theme);
+        previousTheme = Theme::setApplicationTheme(&theme);
     }
     ~WelcomeWorld() {
-        Theme::setApplicationTheme(nullptr);
-        MotionTime::use(nullptr, nullptr);
+        Theme::setApplicationTheme(previousTheme);
+        MotionTime::use(previousClock, previousScheduler);
         DeviceLocale::setOverride(std::nullopt);
     }
 
@@ -47,6 +49,9 @@ struct WelcomeWorld {
     // Runs the waits and motions until nothing is left (the intro and every animation land).
     void settle() { scheduler.advance(std::chrono::seconds(5)); }
 
+    Clock* previousClock;
+    Scheduler* previousScheduler;
+    Theme* previousTheme = nullptr;
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
     DesktopSettings desktop{DesktopSettings::Values{}};
