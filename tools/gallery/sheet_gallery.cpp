@@ -137,9 +137,10 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
         defaults.setValue(QStringLiteral("vaultLanguage"), QString::fromLatin1(look.language));
 
         // --- The sync sheet ---------------------------------------------------------------------
-        enum class SyncState { opening, fresh, saved, replacing, working };
+        enum class SyncState { opening, fresh, key, saved, replacing, working };
         const std::pair<SyncState, const char*> syncStates[] = {{SyncState::opening, "sync-opening"},
                                                                  {SyncState::fresh, "sync-new"},
+                                                                 {SyncState::key, "sync-new-key"},
                                                                  {SyncState::saved, "sync-saved"},
                                                                  {SyncState::replacing, "sync-replacing"},
                                                                  {SyncState::working, "sync-working"}};
@@ -194,6 +195,7 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                 switch (state) {
                 case SyncState::opening: break;
                 case SyncState::fresh: panel.setProvider(SyncProvider::account); break;
+                case SyncState::key: panel.createRecoveryKey(); break;
                 case SyncState::saved: panel.syncNow(); break;
                 case SyncState::replacing:
                     panel.setProvider(SyncProvider::account);

@@ -15,7 +15,9 @@
 #include "vault/vault.h"
 #include "vault/vault_record.h"
 #include "window/door/door_sounds.h"
+#include "design/vault_field.h"
 #include "window/settings/password_language_picker.h"
+#include "window/settings/preferences_bar.h"
 #include "window/vault_body.h"
 #include "window/model/vault_model.h"
 #include "window/vault_view.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,6 +187,14 @@ int main(int argc, char** argv) {
         shots.append({QStringLiteral("%1_wide_dark").arg(state), QSize(960, 640), true, "en", state});
         shots.append({QStringLiteral("%1_wide_arabic").arg(state), QSize(960, 640), false, "ar", state});
     }
+    // A named login with its website beside the actions, and the relay's problem line under its
+    // field, in the languages whose texts run longest or right to left.
+    for (const char* state : {"longtitle", "relayhint"}) {
+        shots.append({QStringLiteral("%1_wide_light").arg(state), QSize(960, 640), false, "en", state});
+        shots.append({QStringLiteral("%1_wide_dark").arg(state), QSize(960, 640), true, "en", state});
+        shots.append({QStringLiteral("%1_wide_de").arg(state), QSize(960, 640), false, "de", state});
+        shots.append({QStringLiteral("%1_wide_arabic").arg(state), QSize(960, 640), true, "ar", state});
+    }
     shots.append({"smallest_light", QSize(320, 460), false, "en", "locked"});
     // A short window: the detail scrolls under a bar that lies over its margin.
     shots.append({"unlocked_short_light", QSize(960, 420), false, "en", "unlocked"});
@@ -225,6 +236,8 @@ int main(int argc, char** argv) {
                            login("news.example.com", "reader"), login("cloud.example", "ann.cloud")};
             file.logins[0].email = QStringLiteral("ann@example.org");
             file.logins[1].oneTimeCode = QStringLiteral("FAKESECRET");
+            if (shot.state == u"longtitle")
+                file.logins.prepend(login("online.cooperative-bank.example", "ann", "Savings account"));
         }
         store.data = kv::VaultRecord::encode(file);
         PresentOwner owner;
@@ -306,7 +319,10 @@ int main(int argc, char** argv) {
             } else {
                 scheduler.advance(3s);
                 if (!vault.summaries().isEmpty() && shot.state != u"empty" && shot.state != u"choose") {
-                    model.setSelection(vault.summaries().front().id);
+                    kv::LoginSummary chosen = vault.summaries().front();
+                    for (const kv::LoginSummary& summary : vault.summaries())
+                        if (shot.state == u"longtitle" && summary.website == u"online.cooperative-bank.example") chosen = summary;
+                    model.setSelection(chosen.id);
                     scheduler.advance(1s);
                 }
                 if (shot.state == u"compactdetail") {
@@ -325,9 +341,20 @@ int main(int argc, char** argv) {
                     model.startAdding();
                     scheduler.advance(2s);
                 }
-                if (shot.state == u"settings" || shot.state == u"picker") {
+                if (shot.state == u"settings" || shot.state == u"picker" || shot.state == u"relayhint") {
                     center.postOpenSettings();
                     scheduler.advance(2s);
+                }
+                if (shot.state == u"relayhint") {
+                    if (auto* panel = window.findChild<kv::SettingsPanel*>()) {
+                        panel->relayField()->lineEdit()->setText(QStringLiteral("http://evil.example"));
+                        panel->saveRelay();
+                    }
+                    // The panel and its scroll range settle over a few layout passes.
+                    for (int pass = 0; pass < 4; ++pass) {
+                        scheduler.advance(1s);
+                        QCoreApplication::processEvents();
+                    }
                 }
                 if (shot.state == u"picker") {
                     if (auto* picker = window.findChild<kv::PasswordLanguagePicker*>()) picker->click();
