@@ -14,7 +14,8 @@ class FirstThatFits : public QWidget {
 public:
     // One place in the row: a widget, or flexible space when widget is null. minimum is the
     // least width (of a widget: also its ideal width when larger; of a space: its least length).
-    // Widgets that expand share what the spaces leave over.
+    // Widgets that expand grow towards their ideal width first; the spaces share what is left,
+    // or, in a row without spaces, the widgets that expand do.
     struct Slot {
         QWidget* widget = nullptr;
         int minimum = 0;
