@@ -208,6 +208,7 @@ TEST_F(PortalChooserTest, StartsInTheHomeFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        QFile::remove(recordPath());
         startPortal({{"code", 1}});
         FileChoice choice;
         choice.folder = true;
