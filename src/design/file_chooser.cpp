@@ -61,7 +61,8 @@ std::optional<QString> FileChooser::chooseWithDialog(QWidget* parent, const File
         }
     }
     if (!choice.acceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, choice.acceptLabel);
-    if (!choice.startFolder.isEmpty()) dialog.setDirectory(choice.startFolder);
+    // Left to itself the dialog opens in the program's working folder.
+    dialog.setDirectory(choice.startingFolder());
     // The detail view, wide enough for its columns: the name takes what the others leave.
     dialog.setViewMode(QFileDialog::Detail);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();

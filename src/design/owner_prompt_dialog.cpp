@@ -179,9 +179,16 @@ void OwnerPromptDialog::showMessage(const QString& text, bool isError) {
     fit();
 }
 
+QString OwnerPromptDialog::question(const QString& prompt, bool echo, const QLocale& language) {
+    // libpam's own wording for a hidden answer (pam_unix and most modules ask with it).
+    if (!echo && prompt.trimmed() == QLatin1String("Password:"))
+        return Strings::localized(QStringLiteral("Password"), language, {});
+    return prompt;
+}
+
 void OwnerPromptDialog::ask(const QString& prompt, bool echo) {
     if (!m_dialog) return;
-    m_question->setText(prompt);
+    m_question->setText(question(prompt, echo, m_language));
     m_question->show();
     m_field->clear();
     m_field->setEchoMode(echo ? QLineEdit::Normal : QLineEdit::Password);

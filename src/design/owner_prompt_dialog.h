@@ -36,6 +36,11 @@ public:
     // The widest the dialog grows for its texts.
     static constexpr int widest = 460;
 
+    // The question shown above the field for what PAM asks: PAM's own words, except its standard
+    // password question still in English (its catalogue lacks the language, or the system its
+    // locale), which becomes the program's own label in `language`.
+    static QString question(const QString& prompt, bool echo, const QLocale& language);
+
 private:
     void submit();
     void fit();

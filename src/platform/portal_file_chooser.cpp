@@ -7,8 +7,10 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QUrl>
 #include <QUuid>
@@ -138,6 +140,12 @@ QString requestPath(const QDBusConnection& bus, const QString& token) {
 
 } // namespace
 
+QString FileChoice::startingFolder() const {
+    const QFileInfo start(startFolder);
+    if (!startFolder.isEmpty() && start.isAbsolute() && start.isDir()) return startFolder;
+    return QDir::homePath();
+}
+
 const QString PortalFileChooser::service = QStringLiteral("org.freedesktop.portal.Desktop");
 
 PortalFileChooser::PortalFileChooser(QDBusConnection bus) : m_bus(std::move(bus)) {}
@@ -166,9 +174,10 @@ PortalFileChooser::Result PortalFileChooser::choose(const FileChoice& choice, co
         options.insert(QStringLiteral("filters"), QVariant::fromValue(QList<PortalFilter>{filter}));
         options.insert(QStringLiteral("current_filter"), QVariant::fromValue(filter));
     }
-    if (!choice.startFolder.isEmpty()) {
-        // A byte string with its terminating zero, as the portal wants paths.
-        QByteArray folder = QFile::encodeName(choice.startFolder);
+    {
+        // Always given, so that either chooser opens where the other would. A byte string with
+        // its terminating zero, as the portal wants paths.
+        QByteArray folder = QFile::encodeName(choice.startingFolder());
         folder.append('\0');
         options.insert(QStringLiteral("current_folder"), folder);
     }

@@ -15,8 +15,12 @@ struct FileChoice {
     // The name of the file kinds offered and their glob patterns ("*.csv"); none: any file.
     QString filterName;
     QStringList patterns;
-    // Where the chooser starts; empty for its own choice.
+    // Where the chooser starts; empty for the owner's home folder.
     QString startFolder;
+
+    // The folder the chooser opens in: the start folder while it is one, else the owner's home
+    // folder. Never the folder the program was started from, which the owner did not choose.
+    QString startingFolder() const;
 };
 
 // The desktop's own file chooser through the file chooser portal

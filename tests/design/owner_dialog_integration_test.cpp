@@ -10,9 +10,11 @@
 #include "vault/device_owner.h"
 #include "support/vault_error_capture.h"
 #include "support/pam_wrapper_fixture.h"
+#include "support/print_fixture.h"
 #include "vault/vault_error.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractButton>
@@ -77,7 +79,8 @@ TEST_F(OwnerDialogTest, TheOwnerTypesThePassword) {
     // pam_chatty's last line before the password question.
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("owner-prompt-message"))->text(),
               QStringLiteral("Authentication generated an error"));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("owner-prompt-question"))->text(), QStringLiteral("Password: "));
+    // pam_matrix asks with libpam's English question, which the dialog words itself.
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("owner-prompt-question"))->text(), QStringLiteral("Password"));
     auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field"));
     EXPECT_EQ(field->echoMode(), QLineEdit::Password);
     QTest::keyClicks(field, QStringLiteral("fake owner password 1"));
@@ -132,6 +135,27 @@ TEST_F(OwnerDialogTest, TheCheckSpeaksTheChosenLanguage) {
         QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("owner-prompt-cancel")), Qt::LeftButton);
         EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::authenticationFailed);
     }
+}
+
+// Where libpam cannot translate its question (it has no catalogue for the language; this machine
+// has no locale for it either), PAM asks in English; the dialog asks in the chosen language.
+TEST_F(OwnerDialogTest, PamsEnglishQuestionIsAskedInTheChosenLanguage) {
+    ASSERT_FALSE(QFileInfo::exists(QStringLiteral("/usr/share/locale/sw/LC_MESSAGES/Linux-PAM.mo")))
+        << "libpam speaks Swahili here: choose a language it lacks";
+    pam.askLikeTheSystem();
+    text.defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("sw"));
+    auto pending = owner->authenticate("unlock your password vault");
+    QDialog* dialog = waitForQuestion();
+    ASSERT_TRUE(dialog);
+    // The Swahili table's "Password".
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("owner-prompt-question"))->text(), QStringLiteral("Nenosiri"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("owner-prompt-field"))->echoMode(), QLineEdit::Password);
+    const auto helpers = test::runningHelpers();
+    ASSERT_EQ(helpers.size(), 1);
+    const QByteArrayList environment = test::procFile(helpers.front(), "environ").split('\0');
+    EXPECT_TRUE(environment.contains("LANGUAGE=sw_TZ:sw")) << "the helper was asked for Swahili";
+    QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("owner-prompt-cancel")), Qt::LeftButton);
+    EXPECT_EQ(test::vaultErrorKindOf(std::move(pending)), Kind::authenticationFailed);
 }
 
 TEST_F(OwnerDialogTest, AWrongPasswordIsRefused) {

@@ -4,6 +4,7 @@
 #include "design/owner_prompt_dialog.h"
 #include "design/theme.h"
 #include "platform/desktop_settings.h"
+#include "support/print_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,45 @@ TEST_F(OwnerPromptDialogTest, ReturnInTheFieldAnswersWithoutCancelling) {
     QTest::keyClick(field(), Qt::Key_Enter);
     EXPECT_EQ(answered.count(), 1);
     EXPECT_EQ(cancelled.count(), 0);
+}
+
+// PAM's standard password question comes in English wherever libpam cannot translate it; the
+// dialog asks it in the chosen language instead and shows every other question as it comes.
+TEST_F(OwnerPromptDialogTest, AsksThePasswordInTheChosenLanguage) {
+    struct Case {
+        const char* name;
+        QLocale language;
+        QString prompt;
+        bool echo;
+        QString shown;
+    };
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QLocale swahili(QLocale::Swahili, QLocale::Kenya);
+    const Case cases[] = {
+        // The tables' own words for "Password".
+        {"libpam's English question, German", german, QStringLiteral("Password: "), false, QStringLiteral("Passwort")},
+        {"without its space, Arabic", arabic, QStringLiteral("Password:"), false, QStringLiteral("كلمة المرور")},
+        {"with a line break, Swahili", swahili, QStringLiteral(" Password: \n"), false, QStringLiteral("Nenosiri")},
+        {"English", QLocale(QLocale::English), QStringLiteral("Password: "), false, QStringLiteral("Password")},
+        {"translated by libpam", german, QStringLiteral("Passwort: "), false, QStringLiteral("Passwort: ")},
+        {"answered in clear", german, QStringLiteral("Password: "), true, QStringLiteral("Password: ")},
+        {"another question", german, QStringLiteral("Verification code: "), false, QStringLiteral("Verification code: ")},
+        {"a question that names more", german, QStringLiteral("Password for owner: "), false,
+         QStringLiteral("Password for owner: ")},
+        {"a new password", german, QStringLiteral("New password: "), false, QStringLiteral("New password: ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnerPromptDialog dialog(theme, window.get(), c.language);
+        dialog.open(QStringLiteral("unlock your password vault"));
+        dialog.ask(c.prompt, c.echo);
+        auto* question = dialog.dialog()->findChild<QLabel*>(QStringLiteral("owner-prompt-question"));
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->text(), c.shown);
+        EXPECT_TRUE(question->isVisible());
+        dialog.close();
+    }
 }
 
 TEST_F(OwnerPromptDialogTest, OnlyTheOwnersCancelCounts) {

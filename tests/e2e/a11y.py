@@ -24,16 +24,12 @@ def start(desktop):
         _started = True
 
 
-def pump(seconds=0.0):
-    """Runs the client's event loop for a while, so that events reach the listeners."""
+def pump():
+    """Hands the events that have arrived to the listeners. Waiting for more is the caller's
+    business, with a deadline (Recorder.wait_until)."""
     context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() >= deadline:
-            return
-        time.sleep(0.02)
+    while context.pending():
+        context.iteration(False)
 
 
 def application(pid):
@@ -60,6 +56,14 @@ def _role(node):
         return node.get_role_name() or ""
     except GLib.Error:
         return ""
+
+
+def name_of(node):
+    return _name(node) if node is not None else ""
+
+
+def role_of(node):
+    return _role(node) if node is not None else ""
 
 
 def showing(node):
@@ -164,7 +168,11 @@ def text_of(node):
 
 
 class Recorder:
-    """Collects events of the given kinds as (kind, detail text) pairs."""
+    """Collects events of the given kinds as (kind, detail text, source) triples.
+
+    The toolkit asks which events anyone listens to when it joins the accessibility bus, and
+    hears of a later listener only once its event loop reaches the registry's signal: events
+    raised before then are never sent. A recorder made before the program starts hears all."""
 
     def __init__(self, *kinds):
         self.seen = []
@@ -189,11 +197,22 @@ class Recorder:
         for kind in self._kinds:
             self._listener.deregister(kind)
 
-    def wait_for(self, predicate, timeout):
-        """predicate(kind, detail, source); true once an event matched."""
+    def mark(self):
+        """Where the events still to come will start in seen: what has arrived is taken first."""
+        pump()
+        return len(self.seen)
+
+    def wait_until(self, condition, timeout, step=0.02):
+        """Takes events as they come until condition() answers something true or the time is up;
+        answers its last answer."""
         deadline = time.monotonic() + timeout
         while True:
             pump()
-            if any(predicate(*seen) for seen in self.seen) or time.monotonic() >= deadline:
-                return any(predicate(*seen) for seen in self.seen)
-            time.sleep(0.02)
+            value = condition()
+            if value or time.monotonic() >= deadline:
+                return value
+            time.sleep(step)
+
+    def wait_for(self, predicate, timeout, since=0):
+        """predicate(kind, detail, source); true once an event from index since on matched."""
+        return self.wait_until(lambda: any(predicate(*seen) for seen in self.seen[since:]), timeout)

@@ -258,8 +258,10 @@ class Desktop:
     def _start_x(self):
         read_end, write_end = os.pipe()
         try:
+            # No key repeat: on a loaded machine xdotool may be held up between pressing a key
+            # and letting it go for longer than the repeat delay, and the key would type again.
             self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten",
-                                "tcp", "-noreset", "+extension", "XTEST"],
+                                "tcp", "-noreset", "+extension", "XTEST", "-r"],
                        pass_fds=(write_end,))
             os.close(write_end)
             write_end = -1

@@ -51,6 +51,8 @@ class Run:
         import a11y
         a11y.start(desktop)
         self.a11y = a11y
+        # Listening before any program starts, so that the program sends these from its start.
+        self.events = a11y.Recorder("object:text-changed:insert", "object:state-changed:focused", "window:activate")
 
     # --- pictures -------------------------------------------------------------------------
 
@@ -146,14 +148,32 @@ class Run:
         self.click(field)
         self.focus_window_at(field)
         # What accessibility clients hear while the password is typed: bullets, never the text.
-        heard = self.a11y.Recorder("object:text-changed:insert")
-        self.type_text(self.desktop.password)
-        self.a11y.pump(0.5)
-        heard.close()
-        typed = [detail for kind, detail, source in heard.seen if kind.startswith("object:text-changed:insert")]
-        check(typed, "typing the password raised no text event to check")
-        check(all(detail and set(detail) == {"\u2022"} for detail in typed),
+        start = self.events.mark()
+        password = self.desktop.password
+        self.type_text(password)
+
+        roles = {}  # each event's source asked once, not on every look
+
+        def typed():
+            found = []
+            for index in range(start, len(self.events.seen)):
+                kind, detail, source = self.events.seen[index]
+                if not kind.startswith("object:text-changed:insert"):
+                    continue
+                if index not in roles:
+                    roles[index] = self.a11y.role_of(source)
+                if roles[index] == "password text":
+                    found.append(detail)
+            return found
+
+        # One event per key, each in its own time on a loaded machine: all of them are waited for.
+        self.events.wait_until(lambda: sum(len(detail) for detail in typed()) >= len(password), 30)
+        heard = typed()
+        check(heard, "typing the password raised no text event to check")
+        check(all(detail and set(detail) == {"\u2022"} for detail in heard),
               "the password field told accessibility clients more than bullets")
+        check(sum(len(detail) for detail in heard) == len(password),
+              "typing %d characters raised text events for %d" % (len(password), sum(len(d) for d in heard)))
         self.key("Return")
 
     def finish_tour(self):
@@ -164,8 +184,12 @@ class Run:
                 self.click(last)
                 return
             step = self.need("the welcome tour's Continue", 20, name="Continue", role="push button")
+            page = self.need("the welcome tour's progress", 20, contains="Step ", role="label")
+            page_name = self.a11y.name_of(page)
             self.click(step)
-            time.sleep(0.3)  # the page moves; the next button is looked up afresh
+            # The next page's button is looked up once that page shows.
+            check(wait_until(lambda: self.find(name=page_name, role="label") is None, 20),
+                  "Continue did not move the tour on from %s" % page_name)
         raise Failure("the welcome tour never reached its last page")
 
     def unlock(self):
@@ -191,22 +215,21 @@ class Run:
         tree, so the panel is found through the focus event it sends when it opens."""
         items = wait_until(self.desktop.registered_tray_items, 20)
         check(items, "the program registered no tray icon")
-        recorder = self.a11y.Recorder("object:state-changed:focused", "window:activate")
-        self.a11y.pump(0.5)
+        start = self.events.mark()
         item = self.desktop.session_bus.get_object(items[-1], "/StatusNotifierItem")
         item.Activate(640, 10, dbus_interface="org.kde.StatusNotifierItem")
-        panel = None
-        deadline = time.monotonic() + 20
-        while panel is None and time.monotonic() < deadline:
-            self.a11y.pump(0.2)
-            for _kind, _detail, source in list(recorder.seen):
-                if source is None:
+
+        def shown_panel():
+            for kind, _detail, source in self.events.seen[start:]:
+                if source is None or not kind.startswith(("object:state-changed:focused", "window:activate")):
                     continue
                 top = self.a11y.top_of(source)
                 if self.a11y.find(self.pid, name="Quit Kestravond Password", root=top) is not None:
-                    panel = top
-                    break
-        recorder.close()
+                    return top
+            return None
+
+        # Each look walks whole windows: a few times a second is enough.
+        panel = self.events.wait_until(shown_panel, 20, step=0.2)
         check(panel is not None, "the tray panel did not show")
         self.panel = panel
         return panel

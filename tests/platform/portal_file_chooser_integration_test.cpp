@@ -2,11 +2,14 @@
 // a private session bus: what the program asks, and what it takes from the answer.
 
 #include "platform/portal_file_chooser.h"
+#include "support/print_fixture.h"
 #include "support/private_bus.h"
 #include "support/run_task.h"
+#include "support/working_folder.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -143,7 +146,8 @@ TEST_F(PortalChooserTest, AsksForAFileAndTakesTheAnswer) {
     choice.acceptLabel = QStringLiteral("Import");
     choice.filterName = QStringLiteral("Exports");
     choice.patterns = {QStringLiteral("*.csv"), QStringLiteral("*.json")};
-    choice.startFolder = QStringLiteral("/tmp/Schreibtisch");
+    choice.startFolder = dir.filePath(QStringLiteral("Schreibtisch"));
+    ASSERT_TRUE(QDir().mkpath(choice.startFolder));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startPortal({{"code", c.code}, {"uris", QJsonArray::fromStringList(c.uris)}});
@@ -159,7 +163,7 @@ TEST_F(PortalChooserTest, AsksForAFileAndTakesTheAnswer) {
         EXPECT_FALSE(asked.value("directory").toBool());
         const QJsonArray filters{QJsonArray{"Exports", QJsonArray{QJsonArray{0, "*.csv"}, QJsonArray{0, "*.json"}}}};
         EXPECT_EQ(asked.value("filters").toArray(), filters);
-        EXPECT_EQ(asked.value("current_folder").toString(), QStringLiteral("/tmp/Schreibtisch") + QChar(0));
+        EXPECT_EQ(asked.value("current_folder").toString(), choice.startFolder + QChar(0));
         portal.reset();
         ASSERT_TRUE(test::waitUntil([&] { return !bus->interface()->isServiceRegistered(PortalFileChooser::service).value(); }));
     }
@@ -178,6 +182,42 @@ TEST_F(PortalChooserTest, AsksForAFolder) {
     EXPECT_TRUE(asked.value("directory").toBool());
     EXPECT_TRUE(asked.value("filters").toArray().isEmpty());
     EXPECT_EQ(asked.value("parent").toString(), QString());
+}
+
+// The chooser opens in the owner's home folder unless asked to start in a folder that is there;
+// never in the folder the program was started from.
+TEST_F(PortalChooserTest, StartsInTheHomeFolder) {
+    const test::WorkingFolder elsewhere;
+    ASSERT_NE(QDir::currentPath(), QDir::homePath());
+    const QString desktop = dir.filePath(QStringLiteral("Desktop"));
+    ASSERT_TRUE(QDir().mkpath(desktop));
+    // Found from the working folder, as the dialog would take it: still not where to start.
+    ASSERT_TRUE(QDir().mkpath(QDir::current().filePath(QStringLiteral("Desktop"))));
+    const QString file = dir.filePath(QStringLiteral("portal.py"));
+    struct Case {
+        const char* name;
+        QString startFolder;
+        QString opened;
+    };
+    const Case cases[] = {
+        {"none asked for", {}, QDir::homePath()},
+        {"a folder that is there", desktop, desktop},
+        {"a folder that is not there", dir.filePath(QStringLiteral("Schreibtisch")), QDir::homePath()},
+        {"a relative path", QStringLiteral("Desktop"), QDir::homePath()},
+        {"a file", file, QDir::homePath()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(recordPath());
+        startPortal({{"code", 1}});
+        FileChoice choice;
+        choice.folder = true;
+        choice.startFolder = c.startFolder;
+        EXPECT_EQ(PortalFileChooser(*bus).choose(choice, QString()).answer, PortalFileChooser::Answer::cancelled);
+        EXPECT_EQ(record().value("current_folder").toString(), c.opened + QChar(0));
+        portal.reset();
+        ASSERT_TRUE(test::waitUntil([&] { return !bus->interface()->isServiceRegistered(PortalFileChooser::service).value(); }));
+    }
 }
 
 // Anyone on the bus can send a Response with the request's path; only the portal's counts.
