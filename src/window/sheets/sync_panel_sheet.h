@@ -14,7 +14,6 @@
 #include <optional>
 
 class QLabel;
-class QMessageBox;
 class QScrollArea;
 
 namespace kv {
@@ -28,6 +27,7 @@ class Theme;
 class ThemedLabel;
 class UserDefaults;
 class VaultChoices;
+class VaultAlert;
 class VaultContentButton;
 class VaultField;
 
@@ -84,7 +84,7 @@ public:
     static constexpr int highest = 720;
 
     // The confirmation shown now, if any.
-    QMessageBox* confirmation() const;
+    VaultAlert* confirmation() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -97,9 +97,9 @@ private:
     void render();
     void retranslate();
     void syncConfirmations();
-    QMessageBox* makeConfirmation(const char* title, const char* message, const char* action, bool destructive,
-                                  std::function<void(bool)> answer);
-    void closeConfirmation(QPointer<QMessageBox>& box);
+    VaultAlert* makeConfirmation(const char* title, const char* message, const char* action, bool destructive,
+                                 std::function<void(bool)> answer);
+    void closeConfirmation(QPointer<VaultAlert>& alert);
     void dismiss();
     SyncPanel::FolderChooser ownFolderChooser();
 
@@ -140,8 +140,8 @@ private:
     BusyIndicator* m_progress = nullptr;
     VaultContentButton* m_syncNow = nullptr;
 
-    QPointer<QMessageBox> m_freshBox;
-    QPointer<QMessageBox> m_disconnectBox;
+    QPointer<VaultAlert> m_freshAlert;
+    QPointer<VaultAlert> m_disconnectAlert;
 };
 
 } // namespace kv
