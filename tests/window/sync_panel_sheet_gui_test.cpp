@@ -1,6 +1,7 @@
 // The sync sheet over the panel's controller with in-memory connection items, a gated owner
 // prompt and a gated sync engine: its size rule, what shows and what is enabled in each state,
-// the recovery key kept out of sight, the confirmations and closing.
+// the recovery key kept out of sight, the outcome of a run in view, the confirmations and
+// closing.
 
 #include "sheet_fixture.h"
 #include "sync/sync_panel_fixture.h"
@@ -431,6 +432,77 @@ TEST_F(SyncSheetTest, ConfirmationsAreTheWindowsAlertAndAnswerThePanel) {
     EXPECT_TRUE(left.isNull() || !left->isVisible());
     EXPECT_TRUE(accountStore.data.has_value());
     EXPECT_TRUE(cues.empty());
+}
+
+// The outcome of a run is the column's last line. In German, over a window of the program's
+// default size, the column is longer than its view; the line still shows whole, above the
+// footer, without the owner scrolling, after a run that succeeds and after one that fails.
+TEST_F(SyncSheetTest, TheOutcomeOfARunShowsWithoutScrolling) {
+    look.defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("de"));
+    vaultWindow = new QWidget;
+    vaultWindow->setObjectName(Preferences::vaultWindowID);
+    vaultWindow->resize(900, 640);
+    vaultWindow->show();
+    folderStore.data = savedConnection(kKey, std::nullopt, syncDir.path(), vaultA);
+    make(vaultWindow);
+    SheetPlacement::attach(sheet);
+    show(SyncProvider::folder);
+    ASSERT_EQ(sheet->size(), QSize(SyncPanelSheet::idealWidth, SyncPanelSheet::idealHeight));
+
+    auto* column = part<QScrollArea>(sheet, "column");
+    QScrollBar* bar = column->verticalScrollBar();
+    auto* status = part<QLabel>(sheet, "status");
+    QWidget* footer = part(sheet, "footer");
+    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const auto inView = [&] {
+        const QRect line(status->mapTo(column->viewport(), QPoint(0, 0)), status->size());
+        return status->isVisible() && !status->text().isEmpty() && column->viewport()->rect().contains(line);
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void(std::size_t)> answer;
+        QString english;
+    };
+    const Case cases[] = {
+        {"synced", [this](std::size_t i) { engine.succeed(i, vaultA); },
+         "Synced 1 login. Kept 1 on this computer only (app name or no account details)."},
+        {"wrong key",
+         [this](std::size_t i) {
+             engine.fail(i, std::make_exception_ptr(SyncFailure(SyncFailure::Kind::cannotOpen)));
+         },
+         SyncFailure(SyncFailure::Kind::cannotOpen).description()},
+    };
+    std::size_t run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The owner presses "Sync now" with the column at its top, as the sheet opens.
+        bar->setValue(0);
+        expire();
+        click("sync-now");
+        allow();
+        ASSERT_EQ(engine.calls.size(), run + 1);
+        c.answer(run++);
+        EXPECT_TRUE(test::waitUntil(inView))
+            << "line " << status->mapTo(column->viewport(), QPoint(0, 0)).y() << "+" << status->height()
+            << " in a view " << column->viewport()->height() << " high";
+        EXPECT_GT(bar->maximum(), 0) << "the column is longer than its view";
+        EXPECT_NE(status->text(), c.english) << "in German";
+        EXPECT_FALSE(global(status).intersects(global(footer))) << "clear of the footer";
+        EXPECT_TRUE(global(sheet).contains(global(status)));
+    }
+
+    // Once the owner scrolls, the column stays where the owner put it as it lays out again.
+    const QPointF at(column->viewport()->width() / 2.0, column->viewport()->height() / 2.0);
+    QWheelEvent wheel(at, column->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 1200), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(column->viewport(), &wheel);
+    const int scrolled = bar->value();
+    ASSERT_LT(scrolled, bar->maximum());
+    sheet->resize(sheet->width(), sheet->height() - 40);
+    drain();
+    ASSERT_GT(bar->maximum(), scrolled);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 TEST_F(SyncSheetTest, ClosingTheSheet) {

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -79,6 +80,8 @@ SyncPanelSheet::SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, E
 SyncPanelSheet::~SyncPanelSheet() {
     // The panel goes before the widgets: nothing it says on its way out may reach them.
     m_panel->disconnect(this);
+    m_status->removeEventFilter(this);
+    m_scroll->verticalScrollBar()->disconnect(this);
     // The fields held typed secrets; the panel wipes its own copies when it goes.
     if (m_keyField) m_keyField->lineEdit()->clear();
     if (m_tokenField) m_tokenField->lineEdit()->clear();
@@ -247,6 +250,12 @@ void SyncPanelSheet::build() {
     m_status->setTextFormat(Qt::PlainText);
     columnLayout->addWidget(m_status);
     columnLayout->addStretch(1);
+    // The status line is the column's last item: a notice that arrives (the outcome of a run
+    // above all) is brought into view, and kept there while the column settles around it.
+    m_status->installEventFilter(this);
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, &SyncPanelSheet::revealStatus);
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_revealStatus = false; });
 
     // The footer.
     m_footerRule = new Rule(theme, backdrop);
@@ -355,6 +364,20 @@ void SyncPanelSheet::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
+bool SyncPanelSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_status) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) revealStatus();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SyncPanelSheet::revealStatus() {
+    if (!m_revealStatus || !m_status->isVisibleTo(m_scroll->widget())) return;
+    // With the column's own padding below it, clear of the footer.
+    m_scroll->ensureWidgetVisible(m_status, 0, 20);
+}
+
 // --- Drawing -----------------------------------------------------------------------------------
 
 void SyncPanelSheet::retranslate() {
@@ -434,6 +457,7 @@ void SyncPanelSheet::render() {
                                                    : m_words(account ? "Change device token…" : "Change folder…"));
 
     const QString notice = panel.notice().text(m_words).value_or(QString());
+    if (notice != m_status->text()) m_revealStatus = !notice.isEmpty();
     m_status->setVisible(!notice.isEmpty());
     m_status->setText(notice);
     m_status->setAccessibleName(notice);
@@ -448,6 +472,7 @@ void SyncPanelSheet::render() {
     m_syncNow->setAccessibleName(syncTitle);
     m_syncNow->setEnabled(!working && panel.ready());
 
+    revealStatus();
     syncConfirmations();
 }
 

@@ -91,11 +91,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void reject() override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     void render();
     void retranslate();
+    void revealStatus();
     void syncConfirmations();
     VaultAlert* makeConfirmation(const char* title, const char* message, const char* action, bool destructive,
                                  std::function<void(bool)> answer);
@@ -108,6 +110,8 @@ private:
     std::unique_ptr<SyncPanel> m_panel;
     bool m_dismissing = false;
     bool m_closingConfirmation = false;
+    // A new notice is kept in view through the column's relayouts until the owner scrolls.
+    bool m_revealStatus = false;
 
     HeaderBand* m_header = nullptr;
     VaultButton* m_done = nullptr;
