@@ -22,11 +22,12 @@ struct WelcomeWorld {
     WelcomeWorld() {
         DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")});
         MotionTime::use(&clock, &scheduler);
-        Theme::setApplicationTheme(&theme);
+        m_previousTheme = Theme::setApplicationTheme(&theme);
     }
+    // Puts back what the test program had, for the tests that follow in the same process.
     ~WelcomeWorld() {
-        Theme::setApplicationTheme(nullptr);
-        MotionTime::use(nullptr, nullptr);
+        Theme::setApplicationTheme(m_previousTheme);
+        MotionTime::use(m_previousClock, m_previousScheduler);
         DeviceLocale::setOverride(std::nullopt);
     }
 
@@ -58,6 +59,11 @@ struct WelcomeWorld {
     int musicStarts = 0;
     int musicFinishes = 0;
     int doorOpenings = 0;
+
+private:
+    Clock* m_previousClock = MotionTime::installedClock();
+    Scheduler* m_previousScheduler = MotionTime::installedScheduler();
+    Theme* m_previousTheme = nullptr;
 };
 
 } // namespace kv::test
