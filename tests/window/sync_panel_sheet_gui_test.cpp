@@ -1,19 +1,28 @@
 // The sync sheet over the panel's controller with in-memory connection items, a gated owner
 // prompt and a gated sync engine: its size rule, what shows and what is enabled in each state,
-// the recovery key kept out of sight, the confirmations and closing.
+// the recovery key kept out of sight, the outcome of a run in view, the confirmations and
+// closing.
 
 #include "sheet_fixture.h"
 #include "sync/sync_panel_fixture.h"
 
 #include "design/preferences.h"
+#include "design/sheet_placement.h"
+#include "design/vault_button.h"
 #include "design/vault_choices.h"
 #include "design/vault_field.h"
+#include "support/run_task.h"
+#include "sync/sync_failure.h"
 #include "window/sheets/sync_panel_sheet.h"
+#include "window/sheets/vault_alert.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace kv;
 using namespace kv::test;
@@ -292,52 +301,140 @@ TEST_F(SyncSheetTest, TheKeyFieldShowsTheKeyFromItsFirstCharacter) {
     }
 }
 
-TEST_F(SyncSheetTest, ConfirmationsAskAndAnswerThePanel) {
+// Both confirmations are the window's own alert over the sheet, with the sheet's words: a
+// heading, the message and two buttons, the action trailing. Disconnecting is destructive, so
+// Return and Escape answer Cancel; the fresh merge takes Return.
+TEST_F(SyncSheetTest, ConfirmationsAreTheWindowsAlertAndAnswerThePanel) {
     accountStore.data = savedConnection(kKey, QStringLiteral("device-token"), std::nullopt, std::nullopt);
     show(SyncProvider::account);
     click("change-destination");
     QTest::keyClicks(edit("token-field"), "other-token");
     cues.clear();
 
-    // A connection that never synced asks for a fresh merge before anything else happens.
-    click("sync-now");
-    QMessageBox* fresh = sheet->confirmation();
-    ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->objectName(), "confirm-fresh");
-    EXPECT_EQ(fresh->text(), "Start a fresh merge?");
-    EXPECT_EQ(fresh->informativeText(),
-              "This connection has a different or unverified vault. Logins deleted on one device can be restored from "
-              "the other.");
-    EXPECT_EQ(auth.waitingCount(), 0u);
-    QTest::mouseClick(fresh->findChild<QPushButton*>("cancel"), Qt::LeftButton);
-    drain();
-    EXPECT_EQ(sheet->confirmation(), nullptr);
-    EXPECT_FALSE(sheet->panel().confirmFresh());
-    EXPECT_EQ(cues, std::vector<VaultCue>{VaultCue::cancel});
-    EXPECT_TRUE(engine.calls.empty());
+    struct Expected {
+        const char* name;
+        QString title;
+        QString message;
+        QString action;
+        QDialogButtonBox::ButtonRole role;
+        VaultButton::Kind kind;
+        bool returnConfirms;
+    };
+    const auto ask = [&](const Expected& want) -> VaultAlert* {
+        SCOPED_TRACE(want.name);
+        auto* alert = qobject_cast<VaultAlert*>(sheet->confirmation());
+        EXPECT_NE(alert, nullptr) << "the window's alert, not a stock message box";
+        EXPECT_TRUE(sheet->findChildren<QMessageBox*>().isEmpty());
+        if (!alert) return nullptr;
+        EXPECT_EQ(alert->objectName(), want.name);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(alert));
+        EXPECT_EQ(alert->parentWidget(), sheet.data());
+        EXPECT_EQ(alert->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(alert->title(), want.title);
+        EXPECT_EQ(alert->message(), want.message);
+        const QList<VaultButton*> buttons = alert->buttons();
+        EXPECT_EQ(buttons.size(), 2);
+        if (buttons.size() != 2) return alert;
+        VaultButton* cancel = buttons[0];
+        VaultButton* confirm = buttons[1];
+        EXPECT_EQ(cancel->objectName(), "cancel");
+        EXPECT_EQ(cancel->text(), "Cancel");
+        EXPECT_EQ(alert->buttonRole(cancel), QDialogButtonBox::RejectRole);
+        EXPECT_EQ(cancel->kind(), VaultButton::Kind::secondary);
+        EXPECT_EQ(confirm->objectName(), "confirm");
+        EXPECT_EQ(confirm->text(), want.action);
+        EXPECT_EQ(alert->buttonRole(confirm), want.role);
+        EXPECT_EQ(confirm->kind(), want.kind);
+        EXPECT_EQ(alert->defaultButton(), want.returnConfirms ? confirm : cancel);
+        // The message wraps across the alert's width, not in a narrow column beside an icon.
+        auto* message = alert->findChild<QLabel*>(QStringLiteral("vault-alert-message"));
+        EXPECT_GE(message->width(), alert->contentsRect().width() - 48);
+        EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+        return alert;
+    };
+    const Expected fresh{"confirm-fresh",
+                         "Start a fresh merge?",
+                         "This connection has a different or unverified vault. Logins deleted on one device can be "
+                         "restored from the other.",
+                         "Start fresh merge",
+                         QDialogButtonBox::AcceptRole,
+                         VaultButton::Kind::primary,
+                         true};
+    const Expected disconnect{"confirm-disconnect",
+                              "Disconnect this computer?",
+                              "This removes the saved connection and recovery key from this computer. Keep a copy of "
+                              "the key to reconnect.",
+                              "Disconnect",
+                              QDialogButtonBox::DestructiveRole,
+                              VaultButton::Kind::danger,
+                              false};
 
-    // Answered yes, the fresh merge runs.
+    // A connection that never synced asks for a fresh merge before anything else happens; each
+    // way of saying no plays the cancel cue and runs nothing.
+    struct No {
+        const char* name;
+        std::function<void(VaultAlert&)> answer;
+    };
+    const No noes[] = {
+        {"Cancel clicked", [](VaultAlert& a) { QTest::mouseClick(a.findChild<QAbstractButton*>("cancel"), Qt::LeftButton); }},
+        {"Escape", [](VaultAlert& a) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &a, Qt::Key_Escape); }},
+    };
+    for (const No& no : noes) {
+        SCOPED_TRACE(no.name);
+        click("sync-now");
+        VaultAlert* alert = ask(fresh);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(auth.waitingCount(), 0u);
+        no.answer(*alert);
+        drain();
+        EXPECT_EQ(sheet->confirmation(), nullptr);
+        EXPECT_FALSE(sheet->panel().confirmFresh());
+        EXPECT_EQ(cues, std::vector<VaultCue>{VaultCue::cancel});
+        EXPECT_TRUE(engine.calls.empty());
+        cues.clear();
+    }
+
+    // Return starts the fresh merge.
     click("sync-now");
-    ASSERT_NE(sheet->confirmation(), nullptr);
+    VaultAlert* alert = ask(fresh);
+    ASSERT_NE(alert, nullptr);
     expire();
-    QTest::mouseClick(sheet->confirmation()->findChild<QPushButton*>("confirm"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : alert, Qt::Key_Return);
     allow();
     ASSERT_EQ(engine.calls.size(), 1u);
     EXPECT_EQ(engine.calls[0]->previousVaultID, std::nullopt);
     engine.succeed(0, vaultB);
     drain();
 
-    // Disconnect asks, in the Linux wording, and erases after the owner check.
+    // Disconnect asks, in the Linux wording; Cancel, Escape and Return keep the connection.
+    const No keeps[] = {
+        noes[0],
+        noes[1],
+        {"Return", [](VaultAlert& a) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &a, Qt::Key_Return); }},
+    };
+    for (const No& no : keeps) {
+        SCOPED_TRACE(no.name);
+        cues.clear();
+        click("disconnect");
+        alert = ask(disconnect);
+        ASSERT_NE(alert, nullptr);
+        no.answer(*alert);
+        drain();
+        EXPECT_EQ(sheet->confirmation(), nullptr);
+        EXPECT_FALSE(sheet->panel().confirmDisconnect());
+        EXPECT_EQ(auth.waitingCount(), 0u) << "no owner check for a no";
+        EXPECT_TRUE(accountStore.data.has_value());
+        EXPECT_EQ(cues, std::vector<VaultCue>{VaultCue::disconnect}) << "only the cue of the question";
+        EXPECT_TRUE(shown(sheet, "disconnect"));
+    }
+
+    // Disconnect erases after the owner check.
     cues.clear();
     click("disconnect");
-    QMessageBox* disconnect = sheet->confirmation();
-    ASSERT_NE(disconnect, nullptr);
-    EXPECT_EQ(disconnect->text(), "Disconnect this computer?");
-    EXPECT_EQ(disconnect->informativeText(),
-              "This removes the saved connection and recovery key from this computer. Keep a copy of the key to "
-              "reconnect.");
+    alert = ask(disconnect);
+    ASSERT_NE(alert, nullptr);
     expire();
-    QTest::mouseClick(disconnect->findChild<QPushButton*>("confirm"), Qt::LeftButton);
+    QTest::mouseClick(alert->findChild<QAbstractButton*>("confirm"), Qt::LeftButton);
     allow();
     drain();
     EXPECT_FALSE(accountStore.data.has_value());
@@ -346,6 +443,92 @@ TEST_F(SyncSheetTest, ConfirmationsAskAndAnswerThePanel) {
               "Disconnected. Your local logins and encrypted copy are still available.");
     EXPECT_FALSE(shown(sheet, "disconnect"));
     EXPECT_TRUE(shown(sheet, "token-field")) << "the same destination, ready to connect again";
+
+    // A confirmation open when the sheet goes is closed without an answer.
+    accountStore.data = savedConnection(kKey, QStringLiteral("device-token"), std::nullopt, vaultA);
+    sheet->hide();
+    drain();
+    show(SyncProvider::account);
+    click("disconnect");
+    QPointer<VaultAlert> left = qobject_cast<VaultAlert*>(sheet->confirmation());
+    ASSERT_FALSE(left.isNull());
+    cues.clear();
+    vault.lock();
+    drain();
+    EXPECT_TRUE(left.isNull() || !left->isVisible());
+    EXPECT_TRUE(accountStore.data.has_value());
+    EXPECT_TRUE(cues.empty());
+}
+
+// The outcome of a run is the column's last line. In German, over a window of the program's
+// default size, the column is longer than its view; the line still shows whole, above the
+// footer, without the owner scrolling, after a run that succeeds and after one that fails.
+TEST_F(SyncSheetTest, TheOutcomeOfARunShowsWithoutScrolling) {
+    look.defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("de"));
+    vaultWindow = new QWidget;
+    vaultWindow->setObjectName(Preferences::vaultWindowID);
+    vaultWindow->resize(900, 640);
+    vaultWindow->show();
+    folderStore.data = savedConnection(kKey, std::nullopt, syncDir.path(), vaultA);
+    make(vaultWindow);
+    SheetPlacement::attach(sheet);
+    show(SyncProvider::folder);
+    ASSERT_EQ(sheet->size(), QSize(SyncPanelSheet::idealWidth, SyncPanelSheet::idealHeight));
+
+    auto* column = part<QScrollArea>(sheet, "column");
+    QScrollBar* bar = column->verticalScrollBar();
+    auto* status = part<QLabel>(sheet, "status");
+    QWidget* footer = part(sheet, "footer");
+    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const auto inView = [&] {
+        const QRect line(status->mapTo(column->viewport(), QPoint(0, 0)), status->size());
+        return status->isVisible() && !status->text().isEmpty() && column->viewport()->rect().contains(line);
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void(std::size_t)> answer;
+        QString english;
+    };
+    const Case cases[] = {
+        {"synced", [this](std::size_t i) { engine.succeed(i, vaultA); },
+         "Synced 1 login. Kept 1 on this computer only (app name or no account details)."},
+        {"wrong key",
+         [this](std::size_t i) {
+             engine.fail(i, std::make_exception_ptr(SyncFailure(SyncFailure::Kind::cannotOpen)));
+         },
+         SyncFailure(SyncFailure::Kind::cannotOpen).description()},
+    };
+    std::size_t run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The owner presses "Sync now" with the column at its top, as the sheet opens.
+        bar->setValue(0);
+        expire();
+        click("sync-now");
+        allow();
+        ASSERT_EQ(engine.calls.size(), run + 1);
+        c.answer(run++);
+        EXPECT_TRUE(test::waitUntil(inView))
+            << "line " << status->mapTo(column->viewport(), QPoint(0, 0)).y() << "+" << status->height()
+            << " in a view " << column->viewport()->height() << " high";
+        EXPECT_GT(bar->maximum(), 0) << "the column is longer than its view";
+        EXPECT_NE(status->text(), c.english) << "in German";
+        EXPECT_FALSE(global(status).intersects(global(footer))) << "clear of the footer";
+        EXPECT_TRUE(global(sheet).contains(global(status)));
+    }
+
+    // Once the owner scrolls, the column stays where the owner put it as it lays out again.
+    const QPointF at(column->viewport()->width() / 2.0, column->viewport()->height() / 2.0);
+    QWheelEvent wheel(at, column->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 1200), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(column->viewport(), &wheel);
+    const int scrolled = bar->value();
+    ASSERT_LT(scrolled, bar->maximum());
+    sheet->resize(sheet->width(), sheet->height() - 40);
+    drain();
+    ASSERT_GT(bar->maximum(), scrolled);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 TEST_F(SyncSheetTest, ClosingTheSheet) {

@@ -1,24 +1,29 @@
 #include "sheet_gallery.h"
 
 #include "design/theme.h"
+#include "design/vault_button.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 #include "sync/sync_connection.h"
+#include "sync/sync_failure.h"
 #include "vault/vault.h"
 #include "vault/vault_limits.h"
 #include "vault/vault_record.h"
 #include "window/sheets/import_guide.h"
 #include "window/sheets/import_logos.h"
 #include "window/sheets/sync_panel_sheet.h"
+#include "window/sheets/vault_alert.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <coroutine>
 #include <cstdio>
 #include <functional>
@@ -99,6 +104,16 @@ QImage shot(QWidget& sheet) {
     return image;
 }
 
+// The sheet with its confirmation over it, centred as the window places it.
+QImage shotWithAlert(QWidget& sheet, QWidget* alert) {
+    QImage image = shot(sheet);
+    if (!alert) return image;
+    QPainter painter(&image);
+    const QPoint at((sheet.width() - alert->width()) / 2, std::max(0, (sheet.height() - alert->height()) / 2));
+    alert->render(&painter, at, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
 const QString kKey = QStringLiteral("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=");
 
 } // namespace
@@ -137,13 +152,19 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
         defaults.setValue(QStringLiteral("vaultLanguage"), QString::fromLatin1(look.language));
 
         // --- The sync sheet ---------------------------------------------------------------------
-        enum class SyncState { opening, fresh, key, saved, replacing, working };
+        // "synced" and "failed" keep the sheet's own height over a window of the default size,
+        // where the column is longer than its view and the outcome is its last line.
+        enum class SyncState { opening, fresh, key, saved, replacing, working, synced, failed, confirmFresh, confirmDisconnect };
         const std::pair<SyncState, const char*> syncStates[] = {{SyncState::opening, "sync-opening"},
                                                                  {SyncState::fresh, "sync-new"},
                                                                  {SyncState::key, "sync-new-key"},
                                                                  {SyncState::saved, "sync-saved"},
                                                                  {SyncState::replacing, "sync-replacing"},
-                                                                 {SyncState::working, "sync-working"}};
+                                                                 {SyncState::working, "sync-working"},
+                                                                 {SyncState::synced, "sync-synced"},
+                                                                 {SyncState::failed, "sync-failed"},
+                                                                 {SyncState::confirmFresh, "sync-confirm-fresh"},
+                                                                 {SyncState::confirmDisconnect, "sync-confirm-disconnect"}};
         for (const auto& [state, name] : syncStates) {
             MemoryStore vaultStore;
             Login login;
@@ -165,19 +186,25 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
             }
             MemoryStore folderStore;
             MemoryStore accountStore;
-            if (state == SyncState::saved || state == SyncState::working) {
+            if (state == SyncState::saved || state == SyncState::working || state == SyncState::synced ||
+                state == SyncState::failed || state == SyncState::confirmDisconnect) {
                 folderStore.data = SyncConnection{kKey, std::nullopt, syncFolder.toUtf8(), {}, QUuid::createUuid()}.encoded();
             }
-            if (state == SyncState::replacing) {
+            if (state == SyncState::replacing || state == SyncState::confirmFresh) {
+                // Never synced (no vault id): a new token asks for a fresh merge.
+                const std::optional<QUuid> vaultID =
+                    state == SyncState::replacing ? std::optional(QUuid::createUuid()) : std::nullopt;
                 accountStore.data =
-                    SyncConnection{kKey, QStringLiteral("device-token"), std::nullopt, {}, QUuid::createUuid()}.encoded();
+                    SyncConnection{kKey, QStringLiteral("device-token"), std::nullopt, {}, vaultID}.encoded();
             }
+            const bool wrongKey = state == SyncState::failed;
             Gate engine;
             SyncPanelSheet::Needs services{theme, defaults, clipboard, pool, Scheduler::system(), {}, {}, {},
                                            [](const QUrl&) {}};
-            services.sync = [&engine](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination,
-                                      std::optional<QUuid>, CancelToken) -> QCoro::Task<SyncResult> {
+            services.sync = [&engine, wrongKey](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination,
+                                                std::optional<QUuid>, CancelToken) -> QCoro::Task<SyncResult> {
                 co_await engine.wait();
+                if (wrongKey) throw SyncFailure(SyncFailure::Kind::cannotOpen);
                 SyncResult result;
                 result.vaultID = QUuid::createUuid();
                 result.records = local;
@@ -189,7 +216,9 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                 if (state == SyncState::opening) owner.gate.close();
                 sheet.show();
                 // The tallest the sheet may be, so that more of the column shows.
-                sheet.resize(sheet.width(), SyncPanelSheet::highest);
+                if (state != SyncState::synced && state != SyncState::failed) {
+                    sheet.resize(sheet.width(), SyncPanelSheet::highest);
+                }
                 settle();
                 SyncPanel& panel = sheet.panel();
                 switch (state) {
@@ -206,8 +235,21 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                     engine.close();
                     panel.syncNow();
                     break;
+                case SyncState::synced:
+                case SyncState::failed: panel.syncNow(); break;
+                case SyncState::confirmFresh:
+                    panel.setProvider(SyncProvider::account);
+                    settle();
+                    panel.changeDestination();
+                    panel.setToken(QStringLiteral("new-device-token"));
+                    panel.syncNow();
+                    break;
+                case SyncState::confirmDisconnect: panel.askDisconnect(); break;
                 }
-                if (!save(shot(sheet), QStringLiteral("%1_%2").arg(name, look.name))) return -1;
+                settle();
+                VaultAlert* alert = sheet.confirmation();
+                if (alert) alert->setLayoutDirection(look.direction);
+                if (!save(shotWithAlert(sheet, alert), QStringLiteral("%1_%2").arg(name, look.name))) return -1;
                 sheet.hide();
             }
             engine.release(true);

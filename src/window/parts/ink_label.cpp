@@ -6,7 +6,7 @@
 
 namespace kv {
 
-InkLabel::InkLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps, QWidget* parent)
+InkLabel::InkLabel(const Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps, QWidget* parent)
     : QLabel(parent), m_theme(theme), m_ink(ink) {
     setFont(font);
     setWordWrap(wraps);

@@ -12,7 +12,7 @@ class Theme;
 class InkLabel : public QLabel {
     Q_OBJECT
 public:
-    InkLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps = false, QWidget* parent = nullptr);
+    InkLabel(const Theme& theme, AdaptiveColor ink, const QFont& font, bool wraps = false, QWidget* parent = nullptr);
 
     void setInk(AdaptiveColor ink);
     AdaptiveColor ink() const { return m_ink; }
@@ -26,7 +26,7 @@ public:
 private:
     void recolour();
 
-    Theme& m_theme;
+    const Theme& m_theme;
     AdaptiveColor m_ink;
 };
 

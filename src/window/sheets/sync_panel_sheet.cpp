@@ -13,6 +13,7 @@
 #include "design/vault_type.h"
 #include "platform/clipboard.h"
 #include "window/sheets/sheet_parts.h"
+#include "window/sheets/vault_alert.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,10 +23,9 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -80,6 +80,8 @@ SyncPanelSheet::SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, E
 SyncPanelSheet::~SyncPanelSheet() {
     // The panel goes before the widgets: nothing it says on its way out may reach them.
     m_panel->disconnect(this);
+    m_status->removeEventFilter(this);
+    m_scroll->verticalScrollBar()->disconnect(this);
     // The fields held typed secrets; the panel wipes its own copies when it goes.
     if (m_keyField) m_keyField->lineEdit()->clear();
     if (m_tokenField) m_tokenField->lineEdit()->clear();
@@ -250,6 +252,12 @@ void SyncPanelSheet::build() {
     m_status->setTextFormat(Qt::PlainText);
     columnLayout->addWidget(m_status);
     columnLayout->addStretch(1);
+    // The status line is the column's last item: a notice that arrives (the outcome of a run
+    // above all) is brought into view, and kept there while the column settles around it.
+    m_status->installEventFilter(this);
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, &SyncPanelSheet::revealStatus);
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_revealStatus = false; });
 
     // The footer.
     m_footerRule = new Rule(theme, backdrop);
@@ -340,8 +348,8 @@ void SyncPanelSheet::showEvent(QShowEvent* event) {
 void SyncPanelSheet::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (event->spontaneous()) return;
-    closeConfirmation(m_freshBox);
-    closeConfirmation(m_disconnectBox);
+    closeConfirmation(m_freshAlert);
+    closeConfirmation(m_disconnectAlert);
     m_panel->disappear();
 }
 
@@ -356,6 +364,20 @@ void SyncPanelSheet::dismiss() {
 void SyncPanelSheet::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+bool SyncPanelSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_status) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) revealStatus();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SyncPanelSheet::revealStatus() {
+    if (!m_revealStatus || !m_status->isVisibleTo(m_scroll->widget())) return;
+    // With the column's own padding below it, clear of the footer.
+    m_scroll->ensureWidgetVisible(m_status, 0, 20);
 }
 
 // --- Drawing -----------------------------------------------------------------------------------
@@ -441,6 +463,7 @@ void SyncPanelSheet::render() {
                                                    : m_words(account ? "Change device token…" : "Change folder…"));
 
     const QString notice = panel.notice().text(m_words).value_or(QString());
+    if (notice != m_status->text()) m_revealStatus = !notice.isEmpty();
     m_status->setVisible(!notice.isEmpty());
     m_status->setText(notice);
     m_status->setAccessibleName(notice);
@@ -455,77 +478,76 @@ void SyncPanelSheet::render() {
     m_syncNow->setAccessibleName(syncTitle);
     m_syncNow->setEnabled(!working && panel.ready());
 
+    revealStatus();
     syncConfirmations();
 }
 
 // --- Confirmations -----------------------------------------------------------------------------
 
-QMessageBox* SyncPanelSheet::confirmation() const {
-    if (m_freshBox) return m_freshBox;
-    return m_disconnectBox;
+VaultAlert* SyncPanelSheet::confirmation() const {
+    if (m_freshAlert) return m_freshAlert;
+    return m_disconnectAlert;
 }
 
-QMessageBox* SyncPanelSheet::makeConfirmation(const char* title, const char* message, const char* action,
-                                              bool destructive, std::function<void(bool)> answer) {
-    auto* box = new QMessageBox(this);
-    box->setWindowModality(Qt::WindowModal);
-    box->setIcon(QMessageBox::NoIcon);
-    box->setWindowTitle(m_words(title));
-    box->setText(m_words(title));
-    box->setInformativeText(m_words(message));
-    QPushButton* confirm = box->addButton(m_words(action), destructive ? QMessageBox::DestructiveRole
-                                                                       : QMessageBox::AcceptRole);
-    confirm->setObjectName(QStringLiteral("confirm"));
+VaultAlert* SyncPanelSheet::makeConfirmation(const char* title, const char* message, const char* action,
+                                             bool destructive, std::function<void(bool)> answer) {
+    auto* alert = new VaultAlert(m_services.theme, this);
+    alert->setTitle(m_words(title));
+    alert->setMessage(m_words(message));
     // Closing the confirmation, by its button or by Escape, answers no.
-    QPushButton* cancel = box->addButton(m_words("Cancel"), QMessageBox::RejectRole);
+    VaultButton* cancel = alert->addButton(m_words("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancel"));
-    box->setEscapeButton(cancel);
-    box->setDefaultButton(destructive ? cancel : confirm);
-    connect(box, &QDialog::finished, this, [this, box, confirm, answer = std::move(answer)] {
-        box->deleteLater();
+    VaultButton* confirm =
+        alert->addButton(m_words(action), destructive ? QDialogButtonBox::DestructiveRole : QDialogButtonBox::AcceptRole);
+    confirm->setObjectName(QStringLiteral("confirm"));
+    alert->setEscapeButton(cancel);
+    // Return never takes a destructive answer.
+    alert->setDefaultButton(destructive ? cancel : confirm);
+    connect(alert, &QDialog::finished, this, [this, alert, confirm, answer = std::move(answer)] {
+        alert->deleteLater();
         if (m_closingConfirmation) return;
-        answer(box->clickedButton() == confirm);
+        answer(alert->clickedButton() == confirm);
     });
-    SheetPlacement::attach(box, SheetPlacement::Kind::alert);
-    box->open();
-    return box;
+    SheetPlacement::attach(alert, SheetPlacement::Kind::alert);
+    alert->open();
+    return alert;
 }
 
-void SyncPanelSheet::closeConfirmation(QPointer<QMessageBox>& box) {
-    if (!box) return;
+void SyncPanelSheet::closeConfirmation(QPointer<VaultAlert>& alert) {
+    if (!alert) return;
     m_closingConfirmation = true;
-    QMessageBox* closing = box;
-    box = nullptr;
+    VaultAlert* closing = alert;
+    alert = nullptr;
     closing->done(QDialog::Rejected);
     m_closingConfirmation = false;
 }
 
 void SyncPanelSheet::syncConfirmations() {
     const SyncPanel& panel = *m_panel;
-    if (panel.confirmFresh() && !m_freshBox && isVisible()) {
-        m_freshBox = makeConfirmation(
+    if (panel.confirmFresh() && !m_freshAlert && isVisible()) {
+        m_freshAlert = makeConfirmation(
             "Start a fresh merge?",
             "This connection has a different or unverified vault. Logins deleted on one device can be restored from "
             "the other.",
             "Start fresh merge", false, [this](bool start) {
-                m_freshBox = nullptr;
+                m_freshAlert = nullptr;
                 m_panel->answerFreshMerge(start);
             });
-        m_freshBox->setObjectName(QStringLiteral("confirm-fresh"));
+        m_freshAlert->setObjectName(QStringLiteral("confirm-fresh"));
     } else if (!panel.confirmFresh()) {
-        closeConfirmation(m_freshBox);
+        closeConfirmation(m_freshAlert);
     }
-    if (panel.confirmDisconnect() && !m_disconnectBox && isVisible()) {
-        m_disconnectBox = makeConfirmation(
+    if (panel.confirmDisconnect() && !m_disconnectAlert && isVisible()) {
+        m_disconnectAlert = makeConfirmation(
             "Disconnect this Mac?",
             "This removes the saved connection and recovery key from this Mac. Keep a copy of the key to reconnect.",
             "Disconnect", true, [this](bool disconnect) {
-                m_disconnectBox = nullptr;
+                m_disconnectAlert = nullptr;
                 m_panel->answerDisconnect(disconnect);
             });
-        m_disconnectBox->setObjectName(QStringLiteral("confirm-disconnect"));
+        m_disconnectAlert->setObjectName(QStringLiteral("confirm-disconnect"));
     } else if (!panel.confirmDisconnect()) {
-        closeConfirmation(m_disconnectBox);
+        closeConfirmation(m_disconnectAlert);
     }
 }
 

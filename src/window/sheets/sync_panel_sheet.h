@@ -14,7 +14,6 @@
 #include <optional>
 
 class QLabel;
-class QMessageBox;
 class QScrollArea;
 
 namespace kv {
@@ -28,6 +27,7 @@ class Theme;
 class ThemedLabel;
 class UserDefaults;
 class VaultChoices;
+class VaultAlert;
 class VaultContentButton;
 class VaultField;
 
@@ -84,22 +84,24 @@ public:
     static constexpr int highest = 720;
 
     // The confirmation shown now, if any.
-    QMessageBox* confirmation() const;
+    VaultAlert* confirmation() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void reject() override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     void render();
     void retranslate();
+    void revealStatus();
     void syncConfirmations();
-    QMessageBox* makeConfirmation(const char* title, const char* message, const char* action, bool destructive,
-                                  std::function<void(bool)> answer);
-    void closeConfirmation(QPointer<QMessageBox>& box);
+    VaultAlert* makeConfirmation(const char* title, const char* message, const char* action, bool destructive,
+                                 std::function<void(bool)> answer);
+    void closeConfirmation(QPointer<VaultAlert>& alert);
     void dismiss();
     SyncPanel::FolderChooser ownFolderChooser();
 
@@ -108,6 +110,8 @@ private:
     std::unique_ptr<SyncPanel> m_panel;
     bool m_dismissing = false;
     bool m_closingConfirmation = false;
+    // A new notice is kept in view through the column's relayouts until the owner scrolls.
+    bool m_revealStatus = false;
 
     HeaderBand* m_header = nullptr;
     VaultButton* m_done = nullptr;
@@ -140,8 +144,8 @@ private:
     BusyIndicator* m_progress = nullptr;
     VaultContentButton* m_syncNow = nullptr;
 
-    QPointer<QMessageBox> m_freshBox;
-    QPointer<QMessageBox> m_disconnectBox;
+    QPointer<VaultAlert> m_freshAlert;
+    QPointer<VaultAlert> m_disconnectAlert;
 };
 
 } // namespace kv

@@ -13,7 +13,7 @@
 
 namespace kv {
 
-VaultAlert::VaultAlert(Theme& theme, QWidget* parent) : QDialog(parent), m_theme(theme) {
+VaultAlert::VaultAlert(const Theme& theme, QWidget* parent) : QDialog(parent), m_theme(theme) {
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(360);
     setMaximumWidth(460);

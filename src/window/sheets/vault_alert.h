@@ -21,7 +21,7 @@ class Theme;
 class VaultAlert : public QDialog {
     Q_OBJECT
 public:
-    VaultAlert(Theme& theme, QWidget* parent = nullptr);
+    VaultAlert(const Theme& theme, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
     void setMessage(const QString& message);
@@ -54,7 +54,7 @@ protected:
 private:
     void answer(QAbstractButton* button);
 
-    Theme& m_theme;
+    const Theme& m_theme;
     InkLabel* m_title;
     InkLabel* m_message;
     QHBoxLayout* m_row;
