@@ -781,11 +781,11 @@
         </message>
         <message>
             <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
-            <translation>உங்கள் அமைப்புகளைப் படிக்க முடியவில்லை, எனவே இயல்புநிலை அமைப்புகள் பயன்பாட்டில் உள்ளன, Kestravond Password மீண்டும் தொடங்கும் வரை இணையதள ஐகான்கள் முடக்கப்பட்டிருக்கும். சேதமடைந்த கோப்பின் பெயர் %@ என மாற்றப்பட்டது.</translation>
+            <translation>அமைப்புகளைப் படிக்க முடியவில்லை; இயல்புநிலைகள் பயன்பாட்டில் உள்ளன, Kestravond Password மீண்டும் தொடங்கும் வரை இணையதள ஐகான்கள் முடக்கத்தில் இருக்கும். சேதமடைந்த கோப்பு இப்போது %@.</translation>
         </message>
         <message>
             <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
-            <translation>உங்கள் அமைப்புகளைப் படிக்க முடியவில்லை, எனவே இயல்புநிலை அமைப்புகள் பயன்பாட்டில் உள்ளன, Kestravond Password மீண்டும் தொடங்கும் வரை இணையதள ஐகான்கள் முடக்கப்பட்டிருக்கும். அமைப்புகள் கோப்பு இருந்தபடியே விடப்பட்டுள்ளது.</translation>
+            <translation>அமைப்புகளைப் படிக்க முடியவில்லை; இயல்புநிலைகள் பயன்பாட்டில் உள்ளன, Kestravond Password மீண்டும் தொடங்கும் வரை இணையதள ஐகான்கள் முடக்கத்தில் இருக்கும். அமைப்புகள் கோப்பு இருந்தபடியே விடப்பட்டுள்ளது.</translation>
         </message>
         <message>
             <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
