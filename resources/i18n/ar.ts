@@ -780,8 +780,16 @@
             <translation>البرنامج المساعد الذي يتحقق من هويتك مفقود من هذا التثبيت، لذا تبقى الخزنة مقفلة. أعد تثبيت Kestravond Password لإصلاح ذلك.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>تعذّرت قراءة إعداداتك، لذا تُستخدم الإعدادات الافتراضية وأيقونات المواقع متوقفة. احتُفظ بملف الإعدادات كما كان.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>تعذّرت قراءة إعداداتك، لذا تُستخدم الإعدادات الافتراضية وأيقونات المواقع متوقفة حتى يُعاد تشغيل Kestravond Password. أُعيدت تسمية الملف التالف إلى %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>تعذّرت قراءة إعداداتك، لذا تُستخدم الإعدادات الافتراضية وأيقونات المواقع متوقفة حتى يُعاد تشغيل Kestravond Password. تُرك ملف الإعدادات كما هو.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>تعذّرت قراءة إعداد أيقونات المواقع، لذا أيقونات المواقع متوقفة حتى يُعاد تشغيل Kestravond Password.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>আপনাকে যাচাই করার সহায়ক প্রোগ্রামটি এই ইনস্টলেশনে নেই, তাই ভল্ট লক থাকবে। এটি ঠিক করতে Kestravond Password আবার ইনস্টল করুন।</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>আপনার সেটিংস পড়া যায়নি, তাই ডিফল্ট সেটিংস ব্যবহার হচ্ছে এবং ওয়েবসাইট আইকন বন্ধ আছে। সেটিংস ফাইলটি যেমন ছিল তেমনই রাখা হয়েছে।</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>আপনার সেটিংস পড়া যায়নি, তাই ডিফল্ট সেটিংস ব্যবহার হচ্ছে এবং Kestravond Password আবার চালু না হওয়া পর্যন্ত ওয়েবসাইট আইকন বন্ধ থাকবে। ক্ষতিগ্রস্ত ফাইলটির নাম বদলে %@ রাখা হয়েছে।</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>আপনার সেটিংস পড়া যায়নি, তাই ডিফল্ট সেটিংস ব্যবহার হচ্ছে এবং Kestravond Password আবার চালু না হওয়া পর্যন্ত ওয়েবসাইট আইকন বন্ধ থাকবে। সেটিংস ফাইলটি যেমন ছিল তেমনই রাখা হয়েছে।</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>ওয়েবসাইট আইকনের সেটিং পড়া যায়নি, তাই Kestravond Password আবার চালু না হওয়া পর্যন্ত ওয়েবসাইট আইকন বন্ধ থাকবে।</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

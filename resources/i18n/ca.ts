@@ -780,8 +780,16 @@
             <translation>Falta en aquesta instal·lació l'auxiliar que et verifica, així que la caixa forta continua bloquejada. Torna a instal·lar Kestravond Password per solucionar-ho.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>No s’ha pogut llegir la configuració, així que s’utilitzen els valors per defecte i les icones dels llocs web estan desactivades. El fitxer de configuració s’ha conservat tal com era.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>No s’ha pogut llegir la configuració, així que s’utilitzen els valors per defecte i les icones dels llocs web estan desactivades fins que Kestravond Password es torni a iniciar. El fitxer danyat s’ha canviat de nom a %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>No s’ha pogut llegir la configuració, així que s’utilitzen els valors per defecte i les icones dels llocs web estan desactivades fins que Kestravond Password es torni a iniciar. El fitxer de configuració s’ha deixat tal com era.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>No s’ha pogut llegir el paràmetre de les icones dels llocs web, així que les icones dels llocs web estan desactivades fins que Kestravond Password es torni a iniciar.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>V této instalaci chybí pomocný program, který vás ověřuje, takže trezor zůstává zamčený. Opravíte to novou instalací Kestravond Password.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Vaše nastavení se nepodařilo přečíst, proto se používají výchozí hodnoty a ikony webů jsou vypnuté. Soubor s nastavením zůstal beze změny.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Vaše nastavení se nepodařilo přečíst, proto se používají výchozí hodnoty a ikony webů zůstanou vypnuté, dokud se Kestravond Password znovu nespustí. Poškozený soubor byl přejmenován na %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Vaše nastavení se nepodařilo přečíst, proto se používají výchozí hodnoty a ikony webů zůstanou vypnuté, dokud se Kestravond Password znovu nespustí. Soubor s nastavením zůstal beze změny.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Nastavení ikon webů se nepodařilo přečíst, proto zůstanou ikony webů vypnuté, dokud se Kestravond Password znovu nespustí.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

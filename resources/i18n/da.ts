@@ -780,8 +780,16 @@
             <translation>Hjælpeprogrammet, der bekræfter din identitet, mangler i denne installation, så boksen forbliver låst. Geninstaller Kestravond Password for at rette det.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Dine indstillinger kunne ikke læses, så standardindstillingerne bruges, og webstedsikoner er slået fra. Indstillingsfilen er bevaret, som den var.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Dine indstillinger kunne ikke læses, så standardindstillingerne bruges, og webstedsikoner er slået fra, indtil Kestravond Password startes igen. Den beskadigede fil er omdøbt til %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Dine indstillinger kunne ikke læses, så standardindstillingerne bruges, og webstedsikoner er slået fra, indtil Kestravond Password startes igen. Indstillingsfilen er ladt, som den var.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Indstillingen for webstedsikoner kunne ikke læses, så webstedsikoner er slået fra, indtil Kestravond Password startes igen.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>Das Hilfsprogramm, das dich bestätigt, fehlt in dieser Installation, daher bleibt der Tresor gesperrt. Installiere Kestravond Password neu, um das zu beheben.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Deine Einstellungen konnten nicht gelesen werden, daher gelten die Standardwerte und Website-Symbole sind aus. Die Einstellungsdatei wurde unverändert aufbewahrt.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Deine Einstellungen konnten nicht gelesen werden, daher gelten die Standardwerte und Website-Symbole bleiben aus, bis Kestravond Password neu gestartet wird. Die beschädigte Datei wurde in %@ umbenannt.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Deine Einstellungen konnten nicht gelesen werden, daher gelten die Standardwerte und Website-Symbole bleiben aus, bis Kestravond Password neu gestartet wird. Die Einstellungsdatei wurde unverändert gelassen.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Die Einstellung für Website-Symbole konnte nicht gelesen werden, daher bleiben Website-Symbole aus, bis Kestravond Password neu gestartet wird.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>Λείπει από αυτή την εγκατάσταση το βοηθητικό πρόγραμμα που σας επαληθεύει, οπότε η κρύπτη παραμένει κλειδωμένη. Εγκαταστήστε ξανά το Kestravond Password για να διορθωθεί.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεών σας, οπότε χρησιμοποιούνται οι προεπιλογές και τα εικονίδια ιστοτόπων είναι απενεργοποιημένα. Το αρχείο ρυθμίσεων διατηρήθηκε όπως ήταν.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεών σας, οπότε χρησιμοποιούνται οι προεπιλογές και τα εικονίδια ιστοτόπων είναι απενεργοποιημένα μέχρι να ξεκινήσει ξανά το Kestravond Password. Το κατεστραμμένο αρχείο μετονομάστηκε σε %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεών σας, οπότε χρησιμοποιούνται οι προεπιλογές και τα εικονίδια ιστοτόπων είναι απενεργοποιημένα μέχρι να ξεκινήσει ξανά το Kestravond Password. Το αρχείο ρυθμίσεων έμεινε όπως ήταν.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Δεν ήταν δυνατή η ανάγνωση της ρύθμισης για τα εικονίδια ιστοτόπων, οπότε τα εικονίδια ιστοτόπων είναι απενεργοποιημένα μέχρι να ξεκινήσει ξανά το Kestravond Password.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

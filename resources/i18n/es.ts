@@ -780,8 +780,16 @@
             <translation>Falta en esta instalación el asistente que te verifica, así que la caja fuerte sigue bloqueada. Vuelve a instalar Kestravond Password para solucionarlo.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>No se han podido leer tus ajustes, así que se usan los valores predeterminados y los iconos de los sitios web están desactivados. El archivo de ajustes se ha conservado tal como estaba.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>No se han podido leer tus ajustes, así que se usan los valores predeterminados y los iconos de los sitios web están desactivados hasta que Kestravond Password se vuelva a iniciar. El archivo dañado se ha renombrado como %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>No se han podido leer tus ajustes, así que se usan los valores predeterminados y los iconos de los sitios web están desactivados hasta que Kestravond Password se vuelva a iniciar. El archivo de ajustes se ha dejado tal como estaba.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>No se ha podido leer el ajuste de los iconos de los sitios web, así que estos iconos están desactivados hasta que Kestravond Password se vuelva a iniciar.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

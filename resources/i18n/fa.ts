@@ -780,8 +780,16 @@
             <translation>برنامهٔ کمکی‌ای که هویت شما را تأیید می‌کند در این نصب وجود ندارد، بنابراین گاوصندوق قفل می‌ماند. برای رفع آن Kestravond Password را دوباره نصب کنید.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>تنظیمات شما خوانده نشد، بنابراین تنظیمات پیش‌فرض به کار می‌رود و نمادهای وب‌سایت خاموش است. فایل تنظیمات همان‌طور که بود نگه داشته شد.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>تنظیمات شما خوانده نشد، بنابراین تنظیمات پیش‌فرض به کار می‌رود و نمادهای وب‌سایت تا اجرای دوبارهٔ Kestravond Password خاموش است. نام فایل آسیب‌دیده به %@ تغییر کرد.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>تنظیمات شما خوانده نشد، بنابراین تنظیمات پیش‌فرض به کار می‌رود و نمادهای وب‌سایت تا اجرای دوبارهٔ Kestravond Password خاموش است. فایل تنظیمات دست‌نخورده ماند.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>تنظیم نمادهای وب‌سایت خوانده نشد، بنابراین نمادهای وب‌سایت تا اجرای دوبارهٔ Kestravond Password خاموش است.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>Tästä asennuksesta puuttuu apuohjelma, joka vahvistaa henkilöllisyytesi, joten holvi pysyy lukittuna. Korjaa tämä asentamalla Kestravond Password uudelleen.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Asetuksiasi ei voitu lukea, joten käytössä ovat oletukset ja verkkosivustojen kuvakkeet ovat pois päältä. Asetustiedosto säilytettiin ennallaan.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Asetuksiasi ei voitu lukea, joten käytössä ovat oletukset ja verkkosivustojen kuvakkeet ovat pois päältä, kunnes Kestravond Password käynnistetään uudelleen. Vahingoittuneen tiedoston uusi nimi on %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Asetuksiasi ei voitu lukea, joten käytössä ovat oletukset ja verkkosivustojen kuvakkeet ovat pois päältä, kunnes Kestravond Password käynnistetään uudelleen. Asetustiedosto jätettiin ennalleen.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Verkkosivustojen kuvakkeiden asetusta ei voitu lukea, joten kuvakkeet ovat pois päältä, kunnes Kestravond Password käynnistetään uudelleen.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

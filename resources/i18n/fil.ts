@@ -780,8 +780,16 @@
             <translation>Nawawala sa installation na ito ang helper na nagbe-verify sa iyo, kaya mananatiling naka-lock ang vault. I-install muli ang Kestravond Password para maayos ito.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Hindi mabasa ang iyong mga setting, kaya ginagamit ang mga default at naka-off ang mga icon ng website. Itinabi ang file ng mga setting nang hindi binabago.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Hindi mabasa ang iyong mga setting, kaya ginagamit ang mga default at naka-off ang mga icon ng website hanggang muling magsimula ang Kestravond Password. Pinalitan ang pangalan ng sirang file at ginawang %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Hindi mabasa ang iyong mga setting, kaya ginagamit ang mga default at naka-off ang mga icon ng website hanggang muling magsimula ang Kestravond Password. Iniwan ang file ng mga setting nang hindi binabago.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Hindi mabasa ang setting ng mga icon ng website, kaya naka-off ang mga icon ng website hanggang muling magsimula ang Kestravond Password.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>L’outil qui vous vérifie est absent de cette installation : le coffre reste verrouillé. Réinstallez Kestravond Password pour corriger cela.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Vos réglages n’ont pas pu être lus : les valeurs par défaut sont utilisées et les icônes des sites web sont désactivées. Le fichier de réglages a été conservé tel quel.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Vos réglages n’ont pas pu être lus : les valeurs par défaut sont utilisées et les icônes des sites web sont désactivées jusqu’au prochain démarrage de Kestravond Password. Le fichier endommagé a été renommé en %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Vos réglages n’ont pas pu être lus : les valeurs par défaut sont utilisées et les icônes des sites web sont désactivées jusqu’au prochain démarrage de Kestravond Password. Le fichier de réglages a été laissé tel quel.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Le réglage des icônes des sites web n’a pas pu être lu : les icônes des sites web sont désactivées jusqu’au prochain démarrage de Kestravond Password.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>તમારી ચકાસણી કરતો સહાયક પ્રોગ્રામ આ ઇન્સ્ટોલેશનમાં નથી, તેથી વૉલ્ટ લૉક રહે છે. તેને ઠીક કરવા Kestravond Password ફરીથી ઇન્સ્ટોલ કરો.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>તમારી સેટિંગ્સ વાંચી શકાઈ નથી, તેથી ડિફૉલ્ટ સેટિંગ્સ વપરાય છે અને વેબસાઇટ આઇકન બંધ છે. સેટિંગ્સ ફાઇલ જેમ હતી તેમ જ રાખવામાં આવી છે.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>તમારી સેટિંગ્સ વાંચી શકાઈ નથી, તેથી ડિફૉલ્ટ સેટિંગ્સ વપરાય છે અને Kestravond Password ફરી શરૂ ન થાય ત્યાં સુધી વેબસાઇટ આઇકન બંધ રહેશે. નુકસાન પામેલી ફાઇલનું નામ બદલીને %@ કરવામાં આવ્યું છે.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>તમારી સેટિંગ્સ વાંચી શકાઈ નથી, તેથી ડિફૉલ્ટ સેટિંગ્સ વપરાય છે અને Kestravond Password ફરી શરૂ ન થાય ત્યાં સુધી વેબસાઇટ આઇકન બંધ રહેશે. સેટિંગ્સ ફાઇલ જેમ હતી તેમ જ છોડી દેવામાં આવી છે.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>વેબસાઇટ આઇકનની સેટિંગ વાંચી શકાઈ નથી, તેથી Kestravond Password ફરી શરૂ ન થાય ત્યાં સુધી વેબસાઇટ આઇકન બંધ રહેશે.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

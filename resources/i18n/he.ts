@@ -780,8 +780,16 @@
             <translation>תוכנית העזר שמאמתת אותך חסרה בהתקנה הזו, ולכן הכספת נשארת נעולה. כדי לתקן זאת, יש להתקין מחדש את Kestravond Password.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>לא ניתן היה לקרוא את ההגדרות שלך, ולכן נעשה שימוש בברירות המחדל וסמלי האתרים כבויים. קובץ ההגדרות נשמר כפי שהיה.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>לא ניתן היה לקרוא את ההגדרות שלך, ולכן נעשה שימוש בברירות המחדל וסמלי האתרים כבויים עד ש־Kestravond Password יופעל מחדש. הקובץ הפגום קיבל את השם %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>לא ניתן היה לקרוא את ההגדרות שלך, ולכן נעשה שימוש בברירות המחדל וסמלי האתרים כבויים עד ש־Kestravond Password יופעל מחדש. קובץ ההגדרות נשאר כפי שהיה.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>לא ניתן היה לקרוא את ההגדרה של סמלי האתרים, ולכן סמלי האתרים כבויים עד ש־Kestravond Password יופעל מחדש.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>आपको सत्यापित करने वाला सहायक प्रोग्राम इस इंस्टॉलेशन में नहीं है, इसलिए वॉल्ट लॉक रहेगा। इसे ठीक करने के लिए Kestravond Password फिर से इंस्टॉल करें।</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>आपकी सेटिंग्स पढ़ी नहीं जा सकीं, इसलिए डिफ़ॉल्ट सेटिंग्स इस्तेमाल हो रही हैं और वेबसाइट आइकन बंद हैं। सेटिंग्स फ़ाइल जैसी थी वैसी ही रखी गई है।</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>आपकी सेटिंग्स पढ़ी नहीं जा सकीं, इसलिए डिफ़ॉल्ट सेटिंग्स इस्तेमाल हो रही हैं और Kestravond Password के दोबारा शुरू होने तक वेबसाइट आइकन बंद रहेंगे। खराब फ़ाइल का नाम बदलकर %@ कर दिया गया है।</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>आपकी सेटिंग्स पढ़ी नहीं जा सकीं, इसलिए डिफ़ॉल्ट सेटिंग्स इस्तेमाल हो रही हैं और Kestravond Password के दोबारा शुरू होने तक वेबसाइट आइकन बंद रहेंगे। सेटिंग्स फ़ाइल जैसी थी वैसी ही छोड़ दी गई है।</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>वेबसाइट आइकन की सेटिंग पढ़ी नहीं जा सकी, इसलिए Kestravond Password के दोबारा शुरू होने तक वेबसाइट आइकन बंद रहेंगे।</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>U ovoj instalaciji nedostaje pomoćni program koji vas provjerava, pa trezor ostaje zaključan. Ponovno instalirajte Kestravond Password da biste to popravili.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Vaše postavke nije bilo moguće pročitati, pa se koriste zadane vrijednosti, a ikone web-mjesta su isključene. Datoteka s postavkama zadržana je nepromijenjena.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Vaše postavke nije bilo moguće pročitati, pa se koriste zadane vrijednosti, a ikone web-mjesta isključene su dok se Kestravond Password ponovno ne pokrene. Oštećena datoteka preimenovana je u %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Vaše postavke nije bilo moguće pročitati, pa se koriste zadane vrijednosti, a ikone web-mjesta isključene su dok se Kestravond Password ponovno ne pokrene. Datoteka s postavkama ostavljena je nepromijenjena.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Postavku ikona web-mjesta nije bilo moguće pročitati, pa su ikone web-mjesta isključene dok se Kestravond Password ponovno ne pokrene.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>Ebből a telepítésből hiányzik a személyazonosságát ellenőrző segédprogram, ezért a széf zárva marad. A javításhoz telepítse újra a Kestravond Passwordot.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>A beállításait nem sikerült beolvasni, ezért az alapértelmezések vannak érvényben, és a webhelyikonok ki vannak kapcsolva. A beállításfájl változatlanul megmaradt.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>A beállításait nem sikerült beolvasni, ezért az alapértelmezések vannak érvényben, és a webhelyikonok ki vannak kapcsolva a Kestravond Password következő indításáig. A sérült fájl új neve: %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>A beállításait nem sikerült beolvasni, ezért az alapértelmezések vannak érvényben, és a webhelyikonok ki vannak kapcsolva a Kestravond Password következő indításáig. A beállításfájl változatlanul maradt.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>A webhelyikonok beállítását nem sikerült beolvasni, ezért a webhelyikonok ki vannak kapcsolva a Kestravond Password következő indításáig.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

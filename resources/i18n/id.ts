@@ -780,8 +780,16 @@
             <translation>Program pembantu yang memverifikasi Anda tidak ada di instalasi ini, jadi brankas tetap terkunci. Instal ulang Kestravond Password untuk memperbaikinya.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Pengaturan Anda tidak dapat dibaca, jadi pengaturan bawaan digunakan dan ikon situs web dinonaktifkan. File pengaturan disimpan apa adanya.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Pengaturan Anda tidak dapat dibaca, jadi pengaturan bawaan digunakan dan ikon situs web dinonaktifkan sampai Kestravond Password dimulai lagi. File yang rusak diganti namanya menjadi %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Pengaturan Anda tidak dapat dibaca, jadi pengaturan bawaan digunakan dan ikon situs web dinonaktifkan sampai Kestravond Password dimulai lagi. File pengaturan dibiarkan apa adanya.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Pengaturan ikon situs web tidak dapat dibaca, jadi ikon situs web dinonaktifkan sampai Kestravond Password dimulai lagi.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

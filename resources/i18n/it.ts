@@ -780,8 +780,16 @@
             <translation>In questa installazione manca il programma di supporto che ti verifica, quindi la cassaforte resta bloccata. Reinstalla Kestravond Password per risolvere.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Non è stato possibile leggere le tue impostazioni, quindi sono in uso quelle predefinite e le icone dei siti web sono disattivate. Il file delle impostazioni è stato conservato così com’era.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Non è stato possibile leggere le tue impostazioni, quindi sono in uso quelle predefinite e le icone dei siti web sono disattivate fino al prossimo avvio di Kestravond Password. Il file danneggiato è stato rinominato in %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Non è stato possibile leggere le tue impostazioni, quindi sono in uso quelle predefinite e le icone dei siti web sono disattivate fino al prossimo avvio di Kestravond Password. Il file delle impostazioni è stato lasciato così com’era.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Non è stato possibile leggere l’impostazione delle icone dei siti web, quindi le icone sono disattivate fino al prossimo avvio di Kestravond Password.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>本人確認を行うヘルパーがこのインストールに見つからないため、保管庫はロックされたままです。Kestravond Password を再インストールして修正してください。</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>設定を読み込めなかったため、既定の設定を使用しており、Webサイトのアイコンはオフになっています。設定ファイルは元のまま保管されています。</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>設定を読み込めなかったため、既定の設定を使用しており、Kestravond Password を次に起動するまで Webサイトのアイコンはオフになります。破損したファイルの名前を %@ に変更しました。</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>設定を読み込めなかったため、既定の設定を使用しており、Kestravond Password を次に起動するまで Webサイトのアイコンはオフになります。設定ファイルは元のまま残しています。</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Webサイトのアイコンの設定を読み込めなかったため、Kestravond Password を次に起動するまで Webサイトのアイコンはオフになります。</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

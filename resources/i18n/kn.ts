@@ -780,8 +780,16 @@
             <translation>ನಿಮ್ಮನ್ನು ಪರಿಶೀಲಿಸುವ ಸಹಾಯಕ ಪ್ರೋಗ್ರಾಂ ಈ ಸ್ಥಾಪನೆಯಲ್ಲಿ ಇಲ್ಲ, ಆದ್ದರಿಂದ ವಾಲ್ಟ್ ಲಾಕ್ ಆಗಿಯೇ ಇರುತ್ತದೆ. ಇದನ್ನು ಸರಿಪಡಿಸಲು Kestravond Password ಅನ್ನು ಮರುಸ್ಥಾಪಿಸಿ.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>ನಿಮ್ಮ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಓದಲು ಸಾಧ್ಯವಾಗಲಿಲ್ಲ, ಆದ್ದರಿಂದ ಡೀಫಾಲ್ಟ್ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಬಳಸಲಾಗುತ್ತಿದೆ ಮತ್ತು ವೆಬ್‌ಸೈಟ್ ಐಕಾನ್‌ಗಳು ಆಫ್ ಆಗಿವೆ. ಸೆಟ್ಟಿಂಗ್‌ಗಳ ಫೈಲ್ ಅನ್ನು ಇದ್ದಂತೆಯೇ ಇರಿಸಲಾಗಿದೆ.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>ನಿಮ್ಮ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಓದಲು ಸಾಧ್ಯವಾಗಲಿಲ್ಲ, ಆದ್ದರಿಂದ ಡೀಫಾಲ್ಟ್ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಬಳಸಲಾಗುತ್ತಿದೆ ಮತ್ತು Kestravond Password ಮತ್ತೆ ಪ್ರಾರಂಭವಾಗುವವರೆಗೆ ವೆಬ್‌ಸೈಟ್ ಐಕಾನ್‌ಗಳು ಆಫ್ ಆಗಿರುತ್ತವೆ. ಹಾನಿಗೊಳಗಾದ ಫೈಲ್‌ನ ಹೆಸರನ್ನು %@ ಎಂದು ಬದಲಾಯಿಸಲಾಗಿದೆ.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>ನಿಮ್ಮ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಓದಲು ಸಾಧ್ಯವಾಗಲಿಲ್ಲ, ಆದ್ದರಿಂದ ಡೀಫಾಲ್ಟ್ ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಬಳಸಲಾಗುತ್ತಿದೆ ಮತ್ತು Kestravond Password ಮತ್ತೆ ಪ್ರಾರಂಭವಾಗುವವರೆಗೆ ವೆಬ್‌ಸೈಟ್ ಐಕಾನ್‌ಗಳು ಆಫ್ ಆಗಿರುತ್ತವೆ. ಸೆಟ್ಟಿಂಗ್‌ಗಳ ಫೈಲ್ ಅನ್ನು ಇದ್ದಂತೆಯೇ ಬಿಡಲಾಗಿದೆ.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>ವೆಬ್‌ಸೈಟ್ ಐಕಾನ್‌ಗಳ ಸೆಟ್ಟಿಂಗ್ ಅನ್ನು ಓದಲು ಸಾಧ್ಯವಾಗಲಿಲ್ಲ, ಆದ್ದರಿಂದ Kestravond Password ಮತ್ತೆ ಪ್ರಾರಂಭವಾಗುವವರೆಗೆ ವೆಬ್‌ಸೈಟ್ ಐಕಾನ್‌ಗಳು ಆಫ್ ಆಗಿರುತ್ತವೆ.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>본인 확인을 담당하는 도우미가 이 설치에 없어서 보관함이 잠긴 상태로 유지됩니다. 문제를 해결하려면 Kestravond Password를 다시 설치하세요.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>설정을 읽을 수 없어 기본 설정을 사용하며 웹사이트 아이콘은 꺼져 있습니다. 설정 파일은 그대로 보관되었습니다.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>설정을 읽을 수 없어 기본 설정을 사용하며, Kestravond Password를 다시 시작할 때까지 웹사이트 아이콘은 꺼져 있습니다. 손상된 파일의 이름을 %@(으)로 바꾸었습니다.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>설정을 읽을 수 없어 기본 설정을 사용하며, Kestravond Password를 다시 시작할 때까지 웹사이트 아이콘은 꺼져 있습니다. 설정 파일은 그대로 두었습니다.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>웹사이트 아이콘 설정을 읽을 수 없어, Kestravond Password를 다시 시작할 때까지 웹사이트 아이콘은 꺼져 있습니다.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>നിങ്ങളെ സ്ഥിരീകരിക്കുന്ന സഹായ പ്രോഗ്രാം ഈ ഇൻസ്റ്റാളേഷനിൽ ഇല്ല, അതിനാൽ വോൾട്ട് ലോക്ക് ചെയ്തുതന്നെ തുടരും. ഇത് പരിഹരിക്കാൻ Kestravond Password വീണ്ടും ഇൻസ്റ്റാൾ ചെയ്യുക.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>നിങ്ങളുടെ ക്രമീകരണങ്ങൾ വായിക്കാൻ കഴിഞ്ഞില്ല, അതിനാൽ സ്ഥിര ക്രമീകരണങ്ങൾ ഉപയോഗിക്കുന്നു, വെബ്സൈറ്റ് ഐക്കണുകൾ ഓഫാണ്. ക്രമീകരണ ഫയൽ അതേപടി സൂക്ഷിച്ചിട്ടുണ്ട്.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>നിങ്ങളുടെ ക്രമീകരണങ്ങൾ വായിക്കാൻ കഴിഞ്ഞില്ല, അതിനാൽ സ്ഥിര ക്രമീകരണങ്ങൾ ഉപയോഗിക്കുന്നു, Kestravond Password വീണ്ടും തുടങ്ങുന്നതുവരെ വെബ്സൈറ്റ് ഐക്കണുകൾ ഓഫായിരിക്കും. കേടായ ഫയലിന്റെ പേര് %@ എന്നാക്കി മാറ്റി.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>നിങ്ങളുടെ ക്രമീകരണങ്ങൾ വായിക്കാൻ കഴിഞ്ഞില്ല, അതിനാൽ സ്ഥിര ക്രമീകരണങ്ങൾ ഉപയോഗിക്കുന്നു, Kestravond Password വീണ്ടും തുടങ്ങുന്നതുവരെ വെബ്സൈറ്റ് ഐക്കണുകൾ ഓഫായിരിക്കും. ക്രമീകരണ ഫയൽ അതേപടി വിട്ടിരിക്കുന്നു.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>വെബ്സൈറ്റ് ഐക്കണുകളുടെ ക്രമീകരണം വായിക്കാൻ കഴിഞ്ഞില്ല, അതിനാൽ Kestravond Password വീണ്ടും തുടങ്ങുന്നതുവരെ വെബ്സൈറ്റ് ഐക്കണുകൾ ഓഫായിരിക്കും.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

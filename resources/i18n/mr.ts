@@ -780,8 +780,16 @@
             <translation>तुमची पडताळणी करणारा सहायक प्रोग्राम या इंस्टॉलेशनमध्ये नाही, त्यामुळे व्हॉल्ट लॉकच राहील. हे दुरुस्त करण्यासाठी Kestravond Password पुन्हा इंस्टॉल करा.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>तुमच्या सेटिंग्ज वाचता आल्या नाहीत, म्हणून डीफॉल्ट सेटिंग्ज वापरल्या जात आहेत आणि वेबसाइट आयकन बंद आहेत. सेटिंग्ज फाइल होती तशीच ठेवली आहे.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>तुमच्या सेटिंग्ज वाचता आल्या नाहीत, म्हणून डीफॉल्ट सेटिंग्ज वापरल्या जात आहेत आणि Kestravond Password पुन्हा सुरू होईपर्यंत वेबसाइट आयकन बंद राहतील. खराब झालेल्या फाइलचे नाव बदलून %@ केले आहे.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>तुमच्या सेटिंग्ज वाचता आल्या नाहीत, म्हणून डीफॉल्ट सेटिंग्ज वापरल्या जात आहेत आणि Kestravond Password पुन्हा सुरू होईपर्यंत वेबसाइट आयकन बंद राहतील. सेटिंग्ज फाइल होती तशीच सोडली आहे.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>वेबसाइट आयकनची सेटिंग वाचता आली नाही, म्हणून Kestravond Password पुन्हा सुरू होईपर्यंत वेबसाइट आयकन बंद राहतील.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>Program pembantu yang mengesahkan anda tiada dalam pemasangan ini, jadi peti besi kekal berkunci. Pasang semula Kestravond Password untuk membetulkannya.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Tetapan anda tidak dapat dibaca, jadi tetapan lalai digunakan dan ikon laman web dimatikan. Fail tetapan disimpan seperti asalnya.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Tetapan anda tidak dapat dibaca, jadi tetapan lalai digunakan dan ikon laman web dimatikan sehingga Kestravond Password dimulakan semula. Fail yang rosak telah dinamakan semula kepada %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Tetapan anda tidak dapat dibaca, jadi tetapan lalai digunakan dan ikon laman web dimatikan sehingga Kestravond Password dimulakan semula. Fail tetapan dibiarkan seperti asalnya.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Tetapan ikon laman web tidak dapat dibaca, jadi ikon laman web dimatikan sehingga Kestravond Password dimulakan semula.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

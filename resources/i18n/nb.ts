@@ -780,8 +780,16 @@
             <translation>Hjelpeprogrammet som bekrefter hvem du er, mangler i denne installasjonen, så hvelvet forblir låst. Installer Kestravond Password på nytt for å rette det.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Innstillingene dine kunne ikke leses, så standardverdiene brukes og nettstedikoner er slått av. Innstillingsfilen er beholdt slik den var.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Innstillingene dine kunne ikke leses, så standardverdiene brukes og nettstedikoner er slått av til Kestravond Password startes på nytt. Den skadde filen har fått nytt navn: %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Innstillingene dine kunne ikke leses, så standardverdiene brukes og nettstedikoner er slått av til Kestravond Password startes på nytt. Innstillingsfilen er latt være slik den var.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Innstillingen for nettstedikoner kunne ikke leses, så nettstedikoner er slått av til Kestravond Password startes på nytt.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

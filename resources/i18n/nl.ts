@@ -780,8 +780,16 @@
             <translation>Het hulpprogramma dat je verifieert ontbreekt in deze installatie, dus de kluis blijft vergrendeld. Installeer Kestravond Password opnieuw om dit op te lossen.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Je instellingen konden niet worden gelezen, dus de standaardwaarden worden gebruikt en websitepictogrammen staan uit. Het instellingenbestand is bewaard zoals het was.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Je instellingen konden niet worden gelezen, dus de standaardwaarden worden gebruikt en websitepictogrammen staan uit tot Kestravond Password opnieuw wordt gestart. Het beschadigde bestand is hernoemd naar %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Je instellingen konden niet worden gelezen, dus de standaardwaarden worden gebruikt en websitepictogrammen staan uit tot Kestravond Password opnieuw wordt gestart. Het instellingenbestand is gelaten zoals het was.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>De instelling voor websitepictogrammen kon niet worden gelezen, dus websitepictogrammen staan uit tot Kestravond Password opnieuw wordt gestart.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

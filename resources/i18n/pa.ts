@@ -780,8 +780,16 @@
             <translation>ਤੁਹਾਡੀ ਪੁਸ਼ਟੀ ਕਰਨ ਵਾਲਾ ਸਹਾਇਕ ਪ੍ਰੋਗਰਾਮ ਇਸ ਇੰਸਟਾਲੇਸ਼ਨ ਵਿੱਚ ਨਹੀਂ ਹੈ, ਇਸ ਲਈ ਵਾਲਟ ਲੌਕ ਰਹੇਗਾ। ਇਸਨੂੰ ਠੀਕ ਕਰਨ ਲਈ Kestravond Password ਮੁੜ ਇੰਸਟਾਲ ਕਰੋ।</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>ਤੁਹਾਡੀਆਂ ਸੈਟਿੰਗਾਂ ਪੜ੍ਹੀਆਂ ਨਹੀਂ ਜਾ ਸਕੀਆਂ, ਇਸ ਲਈ ਡਿਫੌਲਟ ਸੈਟਿੰਗਾਂ ਵਰਤੀਆਂ ਜਾ ਰਹੀਆਂ ਹਨ ਅਤੇ ਵੈੱਬਸਾਈਟ ਆਈਕਨ ਬੰਦ ਹਨ। ਸੈਟਿੰਗਾਂ ਵਾਲੀ ਫ਼ਾਈਲ ਜਿਵੇਂ ਸੀ ਉਵੇਂ ਹੀ ਰੱਖੀ ਗਈ ਹੈ।</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>ਤੁਹਾਡੀਆਂ ਸੈਟਿੰਗਾਂ ਪੜ੍ਹੀਆਂ ਨਹੀਂ ਜਾ ਸਕੀਆਂ, ਇਸ ਲਈ ਡਿਫੌਲਟ ਸੈਟਿੰਗਾਂ ਵਰਤੀਆਂ ਜਾ ਰਹੀਆਂ ਹਨ ਅਤੇ Kestravond Password ਦੇ ਦੁਬਾਰਾ ਸ਼ੁਰੂ ਹੋਣ ਤੱਕ ਵੈੱਬਸਾਈਟ ਆਈਕਨ ਬੰਦ ਰਹਿਣਗੇ। ਖ਼ਰਾਬ ਫ਼ਾਈਲ ਦਾ ਨਾਮ ਬਦਲ ਕੇ %@ ਕਰ ਦਿੱਤਾ ਗਿਆ ਹੈ।</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>ਤੁਹਾਡੀਆਂ ਸੈਟਿੰਗਾਂ ਪੜ੍ਹੀਆਂ ਨਹੀਂ ਜਾ ਸਕੀਆਂ, ਇਸ ਲਈ ਡਿਫੌਲਟ ਸੈਟਿੰਗਾਂ ਵਰਤੀਆਂ ਜਾ ਰਹੀਆਂ ਹਨ ਅਤੇ Kestravond Password ਦੇ ਦੁਬਾਰਾ ਸ਼ੁਰੂ ਹੋਣ ਤੱਕ ਵੈੱਬਸਾਈਟ ਆਈਕਨ ਬੰਦ ਰਹਿਣਗੇ। ਸੈਟਿੰਗਾਂ ਵਾਲੀ ਫ਼ਾਈਲ ਜਿਵੇਂ ਸੀ ਉਵੇਂ ਹੀ ਛੱਡ ਦਿੱਤੀ ਗਈ ਹੈ।</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>ਵੈੱਬਸਾਈਟ ਆਈਕਨਾਂ ਦੀ ਸੈਟਿੰਗ ਪੜ੍ਹੀ ਨਹੀਂ ਜਾ ਸਕੀ, ਇਸ ਲਈ Kestravond Password ਦੇ ਦੁਬਾਰਾ ਸ਼ੁਰੂ ਹੋਣ ਤੱਕ ਵੈੱਬਸਾਈਟ ਆਈਕਨ ਬੰਦ ਰਹਿਣਗੇ।</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

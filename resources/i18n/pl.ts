@@ -780,8 +780,16 @@
             <translation>W tej instalacji brakuje programu pomocniczego, który Cię weryfikuje, więc sejf pozostaje zablokowany. Zainstaluj ponownie Kestravond Password, aby to naprawić.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Nie udało się odczytać ustawień, więc obowiązują ustawienia domyślne, a ikony witryn są wyłączone. Plik ustawień zachowano bez zmian.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Nie udało się odczytać ustawień, więc obowiązują ustawienia domyślne, a ikony witryn są wyłączone do ponownego uruchomienia Kestravond Password. Uszkodzony plik otrzymał nazwę %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Nie udało się odczytać ustawień, więc obowiązują ustawienia domyślne, a ikony witryn są wyłączone do ponownego uruchomienia Kestravond Password. Plik ustawień pozostawiono bez zmian.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Nie udało się odczytać ustawienia ikon witryn, więc ikony witryn są wyłączone do ponownego uruchomienia Kestravond Password.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

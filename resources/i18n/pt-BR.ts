@@ -780,8 +780,16 @@
             <translation>O auxiliar que verifica sua identidade está faltando nesta instalação, então o cofre continua bloqueado. Reinstale o Kestravond Password para corrigir isso.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Não foi possível ler suas configurações, então os padrões estão em uso e os ícones de sites estão desativados. O arquivo de configurações foi mantido como estava.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Não foi possível ler suas configurações, então os padrões estão em uso e os ícones de sites ficam desativados até o Kestravond Password ser iniciado novamente. O arquivo danificado foi renomeado para %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Não foi possível ler suas configurações, então os padrões estão em uso e os ícones de sites ficam desativados até o Kestravond Password ser iniciado novamente. O arquivo de configurações foi deixado como estava.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Não foi possível ler a configuração dos ícones de sites, então os ícones de sites ficam desativados até o Kestravond Password ser iniciado novamente.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>Din această instalare lipsește programul ajutător care te verifică, așa că seiful rămâne blocat. Reinstalează Kestravond Password pentru a remedia problema.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Setările nu au putut fi citite, așa că se folosesc valorile implicite, iar pictogramele site-urilor sunt dezactivate. Fișierul de setări a fost păstrat așa cum era.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Setările nu au putut fi citite, așa că se folosesc valorile implicite, iar pictogramele site-urilor sunt dezactivate până la următoarea pornire a Kestravond Password. Fișierul deteriorat a fost redenumit %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Setările nu au putut fi citite, așa că se folosesc valorile implicite, iar pictogramele site-urilor sunt dezactivate până la următoarea pornire a Kestravond Password. Fișierul de setări a fost lăsat așa cum era.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Setarea pentru pictogramele site-urilor nu a putut fi citită, așa că pictogramele site-urilor sunt dezactivate până la următoarea pornire a Kestravond Password.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

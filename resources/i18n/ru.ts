@@ -780,8 +780,16 @@
             <translation>В этой установке нет вспомогательной программы, которая подтверждает вашу личность, поэтому хранилище остаётся заблокированным. Переустановите Kestravond Password, чтобы это исправить.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Не удалось прочитать настройки, поэтому используются значения по умолчанию, а значки сайтов отключены. Файл настроек сохранён без изменений.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Не удалось прочитать настройки, поэтому используются значения по умолчанию, а значки сайтов отключены до следующего запуска Kestravond Password. Повреждённый файл переименован в %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Не удалось прочитать настройки, поэтому используются значения по умолчанию, а значки сайтов отключены до следующего запуска Kestravond Password. Файл настроек оставлен без изменений.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Не удалось прочитать настройку значков сайтов, поэтому значки сайтов отключены до следующего запуска Kestravond Password.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

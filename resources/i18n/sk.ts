@@ -780,8 +780,16 @@
             <translation>V tejto inštalácii chýba pomocný program, ktorý vás overuje, takže trezor zostáva zamknutý. Opravíte to opätovnou inštaláciou Kestravond Password.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Vaše nastavenia sa nepodarilo prečítať, preto sa používajú predvolené hodnoty a ikony webov sú vypnuté. Súbor s nastaveniami zostal nezmenený.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Vaše nastavenia sa nepodarilo prečítať, preto sa používajú predvolené hodnoty a ikony webov zostanú vypnuté, kým sa Kestravond Password znova nespustí. Poškodený súbor bol premenovaný na %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Vaše nastavenia sa nepodarilo prečítať, preto sa používajú predvolené hodnoty a ikony webov zostanú vypnuté, kým sa Kestravond Password znova nespustí. Súbor s nastaveniami zostal nezmenený.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Nastavenie ikon webov sa nepodarilo prečítať, preto ikony webov zostanú vypnuté, kým sa Kestravond Password znova nespustí.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

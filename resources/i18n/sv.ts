@@ -780,8 +780,16 @@
             <translation>Hjälpprogrammet som verifierar dig saknas i den här installationen, så valvet förblir låst. Installera om Kestravond Password för att åtgärda det.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Dina inställningar kunde inte läsas, så standardinställningarna används och webbplatsikoner är avstängda. Inställningsfilen har behållits som den var.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Dina inställningar kunde inte läsas, så standardinställningarna används och webbplatsikoner är avstängda tills Kestravond Password startas igen. Den skadade filen har bytt namn till %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Dina inställningar kunde inte läsas, så standardinställningarna används och webbplatsikoner är avstängda tills Kestravond Password startas igen. Inställningsfilen har lämnats som den var.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Inställningen för webbplatsikoner kunde inte läsas, så webbplatsikoner är avstängda tills Kestravond Password startas igen.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>Programu saidizi inayokuthibitisha haipo kwenye usakinishaji huu, kwa hivyo hifadhi inabaki imefungwa. Sakinisha upya Kestravond Password ili kurekebisha hili.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Mipangilio yako haikuweza kusomwa, kwa hivyo mipangilio chaguomsingi inatumika na aikoni za tovuti zimezimwa. Faili ya mipangilio imehifadhiwa jinsi ilivyokuwa.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Mipangilio yako haikuweza kusomwa, kwa hivyo mipangilio chaguomsingi inatumika na aikoni za tovuti zimezimwa hadi Kestravond Password ianzishwe tena. Faili iliyoharibika imebadilishwa jina kuwa %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Mipangilio yako haikuweza kusomwa, kwa hivyo mipangilio chaguomsingi inatumika na aikoni za tovuti zimezimwa hadi Kestravond Password ianzishwe tena. Faili ya mipangilio imeachwa jinsi ilivyokuwa.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Mpangilio wa aikoni za tovuti haukuweza kusomwa, kwa hivyo aikoni za tovuti zimezimwa hadi Kestravond Password ianzishwe tena.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

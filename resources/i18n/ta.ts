@@ -780,8 +780,16 @@
             <translation>உங்களைச் சரிபார்க்கும் உதவி நிரல் இந்த நிறுவலில் இல்லை, எனவே பெட்டகம் பூட்டப்பட்டே இருக்கும். இதைச் சரிசெய்ய Kestravond Password-ஐ மீண்டும் நிறுவவும்.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>உங்கள் அமைப்புகளைப் படிக்க முடியவில்லை, எனவே இயல்புநிலை அமைப்புகள் பயன்பாட்டில் உள்ளன, இணையதள ஐகான்கள் முடக்கப்பட்டுள்ளன. அமைப்புகள் கோப்பு இருந்தபடியே வைக்கப்பட்டுள்ளது.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>அமைப்புகளைப் படிக்க முடியவில்லை; இயல்புநிலைகள் பயன்பாட்டில் உள்ளன, Kestravond Password மீண்டும் தொடங்கும் வரை இணையதள ஐகான்கள் முடக்கத்தில் இருக்கும். சேதமடைந்த கோப்பு இப்போது %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>அமைப்புகளைப் படிக்க முடியவில்லை; இயல்புநிலைகள் பயன்பாட்டில் உள்ளன, Kestravond Password மீண்டும் தொடங்கும் வரை இணையதள ஐகான்கள் முடக்கத்தில் இருக்கும். அமைப்புகள் கோப்பு இருந்தபடியே விடப்பட்டுள்ளது.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>இணையதள ஐகான்களின் அமைப்பைப் படிக்க முடியவில்லை, எனவே Kestravond Password மீண்டும் தொடங்கும் வரை இணையதள ஐகான்கள் முடக்கப்பட்டிருக்கும்.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

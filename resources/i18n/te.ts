@@ -780,8 +780,16 @@
             <translation>మిమ్మల్ని ధృవీకరించే సహాయక ప్రోగ్రామ్ ఈ ఇన్‌స్టాలేషన్‌లో లేదు, కాబట్టి వాల్ట్ లాక్ చేయబడే ఉంటుంది. దీన్ని సరిచేయడానికి Kestravond Passwordను మళ్లీ ఇన్‌స్టాల్ చేయండి.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>మీ సెట్టింగ్‌లను చదవడం సాధ్యం కాలేదు, కాబట్టి డిఫాల్ట్ సెట్టింగ్‌లు ఉపయోగంలో ఉన్నాయి మరియు వెబ్‌సైట్ చిహ్నాలు ఆఫ్‌లో ఉన్నాయి. సెట్టింగ్‌ల ఫైల్‌ను ఉన్నది ఉన్నట్లుగా ఉంచాము.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>మీ సెట్టింగ్‌లను చదవడం సాధ్యం కాలేదు, కాబట్టి డిఫాల్ట్ సెట్టింగ్‌లు ఉపయోగంలో ఉన్నాయి మరియు Kestravond Password మళ్లీ ప్రారంభమయ్యే వరకు వెబ్‌సైట్ చిహ్నాలు ఆఫ్‌లో ఉంటాయి. పాడైన ఫైల్ పేరు %@ గా మార్చబడింది.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>మీ సెట్టింగ్‌లను చదవడం సాధ్యం కాలేదు, కాబట్టి డిఫాల్ట్ సెట్టింగ్‌లు ఉపయోగంలో ఉన్నాయి మరియు Kestravond Password మళ్లీ ప్రారంభమయ్యే వరకు వెబ్‌సైట్ చిహ్నాలు ఆఫ్‌లో ఉంటాయి. సెట్టింగ్‌ల ఫైల్‌ను ఉన్నది ఉన్నట్లుగా వదిలేశాము.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>వెబ్‌సైట్ చిహ్నాల సెట్టింగ్‌ను చదవడం సాధ్యం కాలేదు, కాబట్టి Kestravond Password మళ్లీ ప్రారంభమయ్యే వరకు వెబ్‌సైట్ చిహ్నాలు ఆఫ్‌లో ఉంటాయి.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

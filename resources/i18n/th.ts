@@ -780,8 +780,16 @@
             <translation>ไม่พบโปรแกรมตัวช่วยที่ใช้ยืนยันตัวตนของคุณในการติดตั้งนี้ ห้องนิรภัยจึงยังคงล็อกอยู่ ติดตั้ง Kestravond Password ใหม่เพื่อแก้ไขปัญหานี้</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>ไม่สามารถอ่านการตั้งค่าของคุณได้ จึงใช้ค่าเริ่มต้นและปิดไอคอนเว็บไซต์ไว้ ไฟล์การตั้งค่าถูกเก็บไว้ตามเดิม</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>ไม่สามารถอ่านการตั้งค่าของคุณได้ จึงใช้ค่าเริ่มต้นและปิดไอคอนเว็บไซต์ไว้จนกว่า Kestravond Password จะเริ่มทำงานอีกครั้ง เปลี่ยนชื่อไฟล์ที่เสียหายเป็น %@ แล้ว</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>ไม่สามารถอ่านการตั้งค่าของคุณได้ จึงใช้ค่าเริ่มต้นและปิดไอคอนเว็บไซต์ไว้จนกว่า Kestravond Password จะเริ่มทำงานอีกครั้ง ไฟล์การตั้งค่าถูกปล่อยไว้ตามเดิม</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>ไม่สามารถอ่านการตั้งค่าไอคอนเว็บไซต์ได้ จึงปิดไอคอนเว็บไซต์ไว้จนกว่า Kestravond Password จะเริ่มทำงานอีกครั้ง</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

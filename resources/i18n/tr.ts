@@ -780,8 +780,16 @@
             <translation>Kimliğinizi doğrulayan yardımcı program bu kurulumda eksik, bu yüzden kasa kilitli kalıyor. Düzeltmek için Kestravond Password'ü yeniden yükleyin.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Ayarlarınız okunamadı, bu nedenle varsayılanlar kullanılıyor ve web sitesi simgeleri kapalı. Ayar dosyası olduğu gibi saklandı.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Ayarlarınız okunamadı, bu nedenle varsayılanlar kullanılıyor ve web sitesi simgeleri Kestravond Password yeniden başlatılana kadar kapalı. Hasarlı dosyanın adı %@ olarak değiştirildi.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Ayarlarınız okunamadı, bu nedenle varsayılanlar kullanılıyor ve web sitesi simgeleri Kestravond Password yeniden başlatılana kadar kapalı. Ayar dosyası olduğu gibi bırakıldı.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Web sitesi simgeleri ayarı okunamadı, bu nedenle web sitesi simgeleri Kestravond Password yeniden başlatılana kadar kapalı.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

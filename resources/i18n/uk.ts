@@ -780,8 +780,16 @@
             <translation>У цьому встановленні бракує допоміжної програми, яка підтверджує вашу особу, тому сховище залишається заблокованим. Перевстановіть Kestravond Password, щоб це виправити.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Не вдалося прочитати налаштування, тому використовуються типові значення, а значки вебсайтів вимкнено. Файл налаштувань збережено без змін.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Не вдалося прочитати налаштування, тому використовуються типові значення, а значки вебсайтів вимкнено до наступного запуску Kestravond Password. Пошкоджений файл перейменовано на %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Не вдалося прочитати налаштування, тому використовуються типові значення, а значки вебсайтів вимкнено до наступного запуску Kestravond Password. Файл налаштувань залишено без змін.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Не вдалося прочитати налаштування значків вебсайтів, тому значки вебсайтів вимкнено до наступного запуску Kestravond Password.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

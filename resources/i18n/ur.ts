@@ -780,8 +780,16 @@
             <translation>آپ کی تصدیق کرنے والا معاون پروگرام اس انسٹالیشن میں موجود نہیں، اس لیے والٹ مقفل رہے گا۔ اسے ٹھیک کرنے کے لیے Kestravond Password دوبارہ انسٹال کریں۔</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>آپ کی ترتیبات پڑھی نہیں جا سکیں، اس لیے طے شدہ ترتیبات استعمال ہو رہی ہیں اور ویب سائٹ آئیکن بند ہیں۔ ترتیبات کی فائل جوں کی توں رکھی گئی ہے۔</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>آپ کی ترتیبات پڑھی نہیں جا سکیں، اس لیے طے شدہ ترتیبات استعمال ہو رہی ہیں اور Kestravond Password کے دوبارہ شروع ہونے تک ویب سائٹ آئیکن بند رہیں گے۔ خراب فائل کا نام بدل کر %@ کر دیا گیا ہے۔</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>آپ کی ترتیبات پڑھی نہیں جا سکیں، اس لیے طے شدہ ترتیبات استعمال ہو رہی ہیں اور Kestravond Password کے دوبارہ شروع ہونے تک ویب سائٹ آئیکن بند رہیں گے۔ ترتیبات کی فائل جوں کی توں چھوڑ دی گئی ہے۔</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>ویب سائٹ آئیکن کی ترتیب پڑھی نہیں جا سکی، اس لیے Kestravond Password کے دوبارہ شروع ہونے تک ویب سائٹ آئیکن بند رہیں گے۔</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>Bản cài đặt này thiếu chương trình trợ giúp dùng để xác minh bạn, nên kho vẫn bị khóa. Hãy cài đặt lại Kestravond Password để khắc phục.</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>Không thể đọc cài đặt của bạn, vì vậy các giá trị mặc định đang được dùng và biểu tượng trang web đang tắt. Tệp cài đặt được giữ nguyên như cũ.</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>Không thể đọc cài đặt của bạn, vì vậy các giá trị mặc định đang được dùng và biểu tượng trang web sẽ tắt cho đến khi Kestravond Password khởi động lại. Tệp bị hỏng đã được đổi tên thành %@.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>Không thể đọc cài đặt của bạn, vì vậy các giá trị mặc định đang được dùng và biểu tượng trang web sẽ tắt cho đến khi Kestravond Password khởi động lại. Tệp cài đặt được để nguyên như cũ.</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>Không thể đọc cài đặt biểu tượng trang web, vì vậy biểu tượng trang web sẽ tắt cho đến khi Kestravond Password khởi động lại.</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>此安装中缺少用于验证你身份的辅助程序，因此保险库仍保持锁定。请重新安装 Kestravond Password 以解决此问题。</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>无法读取设置，因此正在使用默认设置，网站图标已关闭。设置文件已原样保留。</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>无法读取设置，因此正在使用默认设置，网站图标在 Kestravond Password 再次启动前保持关闭。损坏的文件已重命名为 %@。</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>无法读取设置，因此正在使用默认设置，网站图标在 Kestravond Password 再次启动前保持关闭。设置文件保持原样。</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>无法读取网站图标设置，因此网站图标在 Kestravond Password 再次启动前保持关闭。</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

@@ -780,8 +780,16 @@
             <translation>此安裝中缺少用來驗證你身分的輔助程式，因此保險庫仍保持鎖定。請重新安裝 Kestravond Password 以解決此問題。</translation>
         </message>
         <message>
-            <source>Your settings could not be read, so the defaults are in use and website icons are off. The settings file was kept as it was.</source>
-            <translation>無法讀取設定，因此正在使用預設設定，網站圖示已關閉。設定檔已原樣保留。</translation>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The damaged file was renamed to %@.</source>
+            <translation>無法讀取設定，因此正在使用預設設定，網站圖示在 Kestravond Password 再次啟動前保持關閉。損壞的檔案已重新命名為 %@。</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read, so the defaults are in use and website icons are off until Kestravond Password starts again. The settings file was left as it is.</source>
+            <translation>無法讀取設定，因此正在使用預設設定，網站圖示在 Kestravond Password 再次啟動前保持關閉。設定檔保持原樣。</translation>
+        </message>
+        <message>
+            <source>The website icons setting could not be read, so website icons are off until Kestravond Password starts again.</source>
+            <translation>無法讀取網站圖示設定，因此網站圖示在 Kestravond Password 再次啟動前保持關閉。</translation>
         </message>
         <message>
             <source>The keyring is locked. Unlock it and try again. Nothing was changed.</source>

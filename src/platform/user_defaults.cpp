@@ -21,6 +21,17 @@ namespace kv {
 
 namespace {
 constexpr qint64 kMaxFileSize = 1 << 20;
+
+// Whether anything is at path, a dangling symbolic link included.
+bool present(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 || errno != ENOENT;
+}
+
+bool isLink(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
 } // namespace
 
 UserDefaults::UserDefaults(QString filePath, QObject* parent)
@@ -30,7 +41,8 @@ UserDefaults::UserDefaults(QString filePath, QObject* parent)
 
 UserDefaults::UserDefaults(QString filePath, QString previousFilePath, QObject* parent)
     : QObject(parent), m_path(std::move(filePath)) {
-    if (QFileInfo::exists(m_path) || previousFilePath.isEmpty() || !QFileInfo::exists(previousFilePath)) {
+    // A link in the file's place counts as a file there, even when it leads nowhere.
+    if (present(m_path) || previousFilePath.isEmpty() || !QFileInfo::exists(previousFilePath)) {
         load(m_path, true);
         return;
     }
@@ -43,9 +55,13 @@ UserDefaults::UserDefaults(QString filePath, QString previousFilePath, QObject* 
 
 void UserDefaults::load(const QString& path, bool mayMoveAside) {
     m_stored.clear();
+    m_unusable.clear();
     const QByteArray native = QFile::encodeName(path);
-    // Non-blocking, so that a pipe in the file's place cannot hold the start-up.
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // Non-blocking, so that a pipe in the file's place cannot hold the start-up. A link in
+    // place of our own file is not followed: it is left alone like any other odd file, since
+    // the file written later would go wherever the link leads.
+    const int noFollow = mayMoveAside ? O_NOFOLLOW : 0;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow);
     if (fd < 0) {
         if (errno != ENOENT) failUnreadable();
         return;
@@ -98,6 +114,8 @@ void UserDefaults::load(const QString& path, bool mayMoveAside) {
             const qint64 i = v.toInteger();
             if (static_cast<double>(i) == d) m_stored.insert(it.key(), i);
             else m_stored.insert(it.key(), d);
+        } else {
+            m_unusable.insert(it.key());
         }
     }
 }
@@ -132,7 +150,9 @@ void UserDefaults::failDamaged(const QString& path, bool mayMoveAside) {
 }
 
 bool UserDefaults::save() const {
-    if (m_readOnly) return false;
+    // A link put in the file's place since it was read is left alone too: QSaveFile would
+    // write wherever it leads.
+    if (m_readOnly || isLink(m_path)) return false;
     try {
         AppPaths::makeFolders(QFileInfo(m_path).absolutePath());
     } catch (const std::system_error&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -17,15 +18,16 @@ namespace kv {
 //
 // A settings file that exists but cannot be taken in is never written over: a damaged one (not
 // JSON, not an object, over 1 MiB) is moved aside as "<name>.damaged-<UTC time>" and the
-// settings start empty; one that cannot be opened or read (permissions, not a regular file) is
-// left where it is, the settings start empty and stay in memory only for this run.
+// settings start empty; one that cannot be opened or read (permissions, not a regular file, a
+// symbolic link) is left where it is, the settings start empty and stay in memory only for this
+// run. Nothing is ever written through a symbolic link.
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
     enum class LoadFailure {
         // Moved aside; a fresh file is written from now on.
         damaged,
-        // Left alone and never written.
+        // Left alone and never written (also a symbolic link in the file's place).
         unreadable,
     };
 
@@ -54,6 +56,9 @@ public:
     std::optional<LoadFailure> loadFailure() const { return m_failure; }
     // Where a damaged file was moved; empty otherwise.
     QString damagedCopyPath() const { return m_damagedCopy; }
+    // The file held a value for key of a kind settings do not keep (null, a list, an object):
+    // it was left out, and the next write drops it from the file.
+    bool hadUnusableValue(const QString& key) const { return m_unusable.contains(key); }
 
 signals:
     void changed(const QString& key);
@@ -70,6 +75,7 @@ private:
     QVariantMap m_registered;
     std::optional<LoadFailure> m_failure;
     QString m_damagedCopy;
+    QSet<QString> m_unusable;
     // The file could not be read and is never written.
     bool m_readOnly = false;
 };

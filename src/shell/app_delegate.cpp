@@ -158,7 +158,7 @@ VaultModel& AppDelegate::model() {
 bool AppDelegate::hasTray() const { return m_trayShown; }
 
 void AppDelegate::launch() {
-    AppDefaults::applyAtLaunch(m_services.defaults);
+    const Notice settingsNotice = AppDefaults::applyAtLaunch(m_services.defaults);
     m_services.theme.setAppearance(VaultAppearances::stored(m_services.defaults));
 
     m_trayShown = m_parts.showTray ? m_parts.showTray() : (m_parts.tray && m_parts.tray->show());
@@ -199,10 +199,9 @@ void AppDelegate::launch() {
     AutoLock::Dependencies idle{m_services.clock, m_services.scheduler, m_services.session,
                                 QCoreApplication::instance()};
     m_autoLock = std::make_unique<AutoLock>([weak] { if (weak && weak->m_vault) weak->m_vault->lock(); }, idle);
-    // Told once: a damaged file was moved aside, so the next launch reads the fresh one.
-    if (m_services.defaults.loadFailure())
-        model().setProblem(Notice("Your settings could not be read, so the defaults are in use and website icons "
-                                     "are off. The settings file was kept as it was."));
+    // Shown on the tour or the door, and in the vault once it opens: the unlock that the tour
+    // leads into would otherwise clear it before the owner saw it.
+    if (!settingsNotice.isEmpty()) model().holdProblem(settingsNotice);
     openVault();
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/language_environment.h"
 #include "platform/user_defaults.h"
+#include "text/copy.h"
 #include "text/password_language.h"
 #include "window/model/vault_model.h"
 
@@ -27,6 +28,18 @@ VaultRoot::VaultRoot(VaultModel& model, PasswordWelcomeGate::Content content,
     layout->addWidget(m_gate);
 
     connect(&defaults, &UserDefaults::changed, this, &VaultRoot::settingMoved);
+    // The tour stands where the door would: it shows the window's problem line too.
+    const QString strings = m_services.welcome.strings;
+    m_words = new Copy(defaults, this, strings.isEmpty() ? Strings::defaultBundle() : strings);
+    connect(&model, &VaultModel::problemChanged, this, &VaultRoot::showProblem);
+    connect(m_words, &Copy::selectionChanged, this, &VaultRoot::showProblem);
+    showProblem();
+}
+
+void VaultRoot::showProblem() {
+    if (!m_gate) return;
+    const Notice& problem = m_model.problem();
+    m_gate->setNotice(problem.isEmpty() ? QString() : (*m_words)(problem));
 }
 
 VaultRoot::~VaultRoot() {

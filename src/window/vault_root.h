@@ -12,6 +12,7 @@
 
 namespace kv {
 
+class Copy;
 class VaultModel;
 
 // What the window's root reaches outside itself, beyond the welcome gate's own needs.
@@ -26,7 +27,8 @@ struct VaultRootNeeds {
 // the chosen interface language applied to the whole tree, the program told after every change
 // of the language choice, and the sound player kept in step with "vaultEffects" and
 // "vaultMusic" whoever changes them (playing one confirmation cue when the change leaves
-// effects on). It never writes those settings itself.
+// effects on), and the model's problem line shown on the tour too. It never writes those
+// settings itself.
 class VaultRoot : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +45,7 @@ public:
 
 private:
     void settingMoved(const QString& key);
+    void showProblem();
     AudioPreferences readAudio() const;
 
     VaultModel& m_model;
@@ -51,6 +54,7 @@ private:
     QString m_selection;
     AudioPreferences m_audio;
     QPointer<PasswordWelcomeGate> m_gate;
+    Copy* m_words = nullptr;
 };
 
 } // namespace kv

@@ -3,6 +3,7 @@
 #include "icons/icon_disk.h"
 #include "icons/website_icon_memo.h"
 #include "icons/website_icon_store.h"
+#include "icons/website_icons_setting.h"
 #include "design/theme.h"
 #include "platform/crypto.h"
 #include "platform/user_defaults.h"
@@ -17,14 +18,6 @@
 namespace kv {
 namespace {
 
-const QString websiteIconsKey = QStringLiteral("vaultWebsiteIcons");
-
-// Only a stored Boolean false switches website icons off.
-bool websiteIconsOn(const UserDefaults& defaults) {
-    const QVariant stored = defaults.value(websiteIconsKey);
-    return !(stored.metaType() == QMetaType::fromType<bool>() && !stored.toBool());
-}
-
 } // namespace
 
 StageIconCaches StageIconCaches::over(WebsiteIconMemo& memo, const IconDisk& disk, WebsiteIconStore& store) {
@@ -38,14 +31,14 @@ StageIconCaches StageIconCaches::over(WebsiteIconMemo& memo, const IconDisk& dis
 
 VaultStage::VaultStage(VaultView& view, DoorSounds& sounds, StageIconCaches icons, QObject* parent)
     : QObject(parent), m_view(view), m_sounds(sounds), m_icons(std::move(icons)) {
-    m_websiteIcons = websiteIconsOn(m_view.services().defaults);
+    m_websiteIcons = WebsiteIconsSetting::on(m_view.services().defaults);
     m_unlocked = m_view.vault().isUnlocked();
     // A view made over an already open vault starts inside: its door would otherwise stand
     // closed over an open vault with an unlock control that can do nothing.
     if (m_unlocked) update([](VaultView::Stage& s) { s.inside = s.formed = true; });
     connect(&m_view.vault(), &Vault::isUnlockedChanged, this, &VaultStage::unlockedChanged);
     connect(&m_view.services().defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == websiteIconsKey) followWebsiteIcons();
+        if (key == WebsiteIconsSetting::key) followWebsiteIcons();
     });
 }
 
@@ -208,7 +201,7 @@ void VaultStage::shut() {
 }
 
 void VaultStage::followWebsiteIcons() {
-    const bool on = websiteIconsOn(m_view.services().defaults);
+    const bool on = WebsiteIconsSetting::on(m_view.services().defaults);
     if (on == m_websiteIcons) return;
     m_websiteIcons = on;
     if (on) {

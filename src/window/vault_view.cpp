@@ -1,5 +1,6 @@
 #include "window/vault_view.h"
 
+#include "icons/website_icons_setting.h"
 #include "platform/user_defaults.h"
 #include "window/model/vault_model.h"
 
@@ -7,16 +8,12 @@
 
 namespace kv {
 
-namespace {
-const QString websiteIconsKey = QStringLiteral("vaultWebsiteIcons");
-} // namespace
-
 VaultView::VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewNeeds& services,
                      QWidget* parent)
     : QWidget(parent), m_model(model), m_vault(vault), m_keychain(keychain), m_services(services),
       m_words(services.defaults, nullptr, services.strings) {
     connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == websiteIconsKey) emit websiteIconsChanged();
+        if (key == WebsiteIconsSetting::key) emit websiteIconsChanged();
     });
 }
 
@@ -55,7 +52,7 @@ void VaultView::setCompactShowsDetail(bool detail) {
     emit compactShowsDetailChanged();
 }
 
-bool VaultView::websiteIcons() const { return m_services.defaults.boolValue(websiteIconsKey, true); }
+bool VaultView::websiteIcons() const { return WebsiteIconsSetting::on(m_services.defaults); }
 
 VaultButton* VaultView::lockButton(VaultButton::Kind kind, QWidget* parent) {
     auto* button = new VaultButton(m_services.theme, m_words("Lock"), kind, parent);

@@ -62,7 +62,7 @@ public:
     void setGaze(QSizeF gaze);
     bool compactShowsDetail() const { return m_compactShowsDetail; }
     void setCompactShowsDetail(bool detail);
-    // "vaultWebsiteIcons" (true unless stored false); followed as other windows write it.
+    // Website icons on ("vaultWebsiteIcons", WebsiteIconsSetting::on); followed as it is written.
     bool websiteIcons() const;
 
     // A new lock button in the placer's kind: "Lock" with the lock symbol; it plays the lock

@@ -237,3 +237,81 @@ TEST(UserDefaults, FoldersItMakesAreClosedToOthers) {
     EXPECT_EQ(modeOf(dir.filePath("a")), 0700u);
     EXPECT_EQ(modeOf(dir.filePath("a/b")), 0700u);
 }
+
+// A symbolic link in the file's place is never followed for writing: the file written would go
+// wherever the link leads, outside the program's folder. It is left alone like any odd file.
+TEST(UserDefaults, ALinkInTheFilesPlaceIsLeftAloneAndNeverWrittenThrough) {
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    writeBytes(dir.filePath("elsewhere/real.json"), R"({"vaultLanguage": "fr"})");
+    const struct {
+        const char* what;
+        QString target;
+    } links[] = {
+        {"dangling, into a folder that exists", dir.filePath("elsewhere/new.json")},
+        {"dangling, into a folder that does not", dir.filePath("nowhere/deep/new.json")},
+        {"to a regular file", dir.filePath("elsewhere/real.json")},
+    };
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.what);
+        const QString folder = dir.filePath(QStringLiteral("config-%1").arg(&l - links));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + "/settings.json";
+        ASSERT_TRUE(QFile::link(l.target, path));
+        const bool targetExisted = QFileInfo::exists(l.target);
+        {
+            UserDefaults defaults(path);
+            EXPECT_EQ(defaults.loadFailure(), UserDefaults::LoadFailure::unreadable);
+            EXPECT_FALSE(defaults.value("vaultLanguage").isValid());
+            EXPECT_FALSE(defaults.setValue("vaultMusic", true));
+            EXPECT_TRUE(defaults.boolValue("vaultMusic")); // memory keeps it for this run
+        }
+        // So is the move from the older place: the link is there, so nothing is carried over.
+        const QString previous = dir.filePath("old/settings.json");
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("old")));
+        writeBytes(previous, R"({"vaultLanguage": "de"})");
+        {
+            UserDefaults defaults(path, previous);
+            EXPECT_EQ(defaults.loadFailure(), UserDefaults::LoadFailure::unreadable);
+            EXPECT_FALSE(defaults.setValue("vaultMusic", true));
+        }
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), QFileInfo(l.target).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(QFileInfo::exists(l.target), targetExisted);
+        EXPECT_EQ(othersIn(folder, {"settings.json"}), QStringList());
+    }
+    EXPECT_EQ(readAll(dir.filePath("elsewhere/real.json")), R"({"vaultLanguage": "fr"})");
+    EXPECT_EQ(othersIn(elsewhere, {"real.json"}), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));
+}
+
+// A link put in the file's place while the program runs is not written through either.
+TEST(UserDefaults, ALinkThatAppearsLaterIsNotWrittenThrough) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.json");
+    UserDefaults defaults(path);
+    ASSERT_TRUE(defaults.setValue("vaultMusic", true));
+    ASSERT_TRUE(QFile::remove(path));
+    const QString target = dir.filePath("elsewhere.json");
+    ASSERT_TRUE(QFile::link(target, path));
+    EXPECT_FALSE(defaults.setValue("vaultEffects", false));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+}
+
+// Values of kinds that settings do not keep are left out, and each such key is noted.
+TEST(UserDefaults, ValuesOfOtherKindsAreLeftOutAndNoted) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.json");
+    writeBytes(path, R"({"null": null, "list": [false], "object": {"on": false}, "flag": false,)"
+                     R"( "text": "false", "number": 0})");
+    UserDefaults defaults(path);
+    EXPECT_EQ(defaults.loadFailure(), std::nullopt);
+    for (const char* key : {"null", "list", "object"}) {
+        EXPECT_TRUE(defaults.hadUnusableValue(key)) << key;
+        EXPECT_FALSE(defaults.hasStoredValue(key)) << key;
+    }
+    for (const char* key : {"flag", "text", "number", "absent"}) EXPECT_FALSE(defaults.hadUnusableValue(key)) << key;
+    EXPECT_TRUE(defaults.hasStoredValue("text"));
+}

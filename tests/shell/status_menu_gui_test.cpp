@@ -13,6 +13,7 @@
 #include "shell/status_panel.h"
 #include "shell/status_panel_motion.h"
 #include "sound/vault_feedback.h"
+#include "support/design_scopes.h"
 #include "support/sound_test_support.h"
 #include "support/vault_fixture.h"
 
@@ -44,13 +45,6 @@ protected:
         test::noSoundServerOnDemand();
         defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("en"));
         defaults.setValue(QStringLiteral("vaultEffects"), true);
-        previousTheme = Theme::setApplicationTheme(&theme);
-        MotionTime::use(&clock, &scheduler);
-    }
-    // What the program had is put back, for the tests that run next in the same process.
-    ~StatusPanelTest() override {
-        MotionTime::use(previousClock, previousScheduler);
-        Theme::setApplicationTheme(previousTheme);
     }
 
     void addLogins(int count) {
@@ -86,14 +80,14 @@ protected:
         return titles;
     }
 
-    Clock* previousClock = MotionTime::installedClock();
-    Scheduler* previousScheduler = MotionTime::installedScheduler();
-    Theme* previousTheme = nullptr;
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
     DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
     Theme theme{desktop};
     test::VirtualScheduler scheduler{clock};
+    // What the test program installed before comes back afterwards: later tests draw with it.
+    test::ApplicationThemeScope themeScope{theme};
+    test::MotionTimeScope motion{clock, scheduler};
     StatusMenuNavigation navigation;
     QList<A> performed;
     QList<QUuid> copied;

@@ -109,6 +109,14 @@ private:
     std::coroutine_handle<> m_waiting;
 };
 
+// The longest problem a launch shows, naming a renamed settings file.
+Notice settingsNotice() {
+    return Notice::withText(QStringLiteral("Your settings could not be read, so the defaults are in use and website "
+                                           "icons are off until Kestravond Password starts again. The damaged file "
+                                           "was renamed to %@."),
+                            QStringLiteral("settings.json.damaged-20270115-093000"));
+}
+
 class TextFitSweep : public ::testing::TestWithParam<QString>, protected test::HarnessFolder, protected test::DelegateHarness {
 protected:
     TextFitSweep()
@@ -208,13 +216,16 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
     check("door");
 
     // The door's longest problems, each on more than one line in most languages.
-    for (const char* problem : {"This Mac has no Touch ID or login password to verify you with, so the vault stays locked.",
-                                "The saved vault could not be read. It has been left untouched and the vault stays locked.",
-                                "The helper that verifies you is missing from this installation, so the vault stays "
-                                "locked. Reinstall Kestravond Password to fix it.",
-                                "Your settings could not be read, so the defaults are in use and website icons are off. "
-                                "The settings file was kept as it was."}) {
-        app->model().setProblem(Notice(QString::fromUtf8(problem)));
+    for (const Notice& problem : {Notice("This Mac has no Touch ID or login password to verify you with, so the vault "
+                                         "stays locked."),
+                                  Notice("The saved vault could not be read. It has been left untouched and the vault "
+                                         "stays locked."),
+                                  Notice("The helper that verifies you is missing from this installation, so the vault "
+                                         "stays locked. Reinstall Kestravond Password to fix it."),
+                                  settingsNotice(),
+                                  Notice("The website icons setting could not be read, so website icons are off until "
+                                         "Kestravond Password starts again.")}) {
+        app->model().setProblem(problem);
         check("door with a problem");
     }
     app->model().setProblem(Notice());
@@ -326,6 +337,15 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
     check("status panel, locked");
     panel->dismiss();
     settle();
+}
+
+// A launch that lost the finished tour with its settings tells the owner on the tour.
+TEST_P(TextFitSweep, TheTourHasRoomForTheSettingsNotice) {
+    defaults.setValue(PasswordLanguage::preferenceKey, GetParam());
+    launch();
+    check("tour");
+    app->model().holdProblem(settingsNotice());
+    check("tour with the settings notice");
 }
 
 // The window and its panels follow a change of language at once: built in English, switched in

@@ -91,7 +91,59 @@ TEST_F(VaultModelTest, TheAfterUnlockNoticeStaysInTheErrorLineUntilReplaced) {
     EXPECT_TRUE(model.problem().isEmpty());
 }
 
-TEST_F(VaultModelTest, WebsiteIconsGetTheirDiskCacheUnlessStoredFalse) {
+// The problem a launch found (a settings file that could not be read) must reach the owner: the
+// unlock that the welcome tour leads into does not clear it, and it shows in the open vault.
+TEST_F(VaultModelTest, AHeldProblemOutlastsTheUnlockAndThenShowsInTheOpenVault) {
+    const Notice found("Your settings could not be read.");
+    model.holdProblem(found);
+    auth.gated = true;
+    model.unlock();
+    EXPECT_EQ(model.problem(), found);
+    auth.answerNewest();
+    ASSERT_TRUE(vault.isUnlocked());
+    EXPECT_EQ(model.problem(), found);
+    scheduler.advance(60s);
+    EXPECT_EQ(model.problem(), found);
+    // Seen in the vault: from now on an ordinary problem, which a lock clears.
+    EXPECT_FALSE(model.problemHeld());
+    model.lock();
+    EXPECT_TRUE(model.problem().isEmpty());
+
+    // The after-unlock step's notice does not cover it; that step speaks again at the next unlock.
+    afterUnlockNotice = Notice("Some items still need upgraded Keychain protection. Password will try again the "
+                               "next time you unlock.");
+    model.holdProblem(found);
+    unlockModel();
+    EXPECT_EQ(model.problem(), found);
+    model.lock();
+    unlockModel();
+    EXPECT_EQ(model.problem(), *afterUnlockNotice);
+    model.lock();
+    afterUnlockNotice.reset();
+
+    // A failed unlock says why instead; the next unlock clears the line as usual.
+    model.holdProblem(found);
+    auth.gated = false;
+    auth.failure = std::make_exception_ptr(VaultError::authenticationFailed());
+    model.unlock();
+    EXPECT_EQ(model.problem(), notVerified);
+    auth.failure = nullptr;
+    model.unlock();
+    ASSERT_TRUE(vault.isUnlocked());
+    EXPECT_TRUE(model.problem().isEmpty());
+    model.lock();
+
+    // Any other problem set replaces it and is cleared by the unlock as before.
+    model.holdProblem(found);
+    model.setProblem(Notice("That file could not be read."));
+    EXPECT_FALSE(model.problemHeld());
+    unlockModel();
+    EXPECT_TRUE(model.problem().isEmpty());
+}
+
+// Only a Boolean true, or no value at all, counts as on: a value of another kind may have been
+// meant as off.
+TEST_F(VaultModelTest, WebsiteIconsGetTheirDiskCacheOnlyWhenOn) {
     struct Row {
         const char* label;
         std::optional<QVariant> stored;
@@ -101,8 +153,10 @@ TEST_F(VaultModelTest, WebsiteIconsGetTheirDiskCacheUnlessStoredFalse) {
         {"absent", std::nullopt, true},
         {"true", QVariant(true), true},
         {"false", QVariant(false), false},
-        {"the text false", QVariant(QStringLiteral("false")), true},
-        {"the number 0", QVariant(qint64(0)), true},
+        {"the text false", QVariant(QStringLiteral("false")), false},
+        {"the text true", QVariant(QStringLiteral("true")), false},
+        {"the number 0", QVariant(qint64(0)), false},
+        {"the number 1", QVariant(qint64(1)), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

@@ -8,6 +8,7 @@
 #include "window/vault_root.h"
 #include "window/welcome/welcome_door.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -117,6 +118,43 @@ TEST_F(VaultRootTest, TheMuteButtonPlaysNothingAndRestoringPlaysTheEffectsCue) {
     root->gate()->toggleAudio(); // both back on
     EXPECT_EQ(world.takeCues(), std::vector<Cue>{Cue::effects});
     EXPECT_EQ(updates.back(), (AudioPreferences{true, true}));
+}
+
+// Before the owner enters, the tour is where they are: it shows the window's problem line (a
+// launch's settings notice) in the chosen language, whole, between the page's text and the main
+// button, until the line is cleared.
+TEST_F(VaultRootTest, TheTourShowsTheWindowsProblemLineInTheChosenLanguage) {
+    auto root = makeRoot();
+    root->show();
+    world.settle();
+    PasswordWelcomeGate* gate = root->gate();
+    QLabel* line = gate->noticeLabel();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->isVisible());
+
+    const Notice problem("That file could not be read.");
+    model.holdProblem(problem);
+    world.settle();
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("That file could not be read."));
+    // The line's parts share the tour's column: below the page text, above the main button,
+    // tall enough for every line it wraps to.
+    const QRect text = gate->detailLabel()->parentWidget()->geometry();
+    EXPECT_GE(line->geometry().top(), text.bottom());
+    EXPECT_LE(line->geometry().bottom(), gate->mainButton()->geometry().top());
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    EXPECT_EQ(line->graphicsEffect(), nullptr) << "not fully shown";
+
+    defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("de"));
+    EXPECT_EQ(line->text(), problem.localized(QLocale(QLocale::German)));
+    EXPECT_NE(line->text(), QStringLiteral("That file could not be read."));
+
+    model.setProblem(Notice());
+    EXPECT_FALSE(line->isVisible());
+    // A problem set once the tour is gone has nowhere to go but the vault view.
+    QTest::mouseClick(gate->mainButton(), Qt::LeftButton);
+    EXPECT_EQ(gate->noticeLabel(), nullptr);
+    model.setProblem(problem);
 }
 
 TEST_F(VaultRootTest, EachLanguageChangeIsReportedOnceAndMirrorsTheTreeButNotTheDoor) {

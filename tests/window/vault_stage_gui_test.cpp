@@ -340,9 +340,34 @@ TEST_F(VaultStageIconsTest, SwitchingIconsOnWhileOpenAttachesTheFolderAgain) {
     const int clears = realStoreClears;
     defaults.setValue(QStringLiteral("vaultWebsiteIcons"), true);
     EXPECT_EQ(realStoreClears, clears);
-    // Only a stored Boolean false counts as off.
-    defaults.setValue(QStringLiteral("vaultWebsiteIcons"), QStringLiteral("false"));
-    EXPECT_EQ(realStoreClears, clears);
+}
+
+// The stage, the views and the model's disk cache read the setting by one rule: a value that is
+// neither true nor false counts as off everywhere, so none of them fetches or caches on a guess.
+TEST_F(VaultStageIconsTest, EveryReaderTakesAValueThatIsNotOnOrOffAsOff) {
+    const struct {
+        const char* what;
+        QVariant value;
+    } rows[] = {
+        {"the text false", QStringLiteral("false")}, {"the text true", QStringLiteral("true")},
+        {"the number 0", qint64(0)},                 {"the number 1", qint64(1)},
+        {"a fraction", 0.5},                         {"a list", QVariantList{false}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        defaults.setValue(QStringLiteral("vaultWebsiteIcons"), true);
+        ASSERT_TRUE(view.websiteIcons());
+        const int clears = storeClears;
+        const int realClears = realStoreClears;
+        defaults.setValue(QStringLiteral("vaultWebsiteIcons"), row.value);
+        EXPECT_EQ(storeClears, clears + 1);
+        EXPECT_EQ(realStoreClears, realClears + 1);
+        EXPECT_FALSE(view.websiteIcons());
+        attachedKeys.clear();
+        unlockModel();
+        EXPECT_TRUE(attachedKeys.isEmpty());
+        model.lock();
+    }
 }
 
 // ---- Geometry ----------------------------------------------------------------------------

@@ -938,8 +938,10 @@ TEST_F(VaultViewsTest, TheStatusLineSaysHowTheOwnerIsChecked) {
 // A long problem, in the wide and the compact face, gets every line it wraps to.
 TEST_F(VaultViewsTest, TheStatusLineShowsALongProblemWhole) {
     show();
-    model.setProblem(Notice("Your settings could not be read, so the defaults are in use and website icons are "
-                               "off. The settings file was kept as it was."));
+    model.setProblem(Notice::withText(QStringLiteral("Your settings could not be read, so the defaults are in use "
+                                                     "and website icons are off until Kestravond Password starts "
+                                                     "again. The damaged file was renamed to %@."),
+                                      QStringLiteral("settings.json.damaged-20270115-093000")));
     for (const int width : {960, 420}) {
         resizeTo(width);
         QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "platform/desktop_settings.h"
 #include "platform/device_locale.h"
 #include "platform/user_defaults.h"
+#include "support/design_scopes.h"
 #include "support/virtual_time.h"
 #include "window/welcome/password_welcome_gate.h"
 
@@ -19,18 +20,8 @@ namespace kv::test {
 // What a welcome gate meets: a settings file of its own, a theme whose reduce-motion setting the
 // test turns, virtual time for its waits and its motion, and recording stand-ins for sound.
 struct WelcomeWorld {
-    // The motion time and the application's theme the program had are put back afterwards, for
-    // the tests that run next in the same process.
-    WelcomeWorld() : previousClock(MotionTime::installedClock()), previousScheduler(MotionTime::installedScheduler()) {
-        DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")});
-        MotionTime::use(&clock, &scheduler);
-        previousTheme = Theme::setApplicationTheme(&theme);
-    }
-    ~WelcomeWorld() {
-        Theme::setApplicationTheme(previousTheme);
-        MotionTime::use(previousClock, previousScheduler);
-        DeviceLocale::setOverride(std::nullopt);
-    }
+    WelcomeWorld() { DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")}); }
+    ~WelcomeWorld() { DeviceLocale::setOverride(std::nullopt); }
 
     WelcomeSound sound() {
         return WelcomeSound{
@@ -49,9 +40,6 @@ struct WelcomeWorld {
     // Runs the waits and motions until nothing is left (the intro and every animation land).
     void settle() { scheduler.advance(std::chrono::seconds(5)); }
 
-    Clock* previousClock;
-    Scheduler* previousScheduler;
-    Theme* previousTheme = nullptr;
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
     DesktopSettings desktop{DesktopSettings::Values{}};
@@ -59,6 +47,9 @@ struct WelcomeWorld {
     VirtualClock clock;
     VirtualScheduler scheduler{clock};
     WelcomeVisit visit;
+    // What the test program installed before comes back afterwards: later tests draw with it.
+    MotionTimeScope motion{clock, scheduler};
+    ApplicationThemeScope themeScope{theme};
     std::vector<VaultCue::Value> cues;
     int musicStarts = 0;
     int musicFinishes = 0;

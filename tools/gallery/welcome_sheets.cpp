@@ -6,6 +6,8 @@
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 #include "design/language_environment.h"
+#include "text/notice.h"
+#include "text/password_language.h"
 #include "window/welcome/password_welcome_gate.h"
 
 #include <QCoreApplication>
@@ -28,7 +30,17 @@ struct Sheet {
     int pages;
     int step;       // pages to move forward after the intro
     bool returning; // the tour was finished elsewhere while this window showed it
+    bool notice = false; // the window's problem line: settings that could not be read
 };
+
+// The longest problem a launch shows on the tour, with the name of a renamed settings file.
+QString settingsNotice(const QString& language) {
+    return Notice::withText(QStringLiteral("Your settings could not be read, so the defaults are in use and website "
+                                           "icons are off until Kestravond Password starts again. The damaged file "
+                                           "was renamed to %@."),
+                            QStringLiteral("settings.json.damaged-20270115-093000"))
+        .localized(PasswordLanguage::locale(language));
+}
 
 QImage render(const Sheet& sheet, const QString& language, Theme& theme, LandingTime& time) {
     QTemporaryDir dir;
@@ -46,6 +58,7 @@ QImage render(const Sheet& sheet, const QString& language, Theme& theme, Landing
     auto* gate = new PasswordWelcomeGate(sheet.pages, {}, [](QWidget* parent) { return new QWidget(parent); },
                                          services, &frame);
     layout->addWidget(gate);
+    if (sheet.notice) gate->setNotice(settingsNotice(language));
     frame.resize(560, 620);
     frame.show();
     time.settle();
@@ -80,6 +93,7 @@ int writeWelcomeSheets(const QString& out, DesktopSettings& settings, Theme& the
         {QStringLiteral("page-2"), 3, 1, false},
         {QStringLiteral("page-3"), 3, 2, false},
         {QStringLiteral("welcome-back"), 1, 0, true},
+        {QStringLiteral("window-tour-notice"), 1, 0, false, true},
     };
     settings.setIncreasedContrast(false);
     settings.setReduceMotion(false);

@@ -135,6 +135,14 @@ struct SilentSink : kv::AudioFeedbackSink {
     void greet() override {}
 };
 
+// The longest problem a launch shows, with the name of a renamed settings file.
+kv::Notice settingsNotice() {
+    return kv::Notice::withText(QStringLiteral("Your settings could not be read, so the defaults are in use and "
+                                               "website icons are off until Kestravond Password starts again. The "
+                                               "damaged file was renamed to %@."),
+                                QStringLiteral("settings.json.damaged-20270115-093000"));
+}
+
 struct Shot {
     QString name;
     QSize size;
@@ -173,9 +181,10 @@ int main(int argc, char** argv) {
     }
     shots.append({"choose_wide_light", QSize(960, 640), false, "en", "choose"});
     // The door's problem line with the longest notices it shows: settings that could not be
-    // read, and a keyring that did not answer.
-    for (const char* state : {"settingsproblem", "keyringproblem"}) {
+    // read, and a keyring that did not answer; and the settings notice in the vault once open.
+    for (const char* state : {"settingsproblem", "keyringproblem", "settingsvault"}) {
         shots.append({QStringLiteral("%1_wide_light").arg(state), QSize(960, 640), false, "en", state});
+        shots.append({QStringLiteral("%1_wide_de").arg(state), QSize(960, 640), false, "de", state});
         shots.append({QStringLiteral("%1_wide_dark").arg(state), QSize(960, 640), true, "en", state});
         shots.append({QStringLiteral("%1_wide_arabic").arg(state), QSize(960, 640), false, "ar", state});
         shots.append({QStringLiteral("%1_compact_light").arg(state), QSize(420, 700), false, "en", state});
@@ -280,11 +289,15 @@ int main(int argc, char** argv) {
             model.setProblem(kv::Notice("The saved vault could not be read. It has been left untouched and the vault stays locked."));
             scheduler.advance(1s);
         } else if (shot.state == u"settingsproblem") {
-            model.setProblem(kv::Notice("Your settings could not be read, so the defaults are in use and website "
-                                           "icons are off. The settings file was kept as it was."));
+            model.holdProblem(settingsNotice());
             scheduler.advance(1s);
         } else if (shot.state == u"keyringproblem") {
             model.setProblem(kv::VaultError::storage(kv::KeychainStatus::notResponding).notice());
+            scheduler.advance(1s);
+        }
+        if (shot.state == u"settingsvault") {
+            // Held through the unlock below, then shown in the open vault.
+            model.holdProblem(settingsNotice());
             scheduler.advance(1s);
         }
         const bool staysLocked = shot.state == u"locked" || shot.state.endsWith(u"problem");

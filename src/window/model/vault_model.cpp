@@ -1,5 +1,6 @@
 #include "window/model/vault_model.h"
 
+#include "icons/website_icons_setting.h"
 #include "platform/clipboard.h"
 #include "platform/crypto.h"
 #include "platform/user_defaults.h"
@@ -12,8 +13,6 @@
 namespace kv {
 
 namespace {
-
-const QString websiteIconsKey = QStringLiteral("vaultWebsiteIcons");
 
 void wipeOptional(std::optional<QString>& s) {
     if (s) crypto::wipe(*s);
@@ -105,7 +104,14 @@ void VaultModel::setNotice(Notice notice) {
 }
 
 void VaultModel::setProblem(Notice problem) {
+    m_problemHeld = false;
     m_problem = std::move(problem);
+    emit problemChanged();
+}
+
+void VaultModel::holdProblem(Notice problem) {
+    m_problem = std::move(problem);
+    m_problemHeld = !m_problem.isEmpty();
     emit problemChanged();
 }
 
@@ -199,7 +205,7 @@ void VaultModel::announce(const Notice& notice) {
 void VaultModel::unlock() {
     if (m_unlocking || m_vault.isUnlocked()) return;
     setUnlocking(true);
-    setProblem(Notice());
+    if (!m_problemHeld) setProblem(Notice());
     auto task = runUnlock();
     Q_UNUSED(task);
 }
@@ -221,7 +227,9 @@ QCoro::Task<void> VaultModel::runUnlock() {
         } catch (...) {
             // The step has nothing to say then; the vault is open either way.
         }
-        if (after) setProblem(*after);
+        // A held problem shows in the vault now; the step's notice comes again at the next unlock.
+        if (after && !m_problemHeld) setProblem(*after);
+        m_problemHeld = false;
     } else {
         report(failure);
     }
@@ -232,11 +240,8 @@ QCoro::Task<void> VaultModel::runUnlock() {
     setUnlocking(false);
 }
 
-// Only a stored Boolean false turns the disk cache off; anything else (absent, a text, a
-// number) leaves it on.
 QCoro::Task<void> VaultModel::attachIconCache() {
-    const QVariant stored = m_services.defaults.value(websiteIconsKey);
-    if (stored.metaType() == QMetaType::fromType<bool>() && !stored.toBool()) co_return;
+    if (!WebsiteIconsSetting::on(m_services.defaults)) co_return;
     if (!m_services.attachIconCache) co_return;
     const QPointer<VaultModel> self(this);
     std::optional<QByteArray> key;

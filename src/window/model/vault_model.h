@@ -150,6 +150,10 @@ public:
     void setDraft(std::optional<Draft> draft);
     void setNotice(Notice notice);
     void setProblem(Notice problem);
+    // A problem the next unlock does not clear: it stays before the vault opens (on the tour or
+    // the door) and then shows in the vault like any other. Any other problem set replaces it.
+    void holdProblem(Notice problem);
+    bool problemHeld() const { return m_problemHeld; }
     void setUnlockAfterWelcome(bool value) { m_unlockAfterWelcome = value; }
     void setConfirmingDelete(bool confirming);
 
@@ -232,6 +236,7 @@ private:
     Breach m_breach;
     Notice m_notice;
     Notice m_problem;
+    bool m_problemHeld = false;
     std::optional<QString> m_copied;
     QList<LoginSummary> m_ghost;
     std::optional<QUuid> m_ghostSelection;

@@ -9,6 +9,7 @@
 #include "sound/vault_feedback.h"
 #include "text/format.h"
 #include "text/password_language.h"
+#include "window/parts/ink_label.h"
 #include "window/welcome/welcome_door.h"
 
 #include <QEvent>
@@ -126,8 +127,8 @@ public:
     Screen(PasswordWelcomeGate& gate, QWidget* parent) : QWidget(parent), m_gate(gate) {}
 
     QList<QWidget*> parts() const {
-        return {m_gate.m_topBar, m_gate.m_door, m_gate.m_progressBlock, m_gate.m_pageText, m_gate.m_main,
-                m_gate.m_navigation};
+        return {m_gate.m_topBar, m_gate.m_door, m_gate.m_progressBlock, m_gate.m_pageText, m_gate.m_notice,
+                m_gate.m_main, m_gate.m_navigation};
     }
 
     // The height of the visible area around the column.
@@ -171,6 +172,8 @@ public:
                 m_doorCentre = QPointF(x + w / 2.0, y + h / 2.0);
             } else if (part == g.m_pageText) {
                 shift = pageShift + 14 * (1 - g.m_titleShown.value());
+            } else if (part == g.m_notice) {
+                shift = 10 * (1 - g.m_detailShown.value());
             } else if (part == g.m_main) {
                 shift = 12 * (1 - g.m_mainShown.value());
             } else if (part == g.m_progressBlock) {
@@ -263,6 +266,7 @@ PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFini
             setOpacity(m_progressBlock, m_progressShown.value());
             setOpacity(m_title, m_titleShown.value() * m_pageArrival.value());
             setOpacity(m_detail, m_detailShown.value() * m_pageArrival.value());
+            setOpacity(m_notice, m_detailShown.value());
             setOpacity(m_main, m_mainShown.value());
             setOpacity(m_navigation, m_navigationShown.value());
             m_screen->relayout();
@@ -372,6 +376,15 @@ void PasswordWelcomeGate::buildScreen() {
     fader(m_title);
     fader(m_detail);
 
+    // Arrives with the page's text; the page moving on leaves it in place.
+    m_notice = new InkLabel(theme, VaultPalette::dangerInk(), VaultType::callout(QFont::Normal), true, screen);
+    m_notice->setObjectName(QStringLiteral("welcome-notice"));
+    m_notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setText(m_noticeText);
+    m_notice->setVisible(!m_noticeText.isEmpty());
+    fader(m_notice);
+
     m_main = new VaultPressButton(m_services.theme, QString(), true, screen);
     m_main->setFont(VaultType::action());
     m_main->setMinimumHeight(44);
@@ -432,6 +445,17 @@ void PasswordWelcomeGate::retranslate() {
     m_title->setStyleSheet(QStringLiteral("color: %1").arg(ink.name()));
     m_detail->setStyleSheet(QStringLiteral("color: %1").arg(muted.name()));
     m_progressText->setStyleSheet(QStringLiteral("color: %1").arg(muted.name()));
+    m_screen->relayout();
+}
+
+void PasswordWelcomeGate::setNotice(const QString& text) {
+    if (text == m_noticeText) return;
+    m_noticeText = text;
+    if (!m_notice) return;
+    m_notice->setText(text);
+    m_notice->setVisible(!text.isEmpty());
+    // The column grows by the line: the scroll area sizes the screen again.
+    m_screen->updateGeometry();
     m_screen->relayout();
 }
 
@@ -592,7 +616,7 @@ void PasswordWelcomeGate::enter() {
         m_audio = m_main = m_back = m_skip = nullptr;
         m_door = nullptr;
         m_screen = nullptr;
-        m_title = m_detail = m_progressText = nullptr;
+        m_title = m_detail = m_progressText = m_notice = nullptr;
     }
     placeContent();
 }

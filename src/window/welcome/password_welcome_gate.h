@@ -107,9 +107,15 @@ public:
     QLabel* titleLabel() const { return m_title; }
     QLabel* detailLabel() const { return m_detail; }
     QLabel* progressLabel() const { return m_progressText; }
+    QLabel* noticeLabel() const { return m_notice; }
     // The opacity each part shows now (0 hidden ... 1 shown).
     double topBarOpacity() const;
     double mainButtonOpacity() const;
+
+    // A problem the owner must read before entering, shown under the page text in the danger
+    // colour (already in the chosen language); empty shows none. Kept until replaced.
+    void setNotice(const QString& text);
+    QString notice() const { return m_noticeText; }
 
     // The main button's and the door's action.
     void advance();
@@ -149,6 +155,7 @@ private:
     bool m_opened = false;
     bool m_forward = true;
     bool m_wasCompleted = false;
+    QString m_noticeText;
     int m_step = 0;
     struct Audio {
         bool music = true;
@@ -172,6 +179,7 @@ private:
     QWidget* m_pageText = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_detail = nullptr;
+    QLabel* m_notice = nullptr;
     VaultPressButton* m_main = nullptr;
     QWidget* m_navigation = nullptr;
     VaultPressButton* m_back = nullptr;
