@@ -215,13 +215,9 @@ QCoro::Task<void> VaultModel::runUnlock() {
     }
     if (!self) co_return;
     if (!failure) {
-        std::optional<Notice> after;
-        try {
-            if (m_afterUnlock) after = m_afterUnlock();
-        } catch (...) {
-            // The step has nothing to say then; the vault is open either way.
-        }
-        if (after) setProblem(*after);
+        // Not awaited: the door stops turning once the vault is open, whatever the keyring does.
+        auto step = runAfterUnlock();
+        Q_UNUSED(step);
     } else {
         report(failure);
     }
@@ -230,6 +226,24 @@ QCoro::Task<void> VaultModel::runUnlock() {
         if (!self) co_return;
     }
     setUnlocking(false);
+}
+
+QCoro::Task<void> VaultModel::runAfterUnlock() {
+    if (!m_afterUnlock) co_return;
+    const QPointer<VaultModel> self(this);
+    Vault& vault = m_vault;
+    const quint64 epoch = vault.epoch();
+    std::optional<Notice> after;
+    try {
+        QCoro::Task<std::optional<Notice>> step = m_afterUnlock();
+        after = co_await std::move(step);
+    } catch (...) {
+        // The step has nothing to say then; the vault is open either way.
+    }
+    // Locked (and perhaps opened again) while the keyring answered: the notice belongs to an
+    // unlock that is over.
+    if (!self || !after || vault.epoch() != epoch || !vault.isUnlocked()) co_return;
+    setProblem(*after);
 }
 
 // Only a stored Boolean false turns the disk cache off; anything else (absent, a text, a
