@@ -272,11 +272,16 @@ TEST_F(WrapperKeyringWait, TheSyncSheetLoadsSavesAndDisconnectsWithoutHoldingThe
         return mergedAs(std::move(local));
     };
     SyncPanel panel(vault, wrapper, needs);
+    // A load ends loaded, or with a line that says why not.
+    const auto loadEnded = [&] {
+        const auto* line = std::get_if<SyncNotice::Plain>(&panel.notice().value());
+        return panel.loadedProvider().has_value() || !line || *line != SyncNotice::Plain::none;
+    };
 
     // Opening the sheet loads the folder destination's connection.
     ASSERT_TRUE(session->pauseKeyring());
     panel.appear();
-    expectWindowLive([&] { return panel.loadedProvider().has_value(); });
+    expectWindowLive(loadEnded);
     session->resumeKeyring();
     ASSERT_TRUE(test::waitUntil([&] { return panel.loadedProvider().has_value(); }, std::chrono::seconds(30)));
     EXPECT_FALSE(panel.connection());
@@ -287,7 +292,7 @@ TEST_F(WrapperKeyringWait, TheSyncSheetLoadsSavesAndDisconnectsWithoutHoldingThe
     ASSERT_TRUE(panel.ready());
     ASSERT_TRUE(session->pauseKeyring());
     panel.sync(false);
-    expectWindowLive([&] { return exchanges > 0; });
+    expectWindowLive([&] { return exchanges > 0 || !panel.working(); });
     session->resumeKeyring();
     ASSERT_TRUE(test::waitUntil([&] { return exchanges > 0; }, std::chrono::seconds(30)));
     expectWindowLive([&] { return !panel.working(); });
