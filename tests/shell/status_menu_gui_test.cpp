@@ -13,6 +13,7 @@
 #include "shell/status_panel.h"
 #include "shell/status_panel_motion.h"
 #include "sound/vault_feedback.h"
+#include "support/design_scopes.h"
 #include "support/sound_test_support.h"
 #include "support/vault_fixture.h"
 
@@ -44,12 +45,6 @@ protected:
         test::noSoundServerOnDemand();
         defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("en"));
         defaults.setValue(QStringLiteral("vaultEffects"), true);
-        Theme::setApplicationTheme(&theme);
-        MotionTime::use(&clock, &scheduler);
-    }
-    ~StatusPanelTest() override {
-        MotionTime::use(nullptr, nullptr);
-        Theme::setApplicationTheme(nullptr);
     }
 
     void addLogins(int count) {
@@ -90,6 +85,9 @@ protected:
     DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
     Theme theme{desktop};
     test::VirtualScheduler scheduler{clock};
+    // What the test program had set before comes back, for the tests that run after this one.
+    test::ApplicationThemeScope applicationTheme{theme};
+    test::MotionTimeScope motion{clock, scheduler};
     StatusMenuNavigation navigation;
     QList<A> performed;
     QList<QUuid> copied;

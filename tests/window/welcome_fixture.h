@@ -5,6 +5,7 @@
 #include "platform/desktop_settings.h"
 #include "platform/device_locale.h"
 #include "platform/user_defaults.h"
+#include "support/design_scopes.h"
 #include "support/virtual_time.h"
 #include "window/welcome/password_welcome_gate.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace kv::test {
@@ -21,12 +23,12 @@ namespace kv::test {
 struct WelcomeWorld {
     WelcomeWorld() {
         DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")});
-        MotionTime::use(&clock, &scheduler);
-        Theme::setApplicationTheme(&theme);
+        motion.emplace(clock, scheduler);
+        applicationTheme.emplace(theme);
     }
     ~WelcomeWorld() {
-        Theme::setApplicationTheme(nullptr);
-        MotionTime::use(nullptr, nullptr);
+        applicationTheme.reset();
+        motion.reset();
         DeviceLocale::setOverride(std::nullopt);
     }
 
@@ -58,6 +60,9 @@ struct WelcomeWorld {
     int musicStarts = 0;
     int musicFinishes = 0;
     int doorOpenings = 0;
+    // What the test program had set before comes back, for the tests that run after this one.
+    std::optional<MotionTimeScope> motion;
+    std::optional<ApplicationThemeScope> applicationTheme;
 };
 
 } // namespace kv::test
