@@ -149,6 +149,14 @@ TEST_F(VaultModelTest, TheDoorStopsTurningWhileTheAfterUnlockStepStillWaits) {
     EXPECT_TRUE(waiting.problem().isEmpty());
     held.answer(upgradeNotice);
     EXPECT_EQ(waiting.problem(), upgradeNotice);
+
+    // A problem reported while the step waits is newer than its answer, and stays.
+    waiting.lock();
+    waiting.unlock();
+    ASSERT_EQ(held.waiting(), 1u);
+    waiting.setProblem(Notice("That login no longer exists."));
+    held.answer(upgradeNotice);
+    EXPECT_EQ(waiting.problem(), Notice("That login no longer exists."));
 }
 
 TEST_F(VaultModelTest, TheAfterUnlockNoticeOfAnUnlockThatIsOverLandsNowhere) {

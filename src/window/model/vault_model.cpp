@@ -233,6 +233,7 @@ QCoro::Task<void> VaultModel::runAfterUnlock() {
     const QPointer<VaultModel> self(this);
     Vault& vault = m_vault;
     const quint64 epoch = vault.epoch();
+    const Notice shown = m_problem;
     std::optional<Notice> after;
     try {
         QCoro::Task<std::optional<Notice>> step = m_afterUnlock();
@@ -241,8 +242,8 @@ QCoro::Task<void> VaultModel::runAfterUnlock() {
         // The step has nothing to say then; the vault is open either way.
     }
     // Locked (and perhaps opened again) while the keyring answered: the notice belongs to an
-    // unlock that is over.
-    if (!self || !after || vault.epoch() != epoch || !vault.isUnlocked()) co_return;
+    // unlock that is over. A problem reported meanwhile is newer and stays.
+    if (!self || !after || vault.epoch() != epoch || !vault.isUnlocked() || m_problem != shown) co_return;
     setProblem(*after);
 }
 
