@@ -50,7 +50,7 @@ struct OpenWindow {
           desktop(DesktopSettings::Values{DesktopSettings::ColorScheme::Light, true, false}), theme(desktop),
           defaults(home.filePath(QStringLiteral("settings.json"))),
           clipboard(QGuiApplication::clipboard(), Scheduler::system()),
-          model(vault, [] { return std::optional<Notice>(); },
+          model(vault, VaultModel::AfterUnlock(),
                 VaultModelNeeds{.clipboard = clipboard,
                                    .scheduler = Scheduler::system(),
                                    .defaults = defaults,

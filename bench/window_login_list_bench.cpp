@@ -37,7 +37,7 @@ struct OpenList {
     OpenList()
         : desktop(DesktopSettings::Values{DesktopSettings::ColorScheme::Light, true, false}), theme(desktop),
           defaults(home.filePath(QStringLiteral("settings.json"))), clipboard(QGuiApplication::clipboard(), Scheduler::system()),
-          model(sample.vault, [] { return std::optional<Notice>(); },
+          model(sample.vault, VaultModel::AfterUnlock(),
                 VaultModelNeeds{.clipboard = clipboard,
                                    .scheduler = Scheduler::system(),
                                    .defaults = defaults,

@@ -149,8 +149,7 @@ VaultModel& AppDelegate::model() {
                                     [feedback = &m_services.feedback](VaultCue cue) { feedback->play(cue); },
                                     m_services.breachTransport, m_services.announcer, m_services.attachIconCache};
         auto& wrapper = keychain();
-        m_model = std::make_unique<VaultModel>(vault(), [&wrapper] { return wrapper.completeUpgrade(); },
-                                               std::move(services));
+        m_model = std::make_unique<VaultModel>(vault(), wrapper.afterUnlock(m_services.pool), std::move(services));
     }
     return *m_model;
 }

@@ -60,20 +60,59 @@ bool isCancellation(const std::exception_ptr& error) {
     }
 }
 
+// The connection items' calls wait on the keyring: they run on the pool while the window goes
+// on. Each holds its store; a caller gone meanwhile is not touched. Tasks and awaiters are made
+// in statements of their own (GCC 12 coroutines).
+QCoro::Task<std::optional<SyncConnection>> loadConnection(WorkPool& pool, std::shared_ptr<ErasableSecretStore> store) {
+    std::function<std::optional<SyncConnection>()> work = [store] { return SyncConnection::load(*store); };
+    QCoro::Task<std::optional<SyncConnection>> loading = pool.run<std::optional<SyncConnection>>(std::move(work));
+    co_return co_await std::move(loading);
+}
+
+QCoro::Task<void> saveConnection(WorkPool& pool, std::shared_ptr<ErasableSecretStore> store, SyncConnection connection) {
+    struct Scrub {
+        SyncConnection& connection;
+        ~Scrub() { connection.wipe(); }
+    } scrub{connection};
+    // The connection stays in this frame, which outlives the work.
+    std::function<bool()> work = [store, saved = &connection] {
+        saved->save(*store);
+        return true;
+    };
+    QCoro::Task<bool> saving = pool.run<bool>(std::move(work));
+    co_await std::move(saving);
+}
+
+QCoro::Task<void> eraseConnection(WorkPool& pool, std::shared_ptr<ErasableSecretStore> store) {
+    std::function<bool()> work = [store] {
+        store->erase();
+        return true;
+    };
+    QCoro::Task<bool> erasing = pool.run<bool>(std::move(work));
+    co_await std::move(erasing);
+}
+
 } // namespace
 
 SyncPanel::SyncPanel(Vault& vault, VaultKeychain keychain, Needs services, QObject* parent)
-    : QObject(parent), m_vault(vault), m_keychain(std::move(keychain)), m_folderStore(m_keychain->folder.store()),
-      m_accountStore(m_keychain->account.store()), m_services(std::move(services)) {
-    connect(&m_vault, &Vault::isUnlockedWillChange, this, [this](bool unlocked) {
-        if (!unlocked && m_vault.isUnlocked()) vaultWillLock();
-    });
+    : QObject(parent), m_vault(vault), m_services(std::move(services)) {
+    // The panel's copy of the wrapper lives as long as the last call of one of its stores.
+    const auto owned = std::make_shared<VaultKeychain>(std::move(keychain));
+    m_folderStore = std::shared_ptr<ErasableSecretStore>(owned, &owned->folder.store());
+    m_accountStore = std::shared_ptr<ErasableSecretStore>(owned, &owned->account.store());
+    watchVault();
 }
 
 SyncPanel::SyncPanel(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
                            Needs services, QObject* parent)
-    : QObject(parent), m_vault(vault), m_folderStore(folderStore), m_accountStore(accountStore),
+    : QObject(parent), m_vault(vault),
+      // Not owned: the caller keeps them.
+      m_folderStore(std::shared_ptr<void>(), &folderStore), m_accountStore(std::shared_ptr<void>(), &accountStore),
       m_services(std::move(services)) {
+    watchVault();
+}
+
+void SyncPanel::watchVault() {
     connect(&m_vault, &Vault::isUnlockedWillChange, this, [this](bool unlocked) {
         if (!unlocked && m_vault.isUnlocked()) vaultWillLock();
     });
@@ -94,7 +133,7 @@ QString SyncPanel::label(SyncProvider provider) {
     return provider == SyncProvider::folder ? QStringLiteral("iCloud Drive") : QStringLiteral("Kestravond account");
 }
 
-ErasableSecretStore& SyncPanel::storeOf(SyncProvider provider) {
+std::shared_ptr<ErasableSecretStore> SyncPanel::storeOf(SyncProvider provider) const {
     return provider == SyncProvider::folder ? m_folderStore : m_accountStore;
 }
 
@@ -232,12 +271,25 @@ QCoro::Task<void> SyncPanel::runLoad(CancelToken cancel) {
     }
     if (m_provider != p || !m_vault.isUnlocked()) co_return;
 
+    std::optional<SyncConnection> loaded;
+    std::exception_ptr loadFailure;
     try {
-        m_connection = SyncConnection::load(storeOf(p));
+        QCoro::Task<std::optional<SyncConnection>> loading = loadConnection(m_services.pool, storeOf(p));
+        loaded = co_await std::move(loading);
     } catch (...) {
-        report(std::current_exception());
+        loadFailure = std::current_exception();
+    }
+    // Gone, replaced, cancelled or locked while the keyring answered: the record is dropped.
+    if (!self || cancel.isCancelled() || m_provider != p || !m_vault.isUnlocked()) {
+        if (loaded) loaded->wipe();
         co_return;
     }
+    if (loadFailure) {
+        report(loadFailure);
+        co_return;
+    }
+    if (m_connection) m_connection->wipe();
+    m_connection = std::move(loaded);
     m_loadedProvider = p;
 
     if (p == SyncProvider::folder && m_connection) {
@@ -314,7 +366,10 @@ QCoro::Task<void> SyncPanel::runSync(bool fresh, CancelToken cancel) {
                                              bookmark, {}, std::nullopt};
             // Saved before anything is exchanged, so that a key the destination now depends on
             // is never only in this sheet.
-            held.working->save(storeOf(p));
+            QCoro::Task<void> saving = saveConnection(pool, storeOf(p), *held.working);
+            co_await std::move(saving);
+            if (!self) co_return;
+            cancel.throwIfCancelled();
             m_connection = held.working;
             crypto::wipe(m_key);
             crypto::wipe(m_token);
@@ -345,7 +400,10 @@ QCoro::Task<void> SyncPanel::runSync(bool fresh, CancelToken cancel) {
 
         w.baseline = result.baseline;
         w.vaultID = result.vaultID;
-        w.save(storeOf(p));
+        QCoro::Task<void> saving = saveConnection(pool, storeOf(p), w);
+        co_await std::move(saving);
+        if (!self) co_return;
+        cancel.throwIfCancelled();
 
         if (m_connection) m_connection->wipe();
         m_connection = w;
@@ -374,6 +432,14 @@ QCoro::Task<void> SyncPanel::runSync(bool fresh, CancelToken cancel) {
 // --- Owner-checked actions ------------------------------------------------------------------
 
 void SyncPanel::withVerifiedOwner(std::function<void()> action) {
+    // The closure lives in runVerified's frame, which awaits this coroutine to its end.
+    startVerified([action = std::move(action)](CancelToken) -> QCoro::Task<void> {
+        action();
+        co_return;
+    });
+}
+
+void SyncPanel::startVerified(VerifiedAction action) {
     if (m_working || !m_vault.isUnlocked() || !m_loadedProvider || *m_loadedProvider != m_provider) return;
     m_working = true;
     m_operation = Operation{CancelToken()};
@@ -382,7 +448,7 @@ void SyncPanel::withVerifiedOwner(std::function<void()> action) {
     Q_UNUSED(task);
 }
 
-QCoro::Task<void> SyncPanel::runVerified(std::function<void()> action, CancelToken cancel) {
+QCoro::Task<void> SyncPanel::runVerified(VerifiedAction action, CancelToken cancel) {
     const QPointer<SyncPanel> self(this);
     const SyncProvider p = m_provider;
     const std::exception_ptr failure = (co_await caught(m_vault.authorizeSync())).error;
@@ -390,11 +456,11 @@ QCoro::Task<void> SyncPanel::runVerified(std::function<void()> action, CancelTok
     if (failure) {
         report(failure);
     } else if (m_provider == p && m_loadedProvider == p && m_vault.isUnlocked()) {
-        try {
-            action();
-        } catch (...) {
-            if (self && !cancel.isCancelled()) report(std::current_exception());
-        }
+        QCoro::Task<void> acting = action(cancel);
+        QCoro::Task<Caught> watching = caught(std::move(acting));
+        const std::exception_ptr actionFailure = (co_await std::move(watching)).error;
+        if (!self) co_return;
+        if (actionFailure && !cancel.isCancelled()) report(actionFailure);
     }
     // An action that cleared the sheet cancelled this task along with it.
     if (!self || cancel.isCancelled()) co_return;
@@ -477,13 +543,19 @@ void SyncPanel::answerDisconnect(bool disconnect) {
     m_confirmDisconnect = false;
     emit changed();
     if (!disconnect) return;
-    withVerifiedOwner([this] {
-        storeOf(m_provider).erase();
-        play(VaultCue::disconnect);
-        clear();
-        m_loadedProvider = m_provider;
-        setNotice(SyncNotice::disconnected());
-    });
+    startVerified([this](CancelToken cancel) { return disconnectSelected(std::move(cancel)); });
+}
+
+QCoro::Task<void> SyncPanel::disconnectSelected(CancelToken cancel) {
+    const QPointer<SyncPanel> self(this);
+    QCoro::Task<void> erasing = eraseConnection(m_services.pool, storeOf(m_provider));
+    co_await std::move(erasing);
+    // Erased; a sheet that moved on meanwhile is left to whoever moved it.
+    if (!self || cancel.isCancelled()) co_return;
+    play(VaultCue::disconnect);
+    clear();
+    m_loadedProvider = m_provider;
+    setNotice(SyncNotice::disconnected());
 }
 
 void SyncPanel::answerFreshMerge(bool start) {

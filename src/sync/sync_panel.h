@@ -61,7 +61,8 @@ struct SyncPanelNeeds {
 
 // The sync sheet's state and actions, without widgets: which destination is shown, its saved
 // connection, what the owner typed, the status line, and the one sync or owner-checked action
-// that may run. Main thread only; the view renders it and calls the actions.
+// that may run. Main thread only; the view renders it and calls the actions. The connection
+// items' reads, writes and erases may wait on the keyring: they run on the work pool.
 class SyncPanel : public QObject {
     Q_OBJECT
     Q_PROPERTY(kv::SyncProvider provider READ provider WRITE setProvider NOTIFY changed)
@@ -82,7 +83,8 @@ public:
 
     // The program's form: the vault and the keyring wrapper's items `folder` and `account`.
     SyncPanel(Vault& vault, VaultKeychain keychain, Needs services, QObject* parent = nullptr);
-    // Over two given connection stores; they must outlive the panel.
+    // Over two given connection stores, called on the work pool; they must outlive the panel and
+    // every call of theirs still running there.
     SyncPanel(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
                  Needs services, QObject* parent = nullptr);
     ~SyncPanel() override;
@@ -155,7 +157,9 @@ private:
         CancelToken cancel;
     };
 
-    ErasableSecretStore& storeOf(SyncProvider provider);
+    // Held by each keyring call on the pool: the store stays while the call runs.
+    std::shared_ptr<ErasableSecretStore> storeOf(SyncProvider provider) const;
+    void watchVault();
     void play(VaultCue cue);
     void setShowKey(bool show);
     void setNotice(SyncNotice notice);
@@ -164,15 +168,19 @@ private:
     void restartLoad();
     QCoro::Task<void> runLoad(CancelToken cancel);
     QCoro::Task<void> runSync(bool fresh, CancelToken cancel);
-    QCoro::Task<void> runVerified(std::function<void()> action, CancelToken cancel);
+    // An owner-checked action that may wait (on the keyring); it is handed the operation's
+    // token and touches nothing once that is cancelled.
+    using VerifiedAction = std::function<QCoro::Task<void>(CancelToken cancel)>;
+    void startVerified(VerifiedAction action);
+    QCoro::Task<void> runVerified(VerifiedAction action, CancelToken cancel);
+    QCoro::Task<void> disconnectSelected(CancelToken cancel);
     void vaultWillLock();
     // The key the guard and the copy use: the saved connection's, else the typed one.
     QString secret() const;
 
     Vault& m_vault;
-    std::optional<VaultKeychain> m_keychain;
-    ErasableSecretStore& m_folderStore;
-    ErasableSecretStore& m_accountStore;
+    std::shared_ptr<ErasableSecretStore> m_folderStore;
+    std::shared_ptr<ErasableSecretStore> m_accountStore;
     Needs m_services;
 
     SyncProvider m_provider = SyncProvider::folder;

@@ -46,16 +46,27 @@ MigratingVaultStore::MigratingVaultStore(std::shared_ptr<LegacyVaultItem> legacy
 
 template <typename Operation>
 auto MigratingVaultStore::underLock(Operation operation) {
+    const std::lock_guard own(m_turn);
     if (!m_lockFile) return operation();
-    // The vault's store runs on the work pool, the sync items' on the main thread: stores of this
-    // process take turns here, since the lock file would refuse this process's second descriptor
-    // as if it were another copy of the program.
+    // Every item's store runs on the work pool: stores of this process take turns here, since the
+    // lock file would refuse this process's second descriptor as if it were another copy of the
+    // program.
     static std::mutex inProcess;
     const std::lock_guard turn(inProcess);
     // Released when `lock` goes, whether the operation succeeded or threw.
     const LockFile lock = LockFile::tryLock(*m_lockFile);
     if (!lock.isHeld()) throw VaultError::storage(KeychainStatus::busy);
     return operation();
+}
+
+bool MigratingVaultStore::isUsingLegacyAfterMigrationFailure() const {
+    const std::lock_guard own(m_turn);
+    return m_lastRead && m_lastRead->usesLegacy;
+}
+
+bool MigratingVaultStore::isUsingLegacyAfterTimeout() const {
+    const std::lock_guard own(m_turn);
+    return m_lastRead && m_lastRead->usesLegacy && m_lastRead->timedOut;
 }
 
 std::optional<QByteArray> MigratingVaultStore::read() {
@@ -116,7 +127,8 @@ std::optional<QByteArray> MigratingVaultStore::readUnlocked() {
         if (!same) throw VaultError::storage(KeychainStatus::duplicateItem);
         m_legacy->erase();
     } catch (const VaultError& error) {
-        if (permitsLegacyRetry(error)) return serveLegacy(std::move(legacyBytes));
+        if (permitsLegacyRetry(error))
+            return serveLegacy(std::move(legacyBytes), error.status() == KeychainStatus::notResponding);
         crypto::wipe(legacyBytes);
         throw;
     }
@@ -137,8 +149,8 @@ QByteArray MigratingVaultStore::finish(QByteArray data) {
     return data;
 }
 
-QByteArray MigratingVaultStore::serveLegacy(QByteArray data) {
-    m_lastRead = Snapshot{true, crypto::sha256(data)};
+QByteArray MigratingVaultStore::serveLegacy(QByteArray data, bool timedOut) {
+    m_lastRead = Snapshot{true, crypto::sha256(data), timedOut};
     return data;
 }
 
@@ -186,7 +198,8 @@ void MigratingVaultStore::writeUnlocked(const QByteArray& data) {
 void MigratingVaultStore::writeLegacy(const QByteArray& data, const QByteArray& current) {
     requireUnchanged(current);
     m_legacy->write(data);
-    m_lastRead = Snapshot{true, crypto::sha256(data)};
+    // Still served from the legacy item, for the reason the read found.
+    m_lastRead = Snapshot{true, crypto::sha256(data), m_lastRead && m_lastRead->timedOut};
 }
 
 void MigratingVaultStore::requireUnchanged(const std::optional<QByteArray>& current) const {

@@ -9,15 +9,19 @@
 #include <QByteArray>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace kv {
 
+class WorkPool;
+
 // What the vault window's model runs once after every successful unlock; a notice it answers
 // becomes the window's problem message.
-using VaultAfterUnlock = std::function<std::optional<Notice>()>;
+using VaultAfterUnlock = std::function<QCoro::Task<std::optional<Notice>>()>;
 
 // The program's keyring items and its owner verifier, built once per process. A plain value:
 // copies share the one owner and the three migrating stores.
@@ -45,10 +49,13 @@ public:
     VaultKeychain(std::shared_ptr<Keychain> keychain, std::shared_ptr<DeviceOwner> owner, Check syncConnectionCheck);
 
     // Carries the sync items through the migration after an unlock. Answers a notice when any
-    // item is still served from, or stuck in, its legacy form; never fails.
+    // item is still served from, or stuck in, its legacy form, or the keyring's own notice when
+    // it did not answer in time; never fails. Waits on the keyring, so the program runs it on the
+    // work pool (afterUnlock).
     std::optional<Notice> completeUpgrade();
-    // completeUpgrade() on this keychain's shared stores, for the vault window's model.
-    VaultAfterUnlock afterUnlock() const;
+    // completeUpgrade() on this keychain's shared stores, run on `pool`, for the vault window's
+    // model. The pool must outlive the function.
+    VaultAfterUnlock afterUnlock(WorkPool& pool) const;
 
     std::shared_ptr<DeviceOwner> owner;
     Item vault;

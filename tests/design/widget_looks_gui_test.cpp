@@ -15,6 +15,7 @@
 #include "design/vault_panel.h"
 #include "design/vault_press_button.h"
 #include "design/vault_toggle.h"
+#include "support/design_scopes.h"
 #include "support/virtual_time.h"
 #include "support/widget_pixels.h"
 
@@ -29,6 +30,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace kv;
 using test::maxAlpha;
@@ -60,12 +62,13 @@ int distance(QRgb a, QRgb b) {
 class WidgetLooks : public ::testing::Test {
 protected:
     void SetUp() override {
-        Theme::setApplicationTheme(&theme);
-        MotionTime::use(&clock, &scheduler);
+        applicationTheme.emplace(theme);
+        motion.emplace(clock, scheduler);
     }
     void TearDown() override {
-        MotionTime::use(nullptr, nullptr);
-        Theme::setApplicationTheme(nullptr);
+        // What the test program had set before comes back, for the tests that run after this one.
+        motion.reset();
+        applicationTheme.reset();
     }
     void hover(QWidget* widget, QEvent::Type type) {
         QHoverEvent event(type, QPointF(5, 5), QPointF(5, 5), QPointF(-1, -1));
@@ -80,6 +83,8 @@ protected:
     Theme theme{settings};
     test::VirtualClock clock;
     test::VirtualScheduler scheduler{clock};
+    std::optional<test::ApplicationThemeScope> applicationTheme;
+    std::optional<test::MotionTimeScope> motion;
 };
 
 // A window on the backdrop holding one widget at a known place.

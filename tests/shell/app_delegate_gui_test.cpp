@@ -152,8 +152,9 @@ TEST_F(AppDelegateTest, TheQuitItemLocksAndWaitsForThePlayingCue) {
 TEST_F(AppDelegateTest, MenuCommandsDoNothingWhileLocked) {
     auto& delegate = launch(true);
     allowSound();
-    // The window's greeting may already sound, when an earlier test left the application active.
-    const int greeted = cuesStruck();
+    // The window's arrival may already have been greeted (the application was active before this
+    // test): only what the commands strike counts.
+    const int struckBefore = cuesStruck();
     for (QAction* action : {menuAction(QKeySequence(Qt::CTRL | Qt::Key_F)), menuAction(QKeySequence(Qt::CTRL | Qt::Key_N)),
                             importItem(), menuAction(QKeySequence(Qt::CTRL | Qt::Key_L))}) {
         ASSERT_NE(action, nullptr);
@@ -162,7 +163,7 @@ TEST_F(AppDelegateTest, MenuCommandsDoNothingWhileLocked) {
     EXPECT_EQ(delegate.model().searchRequest(), 0);
     EXPECT_FALSE(delegate.model().draft().has_value());
     EXPECT_FALSE(delegate.model().showingImportGuide());
-    EXPECT_EQ(cuesStruck(), greeted);
+    EXPECT_EQ(cuesStruck(), struckBefore);
     EXPECT_FALSE(delegate.chooseImportFile());
     EXPECT_EQ(choices, 0) << "no file dialog while locked";
 }

@@ -57,6 +57,8 @@ public:
     void fail(std::size_t i, std::exception_ptr error) { answer(i, std::nullopt, std::move(error)); }
 
     std::vector<std::shared_ptr<Call>> calls;
+    // Runs after each answer: what the run does next may wait on the work pool.
+    std::function<void()> afterAnswer;
 
 private:
     struct Wait {
@@ -90,6 +92,7 @@ private:
         call.result = std::move(result);
         call.error = std::move(error);
         call.handle.resume();
+        if (afterAnswer) afterAnswer();
     }
 };
 
@@ -111,7 +114,10 @@ protected:
         unlock();
         auth.gated = true;
         auth.reasons.clear();
+        engine.afterAnswer = [this] { settle(); };
     }
+    // The connection items' calls still running end before the items go.
+    ~SyncPanelFixture() override { pool.drain(); }
 
     std::unique_ptr<SyncPanel> makePanel() {
         SyncPanel::Needs services{*panelClipboard, text.copy, pool, scheduler};
@@ -127,10 +133,24 @@ protected:
     // Lets the next owner check prompt.
     void expire() { clock.advanceBy(std::chrono::seconds(121)); }
 
-    // Answers the one waiting prompt.
+    // Answers the one waiting prompt, and lets the keyring calls it leads to land.
     void allow() {
         ASSERT_EQ(auth.waitingCount(), 1u);
         auth.answerNewest();
+        settle();
+    }
+
+    // Lets the panel's keyring calls on the work pool end and their results land: the pool is
+    // idle, and stays idle once what waited for it has run on.
+    void settle() {
+        for (;;) {
+            const bool idle = waitUntil([this] { return pool.activeCount() == 0; });
+            EXPECT_TRUE(idle) << "the work pool stayed busy";
+            if (!idle) return;
+            // The last piece of work has finished its future: its waiter is resumed here.
+            QCoreApplication::processEvents();
+            if (pool.activeCount() == 0) return;
+        }
     }
 
     static QByteArray savedConnection(const QString& key, std::optional<QString> token, std::optional<QString> folder,

@@ -8,6 +8,10 @@
 
 #include <QSignalSpy>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 using namespace kv;
 using namespace kv::test;
 
@@ -34,11 +38,13 @@ TEST_F(SyncPanelTest, SwitchingDestinationDuringTheOwnerPromptLoadsOnlyTheNewOne
     ASSERT_EQ(auth.waitingCount(), 2u);
 
     auth.answerNewest(); // the account load
+    settle();
     EXPECT_EQ(panel->loadedProvider(), SyncProvider::account);
     ASSERT_TRUE(panel->connection());
     EXPECT_EQ(panel->connection()->token, QStringLiteral("device-token"));
 
     auth.answerNewest(); // the folder load, answered late: it must not load anything
+    settle();
     EXPECT_EQ(panel->loadedProvider(), SyncProvider::account);
     ASSERT_TRUE(panel->connection());
     EXPECT_EQ(panel->connection()->recoveryKey, kOtherKey);
@@ -53,6 +59,7 @@ TEST_F(SyncPanelTest, SwitchingDestinationDuringTheOwnerPromptLoadsOnlyTheNewOne
     ASSERT_EQ(auth.waitingCount(), 2u);
     auth.answerNewest();
     auth.answerNewest(std::make_exception_ptr(std::runtime_error("refused")));
+    settle();
     EXPECT_EQ(panel->loadedProvider(), SyncProvider::account);
     EXPECT_TRUE(noticeIs(*panel, Plain::none));
     EXPECT_EQ(folderStore.reads, 0);
@@ -597,6 +604,154 @@ TEST_F(SyncPanelTest, OwnerCheckedActionsWaitTheirTurnAndReportFailures) {
     EXPECT_TRUE(failing.data);
     EXPECT_TRUE(other.connection());
     EXPECT_FALSE(other.working());
+}
+
+// A connection item whose calls wait on their pool thread while the test holds them, as a
+// keyring that takes its time does.
+class HeldStore : public ErasableSecretStore {
+public:
+    ~HeldStore() override { release(); }
+    std::optional<QByteArray> read() override {
+        std::unique_lock lock(m_mutex);
+        pass(lock);
+        return m_data;
+    }
+    void write(const QByteArray& bytes) override {
+        std::unique_lock lock(m_mutex);
+        pass(lock);
+        m_data = bytes;
+    }
+    void erase() override {
+        std::unique_lock lock(m_mutex);
+        pass(lock);
+        m_data.reset();
+    }
+    void hold() {
+        std::lock_guard lock(m_mutex);
+        m_held = true;
+    }
+    void release() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_held = false;
+        }
+        m_moved.notify_all();
+    }
+    bool holdsACall() const {
+        std::lock_guard lock(m_mutex);
+        return m_waiting > 0;
+    }
+    std::optional<QByteArray> data() const {
+        std::lock_guard lock(m_mutex);
+        return m_data;
+    }
+    void setData(std::optional<QByteArray> data) {
+        std::lock_guard lock(m_mutex);
+        m_data = std::move(data);
+    }
+
+private:
+    // Bounded, so that a call on the main thread cannot hang the test for good.
+    void pass(std::unique_lock<std::mutex>& lock) {
+        ++m_waiting;
+        m_moved.wait_for(lock, std::chrono::seconds(10), [this] { return !m_held; });
+        --m_waiting;
+    }
+    mutable std::mutex m_mutex;
+    std::condition_variable m_moved;
+    std::optional<QByteArray> m_data;
+    bool m_held = false;
+    int m_waiting = 0;
+};
+
+TEST_F(SyncPanelTest, KeyringAnswersThatComeAfterTheSheetMovedOnLandNowhere) {
+    HeldStore held;
+    accountStore.data = savedConnection(kOtherKey, QStringLiteral("device-token"), std::nullopt, vaultB);
+    SyncPanel::Needs services{clipboard, text.copy, pool, scheduler};
+    services.sync = engine.run();
+    services.chooseFolder = [this](const QString&) { return SyncPanel::FolderChoice{true, syncDir.path()}; };
+    SyncPanel panel(vault, held, accountStore, services);
+    QSignalSpy dismissed(&panel, &SyncPanel::dismissRequested);
+    const auto reopen = [&] {
+        auth.gated = false;
+        unlock();
+        auth.gated = true;
+    };
+    // Answers the waiting owner check; the store's call then waits in the keyring.
+    const auto answerAndHold = [&] {
+        held.hold();
+        auth.answerNewest();
+        ASSERT_TRUE(waitUntil([&] { return held.holdsACall(); }));
+    };
+
+    // The vault locks while the folder's record is on its way: the sheet stays empty.
+    held.setData(savedConnection(kKey, std::nullopt, syncDir.path(), vaultA));
+    expire();
+    panel.appear();
+    answerAndHold();
+    EXPECT_EQ(panel.loadedProvider(), std::nullopt);
+    vault.lock();
+    EXPECT_EQ(dismissed.count(), 1);
+    held.release();
+    settle();
+    EXPECT_EQ(panel.loadedProvider(), std::nullopt);
+    EXPECT_FALSE(panel.connection());
+    EXPECT_EQ(panel.folder(), std::nullopt);
+    EXPECT_TRUE(noticeIs(panel, Plain::none));
+
+    // The destination changes meanwhile: only the new one's record is shown.
+    reopen();
+    expire();
+    panel.appear();
+    answerAndHold();
+    expire();
+    panel.setProvider(SyncProvider::account);
+    auth.answerNewest();
+    held.release();
+    settle();
+    EXPECT_EQ(panel.loadedProvider(), SyncProvider::account);
+    ASSERT_TRUE(panel.connection());
+    EXPECT_EQ(panel.connection()->recoveryKey, kOtherKey);
+    EXPECT_EQ(panel.folder(), std::nullopt);
+
+    // The sheet closes while a new connection is being saved: it is saved, nothing else happens.
+    held.setData(std::nullopt);
+    expire();
+    panel.setProvider(SyncProvider::folder);
+    allow();
+    ASSERT_EQ(panel.loadedProvider(), SyncProvider::folder);
+    panel.setKey(kKey);
+    panel.chooseFolder();
+    ASSERT_TRUE(panel.ready());
+    expire();
+    panel.sync(false);
+    answerAndHold();
+    EXPECT_TRUE(panel.working());
+    panel.disappear();
+    held.release();
+    settle();
+    EXPECT_TRUE(engine.calls.empty()) << "no exchange after the sheet closed";
+    EXPECT_FALSE(panel.working());
+    EXPECT_FALSE(panel.connection());
+    EXPECT_EQ(panel.key(), QString());
+    ASSERT_TRUE(held.data());
+    EXPECT_EQ(SyncConnection::decode(*held.data()).recoveryKey, kKey);
+
+    // The vault locks while the keyring erases: the erase ends, and the sheet shows nothing of it.
+    expire();
+    panel.appear();
+    allow();
+    ASSERT_TRUE(panel.connection());
+    expire();
+    panel.answerDisconnect(true);
+    answerAndHold();
+    vault.lock();
+    held.release();
+    settle();
+    EXPECT_FALSE(held.data());
+    EXPECT_TRUE(noticeIs(panel, Plain::none));
+    EXPECT_EQ(panel.loadedProvider(), std::nullopt);
+    EXPECT_FALSE(panel.working());
 }
 
 TEST_F(SyncPanelTest, ReportMapsErrorsToTheStatusLine) {

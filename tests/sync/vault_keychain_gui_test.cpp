@@ -7,6 +7,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/lock_file.h"
+#include "platform/work_pool.h"
 #include "support/memory_keychain.h"
 #include "support/run_task.h"
 #include "sync/sync_connection.h"
@@ -14,9 +15,14 @@
 #include "vault/vault.h"
 
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 namespace kv {
 namespace {
@@ -29,6 +35,38 @@ constexpr auto protectedKind = KeychainItemKind::protectedItem;
 
 const Notice upgradeNotice(QStringLiteral(
     "Some items still need upgraded Keychain protection. Password will try again the next time you unlock."));
+const Notice keyringSilent(
+    QStringLiteral("The keyring did not answer in time. Try again in a moment. Nothing was changed."));
+
+// Holds a keyring call on its pool thread until the test opens it. The hold is bounded, so that a
+// call made on the main thread cannot hang the test for good.
+class KeyringHold {
+public:
+    // On the calling (pool) thread.
+    void arriveAndWait() {
+        std::unique_lock lock(m_mutex);
+        ++m_arrived;
+        m_moved.notify_all();
+        m_moved.wait_for(lock, std::chrono::seconds(5), [this] { return m_open; });
+    }
+    bool hasArrived() const {
+        std::lock_guard lock(m_mutex);
+        return m_arrived > 0;
+    }
+    void open() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_open = true;
+        }
+        m_moved.notify_all();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_moved;
+    int m_arrived = 0;
+    bool m_open = false;
+};
 
 QByteArray connectionRecord(const char* token) {
     // The stored form written out by hand; not a real key or token.
@@ -53,17 +91,23 @@ public:
         const QString service = account == "vault" ? KeychainStore::vaultService : VaultKeychain::syncService;
         return memory->find(kind, service, account);
     }
-    // Unlocks a vault built as the program builds it, then runs the after-unlock step.
-    std::optional<Notice> unlockAndUpgrade(VaultKeychain& keychain) {
+    // Unlocks a vault built as the program builds it, which migrates the vault item.
+    void unlockVault(VaultKeychain& keychain) {
         Vault vault(keychain.vault.store(), *keychain.owner, VaultLimits::reauthenticateAfter, Clock::system());
         test::runTask(vault.unlock());
         EXPECT_TRUE(vault.isUnlocked());
-        return keychain.afterUnlock()();
+    }
+    // Then runs the after-unlock step as the window's model does.
+    std::optional<Notice> unlockAndUpgrade(VaultKeychain& keychain) {
+        unlockVault(keychain);
+        return test::runTask(keychain.afterUnlock(pool)());
     }
 
     test::FakeVaultWindow window;
     test::TestCopy text;
     std::shared_ptr<test::MemoryKeychain> memory = std::make_shared<test::MemoryKeychain>();
+    // Last: drained before the keyring its work reads goes.
+    WorkPool pool{2};
 };
 
 TEST_F(VaultKeychainTest, NoLegacyItemsGiveNothingAndNoSyncItemIsRead) {
@@ -127,6 +171,92 @@ TEST_F(VaultKeychainTest, FailuresRaiseTheOneNoticeAndLeaveLegacyItemsInPlace) {
             EXPECT_EQ(find(protectedKind, "folder"), nullptr);
         }
     }
+}
+
+TEST_F(VaultKeychainTest, AKeyringThatDoesNotAnswerIsToldAsSuchNotAsAnUnfinishedUpgrade) {
+    using Arm = std::function<void(test::MemoryKeychain&)>;
+    struct Case {
+        const char* what;
+        Arm beforeUnlock;
+        Arm afterUnlock;
+        QByteArray folder; // the legacy folder item's bytes
+        bool folderMigrates;
+        bool accountMigrates;
+    };
+    constexpr auto silent = KeychainStatus::notResponding;
+    const QByteArray folder = connectionRecord("folder-token");
+    const Case cases[] = {
+        {"existence check of the folder item", {},
+         [&](test::MemoryKeychain& m) { m.failOn(Call::contains, legacyKind, silent); }, folder, false, true},
+        {"existence check of the account item", {},
+         [&](test::MemoryKeychain& m) { m.failOn(Call::contains, legacyKind, silent, 2); }, folder, true, false},
+        {"reading the folder item's protected twin", {},
+         [&](test::MemoryKeychain& m) { m.failOn(Call::copy, protectedKind, silent); }, folder, false, true},
+        {"copying the folder item: its legacy form goes on serving", {},
+         [&](test::MemoryKeychain& m) { m.failOn(Call::add, protectedKind, silent); }, folder, false, true},
+        {"the vault item's copy during the unlock: its legacy form goes on serving",
+         [&](test::MemoryKeychain& m) { m.failOn(Call::add, protectedKind, silent); }, {}, folder, true, true},
+        {"an unreadable folder item as well", {},
+         [&](test::MemoryKeychain& m) { m.failOn(Call::contains, legacyKind, silent, 2); }, "not JSON", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        memory = std::make_shared<test::MemoryKeychain>();
+        putLegacy(KeychainStore::vaultService, "vault", vaultRecord());
+        putLegacy(VaultKeychain::syncService, "folder", c.folder);
+        putLegacy(VaultKeychain::syncService, "account", connectionRecord("account-token"));
+        if (c.beforeUnlock) c.beforeUnlock(*memory);
+        auto keychain = makeKeychain();
+        unlockVault(keychain);
+        if (c.afterUnlock) c.afterUnlock(*memory);
+        EXPECT_EQ(test::runTask(keychain.afterUnlock(pool)()), keyringSilent);
+        // Both sync items are tried all the same; what was not moved stays in its legacy form.
+        EXPECT_EQ(find(legacyKind, "folder") == nullptr, c.folderMigrates);
+        EXPECT_EQ(find(legacyKind, "account") == nullptr, c.accountMigrates);
+        if (!c.folderMigrates) {
+            ASSERT_NE(find(legacyKind, "folder"), nullptr);
+            EXPECT_EQ(find(legacyKind, "folder")->data, c.folder);
+        }
+    }
+}
+
+TEST_F(VaultKeychainTest, TheUpgradeWaitsForTheKeyringOffTheMainThread) {
+    putLegacy(KeychainStore::vaultService, "vault", vaultRecord());
+    putLegacy(VaultKeychain::syncService, "folder", connectionRecord("folder-token"));
+    auto keychain = makeKeychain();
+    unlockVault(keychain);
+
+    // The keyring holds its answer to the first existence check until the test lets it go.
+    auto hold = std::make_shared<KeyringHold>();
+    memory->hook = [hold](Call call, const KeychainQuery&) -> std::optional<KeychainStatus> {
+        if (call == Call::contains) hold->arriveAndWait();
+        return std::nullopt;
+    };
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    struct Outcome {
+        bool done = false;
+        std::optional<Notice> notice;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    auto upgrading = [](QCoro::Task<std::optional<Notice>> step, std::shared_ptr<Outcome> into) -> QCoro::Task<void> {
+        into->notice = co_await std::move(step);
+        into->done = true;
+    }(keychain.afterUnlock(pool)(), outcome);
+
+    // While the keyring holds the call, the main thread's timer keeps firing.
+    EXPECT_TRUE(test::waitUntil([&] { return outcome->done || (hold->hasArrived() && ticks >= 3); }));
+    EXPECT_FALSE(outcome->done) << "ended while the keyring still held its answer";
+    EXPECT_TRUE(hold->hasArrived());
+    EXPECT_GE(ticks, 3);
+    hold->open();
+    ASSERT_TRUE(test::waitUntil([&] { return outcome->done; }));
+    EXPECT_EQ(outcome->notice, std::nullopt);
+    EXPECT_EQ(find(legacyKind, "folder"), nullptr);
+    ASSERT_NE(find(protectedKind, "folder"), nullptr);
+    EXPECT_EQ(find(protectedKind, "folder")->data, connectionRecord("folder-token"));
 }
 
 TEST_F(VaultKeychainTest, BusyMigrationLockRaisesTheNotice) {

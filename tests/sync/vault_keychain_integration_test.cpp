@@ -7,6 +7,7 @@
 #include "vault_keychain_fixture.h"
 
 #include "platform/secret_service_keychain.h"
+#include "platform/work_pool.h"
 #include "support/keyring_session.h"
 #include "support/run_task.h"
 #include "sync/sync_connection.h"
@@ -71,6 +72,8 @@ protected:
     test::FakeVaultWindow window;
     test::TestCopy text;
     std::shared_ptr<Keychain> keychain = std::make_shared<SecretServiceKeychain>();
+    // Last: drained before the keyring its work reads goes.
+    WorkPool pool{2};
 };
 
 TEST_F(VaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTheSyncItems) {
@@ -102,8 +105,8 @@ TEST_F(VaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTheSy
     EXPECT_FALSE(legacy(KeychainStore::vaultService, "vault").containsItem());
 
     // The account item does not decode: the notice, and that item stays as it was.
-    const VaultAfterUnlock afterUnlock = wrapper.afterUnlock();
-    const auto notice = afterUnlock();
+    const VaultAfterUnlock afterUnlock = wrapper.afterUnlock(pool);
+    const auto notice = test::runTask(afterUnlock());
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->key,
               "Some items still need upgraded Keychain protection. Password will try again the next time you unlock.");
@@ -115,7 +118,7 @@ TEST_F(VaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTheSy
     legacy(sync, "account").write(folderConnection);
     vault.lock();
     test::runTask(vault.unlock());
-    EXPECT_EQ(afterUnlock(), std::nullopt);
+    EXPECT_EQ(test::runTask(afterUnlock()), std::nullopt);
     EXPECT_FALSE(legacy(sync, "account").containsItem());
     EXPECT_EQ(wrapper.account.store().read(), folderConnection);
 }

@@ -262,6 +262,43 @@ TEST(MigratingVaultStore, AfterAFallbackWritesGoToTheLegacyItemAndTheNextReadMig
     EXPECT_FALSE(store->isUsingLegacyAfterMigrationFailure());
 }
 
+TEST(MigratingVaultStore, AFallbackTellsWhetherTheKeyringDidNotAnswer) {
+    // Each step of a migration after which the legacy item goes on serving, failing with each
+    // status that allows it: only the keyring's silence is a timeout.
+    struct Step {
+        const char* name;
+        Call call;
+        KeychainItemKind kind;
+        int occurrence;
+    };
+    const Step steps[] = {{"copying", Call::add, P, 1},
+                          {"checking the copy", Call::copy, P, 2},
+                          {"reading the legacy item again", Call::copy, L, 2},
+                          {"erasing the legacy item", Call::remove, L, 1}};
+    for (const Step& step : steps) {
+        for (const KeychainStatus status : {KeychainStatus::notResponding, KeychainStatus::ioError,
+                                            KeychainStatus::diskFull, KeychainStatus::memoryFull}) {
+            SCOPED_TRACE(std::string(step.name) + ", status " + std::to_string(static_cast<int>(status)));
+            const bool silent = status == KeychainStatus::notResponding;
+            KeychainItemFixture f;
+            f.putLegacy(legacyBytes);
+            f.keychain->failOn(step.call, step.kind, status, step.occurrence);
+            auto store = f.store();
+            EXPECT_EQ(store->read(), legacyBytes);
+            EXPECT_TRUE(store->isUsingLegacyAfterMigrationFailure());
+            EXPECT_EQ(store->isUsingLegacyAfterTimeout(), silent);
+
+            // A write served by the legacy item keeps the reason; the read that migrates clears it.
+            store->write(otherBytes);
+            EXPECT_TRUE(store->isUsingLegacyAfterMigrationFailure());
+            EXPECT_EQ(store->isUsingLegacyAfterTimeout(), silent);
+            EXPECT_EQ(store->read(), otherBytes);
+            EXPECT_FALSE(store->isUsingLegacyAfterMigrationFailure());
+            EXPECT_FALSE(store->isUsingLegacyAfterTimeout());
+        }
+    }
+}
+
 TEST(MigratingVaultStore, AnInterruptedMigrationIsFinishedByTheNextRead) {
     // Every point at which a migration can stop leaves a state the next read completes.
     for (auto [call, kind, occurrence] : {std::tuple{Call::copy, P, 2}, std::tuple{Call::copy, L, 2},

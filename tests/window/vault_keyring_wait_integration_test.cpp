@@ -1,24 +1,38 @@
-// A keyring that holds its answer must not hold the window: the vault's reads and writes wait for
-// a real gnome-keyring, stopped in mid-call, while the event loop keeps painting and taking keys.
+// A keyring that holds its answer must not hold the window: the vault's reads and writes, the
+// step after an unlock and the sync sheet's connection items wait for a real gnome-keyring,
+// stopped in mid-call, while the event loop keeps painting and taking keys.
 
+#include "platform/clipboard.h"
 #include "platform/owner_context.h"
 #include "platform/secret_service_keychain.h"
+#include "platform/user_defaults.h"
 #include "platform/work_pool.h"
+#include "support/fake_vault_window.h"
 #include "support/keyring_session.h"
 #include "support/run_task.h"
+#include "support/test_copy.h"
+#include "sync/sync_connection.h"
+#include "sync/sync_panel.h"
+#include "vault/device_owner.h"
 #include "vault/keychain_store.h"
 #include "vault/migrating_vault_store.h"
 #include "vault/protected_keychain_store.h"
 #include "vault/vault.h"
+#include "vault/vault_keychain.h"
 #include "vault/vault_record.h"
+#include "window/model/vault_model.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <variant>
 
 namespace kv {
 namespace {
@@ -78,17 +92,21 @@ protected:
     // While the keyring holds its answer: the window paints again and again, a key posted to it
     // arrives, and `task` has not ended. Then the keyring answers.
     void expectWindowLiveWhileHeld(const bool& done) {
+        expectWindowLive([&] { return done; });
+        session->resumeKeyring();
+    }
+    // The same while `done()` is false; the keyring is left as it is.
+    void expectWindowLive(const std::function<bool()>& done) {
         const int paintsBefore = probe.paints;
         QKeyEvent* key = new QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
         QCoreApplication::postEvent(&probe, key);
         const bool live = test::waitUntil(
-            [&] { return done || (probe.paints >= paintsBefore + 5 && probe.keys.contains(Qt::Key_K)); });
+            [&] { return done() || (probe.paints >= paintsBefore + 5 && probe.keys.contains(Qt::Key_K)); });
         EXPECT_TRUE(live);
-        EXPECT_FALSE(done) << "ended while the keyring still held its answer";
+        EXPECT_FALSE(done()) << "ended while the keyring still held its answer";
         EXPECT_GE(probe.paints, paintsBefore + 5);
         EXPECT_TRUE(probe.keys.contains(Qt::Key_K));
         probe.keys.clear();
-        session->resumeKeyring();
     }
 
     test::KeyringSession* session = nullptr;
@@ -108,6 +126,15 @@ struct Outcome {
     bool done = false;
     std::exception_ptr failure;
 };
+
+// What a sync engine answers when every local record is merged as it is, into a new vault.
+QCoro::Task<SyncResult> mergedAs(QList<SyncLogin> local) {
+    SyncResult result;
+    result.vaultID = QUuid::createUuid();
+    for (const SyncLogin& record : local) result.baseline.insert(record.id, QStringLiteral("fingerprint"));
+    result.records = std::move(local);
+    co_return result;
+}
 
 // The outcome lives in the frame's own memory: a case that fails early leaves nothing dangling.
 template <typename T> QCoro::Task<void> noteEnd(QCoro::Task<T> task, std::shared_ptr<Outcome> outcome) {
@@ -153,6 +180,140 @@ TEST_F(VaultKeyringWait, UnlockAndChangesWaitForAHeldKeyringWithoutHoldingTheWin
     for (const LoginSummary& s : other.summaries()) titles << s.title();
     EXPECT_EQ(titles, (QStringList{"bank.example", "shop.example"}));
     store.erase();
+}
+
+// The program's keyring wrapper over the real keyring, with an owner check that passes, and a
+// vault kept in memory: only the wrapper's own items wait on the keyring.
+class WrapperKeyringWait : public VaultKeyringWait {
+protected:
+    void TearDown() override {
+        if (session && wrapperKeychain) {
+            session->resumeKeyring();
+            pool.drain();
+            // What a case that failed half-way left, in either form.
+            for (const char* account : {"folder", "account"}) {
+                for (const KeychainItemKind kind : {KeychainItemKind::legacy, KeychainItemKind::protectedItem}) {
+                    wrapperKeychain->remove(KeychainQuery{kind, VaultKeychain::syncService,
+                                                          QString::fromLatin1(account),
+                                                          ProtectedKeychainStore::accessGroup, std::nullopt});
+                }
+            }
+        }
+        VaultKeyringWait::TearDown();
+    }
+
+    VaultKeychain makeWrapper(std::chrono::milliseconds limit) {
+        wrapperKeychain = std::make_shared<SecretServiceKeychain>(limit);
+        auto owner = std::make_shared<DeviceOwner>(
+            DeviceOwner::KeychainItems::ownerProtected, window.function(),
+            [](OwnerEvaluation) -> QCoro::Task<bool> { co_return true; }, test::FakeVaultWindowSystem::make(),
+            text.copy);
+        return VaultKeychain(wrapperKeychain, std::move(owner), &SyncConnection::checkStored);
+    }
+
+    struct RecordStore : ErasableSecretStore {
+        std::optional<QByteArray> read() override { return data; }
+        void write(const QByteArray& bytes) override { data = bytes; }
+        void erase() override { data.reset(); }
+        std::optional<QByteArray> data =
+            VaultRecord::encode(VaultRecord::File{1, {storedLogin("bank.example", "alice")}, std::nullopt});
+    };
+
+    test::FakeVaultWindow window;
+    test::TestCopy text;
+    std::shared_ptr<Keychain> wrapperKeychain;
+    RecordStore records;
+    QTemporaryDir dir;
+    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
+    Clipboard clipboard{QGuiApplication::clipboard(), Scheduler::system()};
+};
+
+TEST_F(WrapperKeyringWait, TheStepAfterUnlockWaitsForASilentKeyringWithoutHoldingTheWindow) {
+    // Short, so that the silent keyring's limit passes twice (the two sync items) within the test.
+    constexpr std::chrono::seconds limit(3);
+    VaultKeychain wrapper = makeWrapper(limit);
+    Vault vault(records, *wrapper.owner, pool, VaultLimits::reauthenticateAfter, Clock::system());
+    VaultModelNeeds needs{.clipboard = clipboard,
+                          .scheduler = Scheduler::system(),
+                          .defaults = defaults,
+                          .play = {},
+                          .breachTransport = {},
+                          .announcer = nullptr,
+                          .attachIconCache = {}};
+    VaultModel model(vault, wrapper.afterUnlock(pool), needs);
+
+    ASSERT_TRUE(session->pauseKeyring());
+    model.unlock();
+    ASSERT_TRUE(test::waitUntil([&] { return vault.isUnlocked() && !model.unlocking(); }));
+    expectWindowLive([&] { return !model.problem().isEmpty(); });
+    // Still silent when the limit passes: the keyring's own notice, not the upgrade's.
+    ASSERT_TRUE(test::waitUntil([&] { return !model.problem().isEmpty(); }, 4 * limit));
+    EXPECT_EQ(model.problem(),
+              Notice("The keyring did not answer in time. Try again in a moment. Nothing was changed."));
+    session->resumeKeyring();
+}
+
+TEST_F(WrapperKeyringWait, TheSyncSheetLoadsSavesAndDisconnectsWithoutHoldingTheWindow) {
+    // Long enough that the keyring's hold, not the limit, decides when a call ends.
+    VaultKeychain wrapper = makeWrapper(std::chrono::seconds(60));
+    Vault vault(records, *wrapper.owner, pool, VaultLimits::reauthenticateAfter, Clock::system());
+    test::runTask(vault.unlock());
+    ASSERT_TRUE(vault.isUnlocked());
+
+    QTemporaryDir folder;
+    int exchanges = 0;
+    SyncPanel::Needs needs{clipboard, text.copy, pool, Scheduler::system()};
+    needs.chooseFolder = [&](const QString&) { return SyncPanel::FolderChoice{true, folder.path()}; };
+    needs.sync = [&](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination, std::optional<QUuid>,
+                     CancelToken) {
+        ++exchanges;
+        // The keyring stops answering as the run's outcome is about to be saved.
+        EXPECT_TRUE(session->pauseKeyring());
+        return mergedAs(std::move(local));
+    };
+    SyncPanel panel(vault, wrapper, needs);
+    // A load ends loaded, or with a line that says why not.
+    const auto loadEnded = [&] {
+        const auto* line = std::get_if<SyncNotice::Plain>(&panel.notice().value());
+        return panel.loadedProvider().has_value() || !line || *line != SyncNotice::Plain::none;
+    };
+
+    // Opening the sheet loads the folder destination's connection.
+    ASSERT_TRUE(session->pauseKeyring());
+    panel.appear();
+    expectWindowLive(loadEnded);
+    session->resumeKeyring();
+    ASSERT_TRUE(test::waitUntil([&] { return panel.loadedProvider().has_value(); }, std::chrono::seconds(30)));
+    EXPECT_FALSE(panel.connection());
+
+    // A new connection is saved before the exchange, and again with the exchange's outcome.
+    panel.setKey(VaultSync::newRecoveryKey());
+    panel.chooseFolder();
+    ASSERT_TRUE(panel.ready());
+    ASSERT_TRUE(session->pauseKeyring());
+    panel.sync(false);
+    expectWindowLive([&] { return exchanges > 0 || !panel.working(); });
+    session->resumeKeyring();
+    ASSERT_TRUE(test::waitUntil([&] { return exchanges > 0; }, std::chrono::seconds(30)));
+    expectWindowLive([&] { return !panel.working(); });
+    session->resumeKeyring();
+    ASSERT_TRUE(test::waitUntil([&] { return !panel.working(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(std::holds_alternative<SyncNotice::Synced>(panel.notice().value()));
+    const auto saved = SyncConnection::load(wrapper.folder.store());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->bookmark, folder.path().toUtf8());
+    EXPECT_EQ(saved->baseline.size(), 1);
+
+    // Disconnecting erases it.
+    ASSERT_TRUE(session->pauseKeyring());
+    panel.answerDisconnect(true);
+    expectWindowLive([&] { return !panel.working(); });
+    session->resumeKeyring();
+    ASSERT_TRUE(test::waitUntil([&] { return !panel.working(); }, std::chrono::seconds(30)));
+    const auto* line = std::get_if<SyncNotice::Plain>(&panel.notice().value());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(*line, SyncNotice::Plain::disconnected);
+    EXPECT_EQ(SyncConnection::load(wrapper.folder.store()), std::nullopt);
 }
 
 } // namespace

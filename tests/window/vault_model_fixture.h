@@ -156,12 +156,13 @@ protected:
     QList<QByteArray> attachedKeys;
     int afterUnlockCalls = 0;
     std::optional<Notice> afterUnlockNotice;
-    VaultModel model{vault,
-                     [this]() -> std::optional<Notice> {
-                         ++afterUnlockCalls;
-                         return afterUnlockNotice;
-                     },
-                     services(clipboard)};
+    VaultModel model{vault, [this] { return afterUnlockStep(); }, services(clipboard)};
+
+    QCoro::Task<std::optional<Notice>> afterUnlockStep() {
+        ++afterUnlockCalls;
+        // A copy: co_return of a member would move it out (QCoro's return_value).
+        co_return std::optional<Notice>(afterUnlockNotice);
+    }
 };
 
 } // namespace kv::test

@@ -6,6 +6,9 @@
 
 #include <QMimeData>
 
+#include <coroutine>
+#include <deque>
+
 using namespace std::chrono_literals;
 
 namespace kv {
@@ -139,6 +142,103 @@ TEST_F(VaultModelTest, AHeldProblemOutlastsTheUnlockAndThenShowsInTheOpenVault) 
     EXPECT_FALSE(model.problemHeld());
     unlockModel();
     EXPECT_TRUE(model.problem().isEmpty());
+}
+
+
+// The after-unlock step as a keyring that takes its time makes it: each call waits until the
+// test answers it, oldest first. Steps still waiting at the end are answered with nothing.
+class HeldStep {
+public:
+    ~HeldStep() {
+        while (!m_waiting.empty()) answer(std::nullopt);
+    }
+    VaultModel::AfterUnlock step() {
+        return [this] { return wait(); };
+    }
+    std::size_t waiting() const { return m_waiting.size(); }
+    void answer(std::optional<Notice> notice) {
+        ASSERT_FALSE(m_waiting.empty()) << "no step is waiting";
+        const Waiter next = m_waiting.front();
+        m_waiting.pop_front();
+        *next.notice = std::move(notice);
+        next.handle.resume();
+    }
+
+private:
+    struct Waiter {
+        std::coroutine_handle<> handle;
+        std::optional<Notice>* notice;
+    };
+    struct Wait {
+        HeldStep* self;
+        std::optional<Notice>* notice;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) { self->m_waiting.push_back({h, notice}); }
+        void await_resume() const noexcept {}
+    };
+    QCoro::Task<std::optional<Notice>> wait() {
+        std::optional<Notice> notice;
+        Wait waiting{this, &notice};
+        co_await waiting;
+        co_return notice;
+    }
+    std::deque<Waiter> m_waiting;
+};
+
+const Notice upgradeNotice(
+    "Some items still need upgraded Keychain protection. Password will try again the next time you unlock.");
+const Notice keyringSilent("The keyring did not answer in time. Try again in a moment. Nothing was changed.");
+
+TEST_F(VaultModelTest, TheDoorStopsTurningWhileTheAfterUnlockStepStillWaits) {
+    HeldStep held;
+    VaultModel waiting(vault, held.step(), services(clipboard));
+    waiting.unlock();
+    ASSERT_TRUE(vault.isUnlocked());
+    EXPECT_FALSE(waiting.unlocking());
+    EXPECT_EQ(attachedKeys.size(), 1) << "the icon cache does not wait for the step";
+    ASSERT_EQ(held.waiting(), 1u);
+    EXPECT_TRUE(waiting.problem().isEmpty());
+    held.answer(upgradeNotice);
+    EXPECT_EQ(waiting.problem(), upgradeNotice);
+
+    // A problem reported while the step waits is newer than its answer, and stays.
+    waiting.lock();
+    waiting.unlock();
+    ASSERT_EQ(held.waiting(), 1u);
+    waiting.setProblem(Notice("That login no longer exists."));
+    held.answer(upgradeNotice);
+    EXPECT_EQ(waiting.problem(), Notice("That login no longer exists."));
+}
+
+TEST_F(VaultModelTest, TheAfterUnlockNoticeOfAnUnlockThatIsOverLandsNowhere) {
+    HeldStep held;
+    VaultModel waiting(vault, held.step(), services(clipboard));
+
+    // Locked while the step waits.
+    waiting.unlock();
+    waiting.lock();
+    held.answer(upgradeNotice);
+    EXPECT_TRUE(waiting.problem().isEmpty());
+
+    // Locked and opened again: the first unlock's answer is stale, the second's lands.
+    waiting.unlock();
+    waiting.lock();
+    waiting.unlock();
+    ASSERT_EQ(held.waiting(), 2u);
+    held.answer(upgradeNotice);
+    EXPECT_TRUE(waiting.problem().isEmpty());
+    held.answer(keyringSilent);
+    EXPECT_EQ(waiting.problem(), keyringSilent);
+
+    // A model gone while its step waits is not touched.
+    waiting.lock();
+    auto gone = std::make_unique<VaultModel>(vault, held.step(), services(clipboard));
+    gone->unlock();
+    ASSERT_EQ(held.waiting(), 1u);
+    gone.reset();
+    held.answer(upgradeNotice);
+    EXPECT_TRUE(waiting.problem().isEmpty());
+    EXPECT_TRUE(vault.isUnlocked());
 }
 
 // Only a Boolean true, or no value at all, counts as on: a value of another kind may have been

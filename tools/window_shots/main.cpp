@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
         PresentOwner owner;
         kv::Vault vault(store, owner, std::chrono::seconds(120), clock);
         kv::Clipboard clipboard(QGuiApplication::clipboard(), scheduler);
-        kv::VaultModel model(vault, [] { return std::optional<kv::Notice>(); },
+        kv::VaultModel model(vault, kv::VaultModel::AfterUnlock(),
                              kv::VaultModelNeeds{.clipboard = clipboard,
                                                     .scheduler = scheduler,
                                                     .defaults = defaults,

@@ -221,15 +221,11 @@ QCoro::Task<void> VaultModel::runUnlock() {
     }
     if (!self) co_return;
     if (!failure) {
-        std::optional<Notice> after;
-        try {
-            if (m_afterUnlock) after = m_afterUnlock();
-        } catch (...) {
-            // The step has nothing to say then; the vault is open either way.
-        }
         // A held problem shows in the vault now; the step's notice comes again at the next unlock.
-        if (after && !m_problemHeld) setProblem(*after);
-        m_problemHeld = false;
+        const bool held = std::exchange(m_problemHeld, false);
+        // Not awaited: the door stops turning once the vault is open, whatever the keyring does.
+        auto step = runAfterUnlock(held);
+        Q_UNUSED(step);
     } else {
         report(failure);
     }
@@ -238,6 +234,26 @@ QCoro::Task<void> VaultModel::runUnlock() {
         if (!self) co_return;
     }
     setUnlocking(false);
+}
+
+QCoro::Task<void> VaultModel::runAfterUnlock(bool problemHeld) {
+    if (!m_afterUnlock) co_return;
+    const QPointer<VaultModel> self(this);
+    Vault& vault = m_vault;
+    const quint64 epoch = vault.epoch();
+    const Notice shown = m_problem;
+    std::optional<Notice> after;
+    try {
+        QCoro::Task<std::optional<Notice>> step = m_afterUnlock();
+        after = co_await std::move(step);
+    } catch (...) {
+        // The step has nothing to say then; the vault is open either way.
+    }
+    // Locked (and perhaps opened again) while the keyring answered: the notice belongs to an
+    // unlock that is over. A problem reported meanwhile is newer and stays.
+    if (!self || !after || problemHeld || vault.epoch() != epoch || !vault.isUnlocked() || m_problem != shown)
+        co_return;
+    setProblem(*after);
 }
 
 QCoro::Task<void> VaultModel::attachIconCache() {

@@ -105,8 +105,9 @@ public:
 
     // Yields the password a breach check looks up (typed, or read from the vault).
     using PasswordSource = std::function<QCoro::Task<QString>()>;
-    // The step after every successful unlock; a notice it returns goes to the error line.
-    using AfterUnlock = std::function<std::optional<Notice>()>;
+    // The step after every successful unlock; a notice it returns goes to the error line, unless
+    // the vault was locked meanwhile. It may wait on the keyring: the window goes on meanwhile.
+    using AfterUnlock = std::function<QCoro::Task<std::optional<Notice>>()>;
 
     static constexpr std::chrono::milliseconds noticeLifetime{4000};
     static constexpr std::chrono::milliseconds copiedLifetime{1600};
@@ -212,6 +213,7 @@ private:
     void keepSecretsOutOfSelection();
 
     QCoro::Task<void> runUnlock();
+    QCoro::Task<void> runAfterUnlock(bool problemHeld);
     QCoro::Task<void> runReveal(QUuid id, QUuid revision);
     QCoro::Task<void> runCopyPassword(QUuid id, QUuid revision);
     QCoro::Task<void> runEdit(QUuid id, QUuid revision);
