@@ -243,6 +243,11 @@ int main(int argc, char** argv) {
     write("relay_url", "http://[::1]:08080"_b);
     write("relay_url", "  relay.example.org:9000  "_b);
     write("relay_url", "https://user:pw@1.2.3.4/path?q#f"_b);
+    // Numbers in spellings of their own, which the toolkit reads as another address.
+    write("relay_url", "https://127.0.0.0b1"_b);
+    write("relay_url", "192.168.1.0b1"_b);
+    write("relay_url", "0.00.0B0"_b);
+    write("relay_url", "https://[0:0:0:0:0:ffff:192.0.2.1]:8443"_b);
 
     write("json_reader", plain);
     write("json_reader", "\xEF\xBB\xBF[1,-0,1e400,\"\\uD83D\\uDE00\",{\"b\":1,\"a\":2,\"b\":3}]"_b);

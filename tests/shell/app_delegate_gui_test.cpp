@@ -227,6 +227,9 @@ TEST_F(AppDelegateTest, TheInboxOpensTheRelayOriginWithASlash) {
         {QStringLiteral("ftp://relay.example.org"), hosted},
         {QStringLiteral("https://user:pw@relay.example.org"), hosted},
         {QStringLiteral("https://Relay.Example.org:8443"), QStringLiteral("https://relay.example.org:8443/")},
+        // A stored number in a spelling the toolkit reads as another address is never opened.
+        {QStringLiteral("https://127.0.0.0b1"), hosted},
+        {QStringLiteral("https://[0:0:0:0:0:ffff:192.0.2.1]:8443"), QStringLiteral("https://[::ffff:192.0.2.1]:8443/")},
     };
     for (const auto& row : rows) {
         opened.clear();
