@@ -155,6 +155,9 @@ int main(int argc, char** argv) {
     write("json_import", R"([{"name":"Site","login":{"uris":[{"uri":"https://a.example.com"}],"username":"alice","password":"p\"w","totp":"JBSW"},"notes":"n\u00e9"}])"_b);
     write("json_import", R"({"encrypted":false,"items":[{"title":"Bank","url":"bank.example.com","Email":"a@example.com","Password":"x"}]})"_b);
     write("json_import", R"({"encrypted":true,"items":[]})"_b);
+    // Repeated names, where the last counts, and a login object among other members.
+    write("json_import", R"({"items":[{"url":"a"}],"items":[{"URL":"x","Url":"y","url":"","password":"p","login":"u","login":{"password":7,"uris":[{"uri":"z"},{}]}}],"encrypted":true,"encrypted":0})"_b);
+    write("csv_import", "col,col,,url,Password\nx,y,z,site.example,pw,extra,cells\n"_b);
 
     // Browser data.
     write("browser_database", loginDatabase(false));

@@ -179,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(OpenedHost, RelayNormalize, ::testing::Values(
     Case{"https://127.0.0.0b1", Kind::unreadable},
     Case{"192.168.1.0b1", Kind::unreadable},
     Case{"0.00.0B0", Kind::unreadable},
+    Case{"0.0B0", Kind::unreadable},
     Case{"https://127.0.0.0B1:8443", Kind::unreadable},
     Case{"https://1.0b1", Kind::unreadable},
     Case{"https://0x7F.0.0.1", Kind::unreadable},
