@@ -1,13 +1,10 @@
 // The relay address the owner types. What the rules accept is one canonical origin: reading it
-// again gives it back unchanged, it opens as a web address with the same scheme, host and port,
-// and it holds nothing a decoding step could change.
+// again gives it back unchanged, it opens as exactly that text (the same scheme, host and port,
+// the host not read as a number in another spelling), and it holds nothing a decoding step could
+// change.
 #include "fuzz_support.h"
 
 #include "window/settings/relay_url.h"
-
-#include <arpa/inet.h>
-
-#include <cstring>
 
 using namespace kv;
 
@@ -32,17 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::optional<QUrl> inbox = RelayURL::inbox(origin);
     if (!inbox) fuzz::broken("an accepted origin without an inbox");
-    if (origin.contains(u'[')) {
-        // An IP literal: the toolkit writes it its own way; the address must be the same.
-        const QString written = origin.section(u'[', 1).section(u']', 0, 0);
-        in6_addr stored{}, opened{};
-        if (inet_pton(AF_INET6, written.toLatin1().constData(), &stored) != 1 ||
-            inet_pton(AF_INET6, inbox->host().toLatin1().constData(), &opened) != 1 ||
-            std::memcmp(&stored, &opened, sizeof stored) != 0)
-            fuzz::broken("the inbox opens another address");
-    } else if (inbox->toString() != origin + u'/') {
-        fuzz::broken("the inbox is not the origin as written");
-    }
+    // The inbox is handed to the browser fully encoded: that text must be the origin as shown.
+    if (inbox->toString(QUrl::FullyEncoded) != origin + u'/') fuzz::broken("the inbox opens another address");
+    // The host the toolkit reads is the one written (a number in another spelling would differ).
+    const QString written = origin.section(QStringLiteral("://"), 1).section(u'/', 0, 0);
+    const QString host = written.startsWith(u'[') ? written.section(u']', 0, 0).mid(1) : written.section(u':', 0, 0);
+    if (inbox->host(QUrl::FullyEncoded) != host) fuzz::broken("the inbox opens another host");
     const bool secure = inbox->scheme() == u"https";
     if (!secure && !(inbox->scheme() == u"http" && RelayURL::loopbackHosts().contains(inbox->host())))
         fuzz::broken("plain http to another computer");

@@ -155,6 +155,9 @@ int main(int argc, char** argv) {
     write("json_import", R"([{"name":"Site","login":{"uris":[{"uri":"https://a.example.com"}],"username":"alice","password":"p\"w","totp":"JBSW"},"notes":"n\u00e9"}])"_b);
     write("json_import", R"({"encrypted":false,"items":[{"title":"Bank","url":"bank.example.com","Email":"a@example.com","Password":"x"}]})"_b);
     write("json_import", R"({"encrypted":true,"items":[]})"_b);
+    // Repeated names, where the last counts, and a login object among other members.
+    write("json_import", R"({"items":[{"url":"a"}],"items":[{"URL":"x","Url":"y","url":"","password":"p","login":"u","login":{"password":7,"uris":[{"uri":"z"},{}]}}],"encrypted":true,"encrypted":0})"_b);
+    write("csv_import", "col,col,,url,Password\nx,y,z,site.example,pw,extra,cells\n"_b);
 
     // Browser data.
     write("browser_database", loginDatabase(false));
@@ -243,6 +246,11 @@ int main(int argc, char** argv) {
     write("relay_url", "http://[::1]:08080"_b);
     write("relay_url", "  relay.example.org:9000  "_b);
     write("relay_url", "https://user:pw@1.2.3.4/path?q#f"_b);
+    // Numbers in spellings of their own, which the toolkit reads as another address.
+    write("relay_url", "https://127.0.0.0b1"_b);
+    write("relay_url", "192.168.1.0b1"_b);
+    write("relay_url", "0.00.0B0"_b);
+    write("relay_url", "https://[0:0:0:0:0:ffff:192.0.2.1]:8443"_b);
 
     write("json_reader", plain);
     write("json_reader", "\xEF\xBB\xBF[1,-0,1e400,\"\\uD83D\\uDE00\",{\"b\":1,\"a\":2,\"b\":3}]"_b);

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>تعذّرت قراءة ذلك الملف.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>ذلك الملف كبير جدًا أو متداخل بعمق كبير بحيث تتعذّر قراءته، لذا لم يُستورد شيء.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

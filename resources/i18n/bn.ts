@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>সেই ফাইলটি পড়া যায়নি।</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>সেই ফাইলটি পড়ার জন্য খুব বড় বা খুব গভীরভাবে নেস্ট করা, তাই কিছুই ইমপোর্ট করা হয়নি।</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

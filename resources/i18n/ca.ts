@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>No s’ha pogut llegir aquest fitxer.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Aquest fitxer és massa gran o està massa imbricat per llegir-lo, per tant no s’ha importat res.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Tento soubor nelze přečíst.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Tento soubor je příliš velký nebo příliš hluboko vnořený na to, aby šel přečíst, takže se nic neimportovalo.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

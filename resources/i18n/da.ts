@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Filen kunne ikke læses.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Filen er for stor eller for dybt indlejret til at blive læst, så intet blev importeret.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

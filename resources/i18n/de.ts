@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Diese Datei konnte nicht gelesen werden.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Diese Datei ist zu groß oder zu tief verschachtelt, um sie zu lesen, daher wurde nichts importiert.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Δεν ήταν δυνατή η ανάγνωση αυτού του αρχείου.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Αυτό το αρχείο είναι πολύ μεγάλο ή έχει πολύ βαθιά ένθεση για να διαβαστεί, οπότε δεν εισήχθη τίποτα.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

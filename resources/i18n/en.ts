@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>That file could not be read.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>That file is too large or nested too deeply to read, so nothing was imported.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

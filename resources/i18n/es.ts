@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>No se ha podido leer ese archivo.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Ese archivo es demasiado grande o está demasiado anidado para leerlo, así que no se ha importado nada.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>آن فایل خوانده نشد.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>آن فایل برای خواندن بیش از حد بزرگ است یا بیش از حد تودرتو است، پس چیزی درون‌ریزی نشد.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

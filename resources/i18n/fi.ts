@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Tiedostoa ei voitu lukea.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Tiedosto on liian suuri tai liian syvälle sisäkkäinen luettavaksi, joten mitään ei tuotu.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

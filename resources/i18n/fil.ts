@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Hindi mabasa ang file na iyon.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Masyadong malaki o masyadong malalim ang pagkaka-nest ng file na iyon para mabasa, kaya walang na-import.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Ce fichier n’a pas pu être lu.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Ce fichier est trop volumineux ou trop profondément imbriqué pour être lu, rien n’a donc été importé.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

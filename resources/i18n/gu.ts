@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>તે ફાઇલ વાંચી શકાઈ નહીં.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>તે ફાઇલ વાંચવા માટે ખૂબ મોટી છે અથવા ખૂબ ઊંડે નેસ્ટ કરેલી છે, તેથી કંઈ ઇમ્પોર્ટ કરવામાં આવ્યું નથી.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

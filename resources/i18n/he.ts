@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>לא ניתן לקרוא את הקובץ.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>הקובץ גדול מדי או מקונן לעומק רב מדי כדי לקרוא אותו, ולכן שום דבר לא יובא.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

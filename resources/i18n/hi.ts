@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>वह फ़ाइल पढ़ी नहीं जा सकी।</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>वह फ़ाइल पढ़ने के लिए बहुत बड़ी है या बहुत गहराई तक नेस्टेड है, इसलिए कुछ भी इंपोर्ट नहीं किया गया।</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

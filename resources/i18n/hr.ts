@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Tu datoteku nije moguće pročitati.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Ta je datoteka prevelika ili preduboko ugniježđena da bi se pročitala, pa ništa nije uvezeno.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>A fájl nem olvasható.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>A fájl túl nagy vagy túl mélyen egymásba ágyazott ahhoz, hogy beolvasható legyen, így semmi sem lett importálva.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

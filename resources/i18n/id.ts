@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Berkas itu tidak dapat dibaca.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Berkas itu terlalu besar atau bersarang terlalu dalam untuk dibaca, jadi tidak ada yang diimpor.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Impossibile leggere quel file.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Quel file è troppo grande o annidato troppo in profondità per essere letto, quindi non è stato importato nulla.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

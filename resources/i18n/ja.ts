@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>そのファイルを読み込めませんでした。</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>そのファイルは大きすぎるか入れ子が深すぎるため読み込めず、何もインポートされませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

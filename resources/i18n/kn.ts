@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>ಆ ಫೈಲ್ ಅನ್ನು ಓದಲಾಗಲಿಲ್ಲ.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>ಆ ಫೈಲ್ ಓದಲು ತುಂಬಾ ದೊಡ್ಡದಾಗಿದೆ ಅಥವಾ ತುಂಬಾ ಆಳವಾಗಿ ನೆಸ್ಟ್ ಆಗಿದೆ, ಆದ್ದರಿಂದ ಏನನ್ನೂ ಆಮದು ಮಾಡಲಾಗಿಲ್ಲ.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

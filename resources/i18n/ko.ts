@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>해당 파일을 읽을 수 없습니다.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>해당 파일이 너무 크거나 너무 깊게 중첩되어 읽을 수 없으므로 아무것도 가져오지 않았습니다.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

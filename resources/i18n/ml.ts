@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>ആ ഫയൽ വായിക്കാനായില്ല.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>ആ ഫയൽ വായിക്കാൻ കഴിയാത്തത്ര വലുതോ ആഴത്തിൽ നെസ്റ്റ് ചെയ്തതോ ആണ്, അതിനാൽ ഒന്നും ഇമ്പോർട്ട് ചെയ്തിട്ടില്ല.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

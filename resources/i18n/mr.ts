@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>ती फाइल वाचता आली नाही.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>ती फाइल वाचण्यासाठी खूप मोठी आहे किंवा खूप खोलवर नेस्ट केलेली आहे, त्यामुळे काहीही इंपोर्ट केले नाही.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

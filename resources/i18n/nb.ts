@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Den filen kunne ikke leses.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Den filen er for stor eller for dypt nestet til å leses, så ingenting ble importert.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Dat bestand kan niet worden gelezen.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Dat bestand is te groot of te diep genest om te lezen, dus er is niets geïmporteerd.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>ਉਹ ਫਾਈਲ ਪੜ੍ਹੀ ਨਹੀਂ ਜਾ ਸਕੀ।</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>ਉਹ ਫਾਈਲ ਪੜ੍ਹਨ ਲਈ ਬਹੁਤ ਵੱਡੀ ਹੈ ਜਾਂ ਬਹੁਤ ਡੂੰਘਾਈ ਤੱਕ ਨੈਸਟ ਕੀਤੀ ਹੋਈ ਹੈ, ਇਸ ਲਈ ਕੁਝ ਵੀ ਇੰਪੋਰਟ ਨਹੀਂ ਕੀਤਾ ਗਿਆ।</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Nie można odczytać tego pliku.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Ten plik jest zbyt duży lub zbyt głęboko zagnieżdżony, aby go odczytać, więc niczego nie zaimportowano.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

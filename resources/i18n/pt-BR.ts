@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Não foi possível ler esse arquivo.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Esse arquivo é grande demais ou aninhado profundamente demais para ser lido, então nada foi importado.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

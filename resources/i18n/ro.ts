@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Fișierul nu a putut fi citit.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Fișierul este prea mare sau imbricat prea adânc pentru a fi citit, așa că nu s-a importat nimic.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

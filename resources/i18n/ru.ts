@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Не удалось прочитать этот файл.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Этот файл слишком большой или слишком глубоко вложенный, чтобы его прочитать, поэтому ничего не импортировано.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

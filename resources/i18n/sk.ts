@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Tento súbor sa nedá prečítať.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Tento súbor je príliš veľký alebo príliš hlboko vnorený na to, aby sa dal prečítať, takže sa nič neimportovalo.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

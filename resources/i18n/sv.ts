@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Filen kunde inte läsas.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Filen är för stor eller för djupt nästlad för att kunna läsas, så inget importerades.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

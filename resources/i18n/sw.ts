@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Faili hiyo haikuweza kusomwa.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Faili hiyo ni kubwa mno au imepachikwa kwa kina kirefu mno kusomwa, kwa hivyo hakuna kilicholetwa.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

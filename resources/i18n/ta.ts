@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>அந்தக் கோப்பைப் படிக்க முடியவில்லை.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>அந்தக் கோப்பு படிக்க முடியாத அளவுக்குப் பெரியது அல்லது மிக ஆழமாக உள்ளமைக்கப்பட்டது, எனவே எதுவும் இறக்குமதி செய்யப்படவில்லை.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

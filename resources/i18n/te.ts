@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>ఆ ఫైల్‌ను చదవడం కుదరలేదు.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>ఆ ఫైల్ చదవడానికి మరీ పెద్దది లేదా మరీ లోతుగా నెస్ట్ చేయబడింది, కాబట్టి ఏదీ దిగుమతి చేయబడలేదు.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>ไม่สามารถอ่านไฟล์นั้นได้</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>ไฟล์นั้นใหญ่เกินไปหรือซ้อนกันลึกเกินกว่าจะอ่านได้ จึงไม่มีการนำเข้าสิ่งใด</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

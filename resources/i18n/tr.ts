@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Bu dosya okunamadı.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Bu dosya okunamayacak kadar büyük ya da çok derin iç içe geçmiş olduğundan hiçbir şey içe aktarılmadı.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Не вдалося прочитати цей файл.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Цей файл завеликий або надто глибоко вкладений, щоб його прочитати, тому нічого не імпортовано.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

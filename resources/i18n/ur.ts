@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>وہ فائل پڑھی نہیں جا سکی۔</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>وہ فائل پڑھنے کے لیے بہت بڑی ہے یا بہت گہرائی تک نیسٹ کی گئی ہے، اس لیے کچھ درآمد نہیں ہوا۔</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>Không thể đọc tệp đó.</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>Tệp đó quá lớn hoặc lồng nhau quá sâu để đọc nên không có gì được nhập.</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

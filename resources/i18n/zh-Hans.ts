@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>无法读取该文件。</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>该文件过大或嵌套过深，无法读取，因此未导入任何内容。</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

@@ -902,6 +902,10 @@
             <source>That file could not be read.</source>
             <translation>無法讀取該檔案。</translation>
         </message>
+        <message>
+            <source>That file is too large or nested too deeply to read, so nothing was imported.</source>
+            <translation>該檔案過大或巢狀層級過深，無法讀取，因此未匯入任何內容。</translation>
+        </message>
     </context>
     <context>
         <name>Welcome</name>

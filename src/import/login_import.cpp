@@ -138,8 +138,8 @@ QList<Row> rows(const QString& file) {
     return rowsFromCsv(file);
 }
 
-QList<Row> rowsFromUtf8(QByteArray file) {
-    QList<Row> result;
+FileRows readUtf8(QByteArray file) {
+    FileRows result;
     if (kv::text::isValidUtf8(file)) {
         // The reader choice of rows(), on scalars read from the bytes: white space, line ends
         // and byte-order marks are skipped.
@@ -163,6 +163,8 @@ QList<Row> rowsFromUtf8(QByteArray file) {
     return result;
 }
 
+QList<Row> rowsFromUtf8(QByteArray file) { return readUtf8(std::move(file)).rows; }
+
 namespace detail {
 
 bool isAliasOf(QStringView key, const QString& lowered) {
@@ -171,36 +173,102 @@ bool isAliasOf(QStringView key, const QString& lowered) {
     return false;
 }
 
-int aliasField(QStringView key) {
-    // Every alias is lower-case ASCII, and only an ASCII key lower-cases to ASCII letter by
-    // letter; other keys take the general way (a few non-ASCII letters lower-case to ASCII ones).
-    static const QHash<QByteArray, int> fieldOf = [] {
-        QHash<QByteArray, int> table;
-        for (qsizetype k = 0; k < columns().size(); ++k)
-            for (const QString& alias : columns().at(k).aliases) table.insert(alias.toLatin1(), static_cast<int>(k));
+namespace {
+
+const QHash<QByteArray, AliasPlace>& aliasPlaces() {
+    static const QHash<QByteArray, AliasPlace> places = [] {
+        QHash<QByteArray, AliasPlace> table;
+        for (qsizetype k = 0; k < columns().size(); ++k) {
+            const QStringList& list = columns().at(k).aliases;
+            for (qsizetype r = 0; r < list.size(); ++r)
+                table.insert(list.at(r).toLatin1(), AliasPlace{static_cast<int>(k), static_cast<int>(r)});
+        }
         return table;
     }();
-    const bool ascii = std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
-    char lowered[32];
-    if (ascii) {
-        if (key.size() > qsizetype(sizeof lowered)) return -1; // longer than every alias
-        for (qsizetype i = 0; i < key.size(); ++i) {
-            const char16_t c = key[i].unicode();
-            lowered[i] = static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
-        }
-        return fieldOf.value(QByteArray::fromRawData(lowered, key.size()), -1);
-    }
-    const QString folded = key.toString().toLower();
-    for (qsizetype k = 0; k < columns().size(); ++k)
-        if (isAliasOf(columns().at(k).key, folded)) return static_cast<int>(k);
-    return -1;
+    return places;
 }
+
+// Every alias is lower-case ASCII of fewer than 32 characters.
+constexpr qsizetype kLongestAlias = 32;
+
+// An ASCII key lower-cases letter by letter.
+template <typename Text>
+AliasPlace asciiAliasPlace(Text ascii) {
+    if (ascii.size() > kLongestAlias) return {};
+    char lowered[kLongestAlias];
+    for (qsizetype i = 0; i < ascii.size(); ++i) {
+        const char16_t c = ascii[i].unicode();
+        lowered[i] = static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
+    }
+    return aliasPlaces().value(QByteArray::fromRawData(lowered, ascii.size()), AliasPlace{});
+}
+
+bool isAscii(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
+AliasPlace aliasPlace(QStringView key) {
+    if (isAscii(key)) return asciiAliasPlace(key);
+    // Lower-casing removes no code point and composing never makes ASCII, so a key of more than
+    // twice the longest alias in units names none. A few non-ASCII letters lower-case to ASCII
+    // ones (the Kelvin sign to k); an alias is its own normal form, so the key matches one when
+    // its lower-cased normal form is that alias.
+    if (key.size() > 2 * kLongestAlias) return {};
+    const QString folded = key.toString().toLower().normalized(QString::NormalizationForm_C);
+    return isAscii(folded) ? asciiAliasPlace(QStringView(folded)) : AliasPlace{};
+}
+
+AliasPlace aliasPlace(QLatin1StringView asciiKey) { return asciiAliasPlace(asciiKey); }
+
+int aliasField(QStringView key) { return aliasPlace(key).field; }
 
 bool isAnyAlias(const QString& lowered) {
     for (const Column& column : columns())
         for (const QString& alias : column.aliases)
             if (kv::text::canonicallyEqual(alias, lowered)) return true;
     return false;
+}
+
+namespace {
+
+// A text's share of the heap: its block (a 16-byte header, the units and a terminating one), as
+// the allocator rounds it.
+qsizetype heldBy(const QString& text) {
+    if (text.isNull()) return 0;
+    return std::max<qsizetype>(32, (16 + 2 * (text.capacity() + 1) + 8 + 15) / 16 * 16);
+}
+qsizetype heldBy(const std::optional<QString>& text) { return text ? heldBy(*text) : 0; }
+
+} // namespace
+
+// Eight times the file, and room for the rows of any small file: a row takes 168 bytes besides
+// its texts, so only files of tens of thousands of near-empty rows come near it, while an export
+// as applications write it takes a small part.
+RowBudget::RowBudget(qsizetype fileBytes) : m_allowed(8 * fileBytes + (qsizetype(16) << 20)) {}
+
+qsizetype RowBudget::affordable(const QList<Row>& rows) const {
+    // At the texts' size per row so far, so that the room made is still in budget once filled.
+    const qsizetype perRow = qsizetype(sizeof(Row)) + (rows.isEmpty() ? 0 : m_texts / rows.size());
+    return m_allowed / perRow;
+}
+
+bool RowBudget::append(QList<Row>& rows, Row&& row) {
+    m_texts += heldBy(row.name) + heldBy(row.website) + heldBy(row.username) + heldBy(row.password) +
+               heldBy(row.notes) + heldBy(row.oneTimeCode);
+    if (rows.size() == rows.capacity()) {
+        const qsizetype room = std::min(std::max<qsizetype>(16, 2 * rows.capacity()), affordable(rows));
+        if (room <= rows.size()) return false;
+        rows.reserve(room);
+    }
+    if (m_texts + rows.capacity() * qsizetype(sizeof(Row)) > m_allowed) return false;
+    rows.append(std::move(row));
+    return true;
+}
+
+void RowBudget::reserve(QList<Row>& rows, qsizetype expected) const {
+    rows.reserve(std::min(expected, affordable(rows)));
 }
 
 std::optional<Row> finishRow(QStringView name, QStringView website, QStringView username, QStringView password,

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
 
 namespace kv::LoginImport {
@@ -27,11 +28,29 @@ const QStringList& aliases(QStringView key);
 // Drops an "android://" origin entirely, the "https://" and "http://" prefixes and trailing slashes.
 QString tidy(const QString& text);
 
+// Why a file's rows were not read. Any file up to the import size limit is read or refused in
+// about the time a pass over it takes and a few times its size in memory.
+enum class Refusal {
+    // Containers nested more than maxDepth deep.
+    tooDeep,
+    // Rows that would hold more memory than a file of its size may: millions of tiny logins.
+    tooManyRows,
+};
+inline constexpr std::size_t maxDepth = 512;
+
+// The rows of a file, or the reason none were read (and the rows are empty).
+struct FileRows {
+    QList<Row> rows;
+    std::optional<Refusal> refused;
+};
+
 // The file-import entry point: JSON when the text starts like JSON, CSV otherwise.
 QList<Row> rows(const QString& file);
 // The same for the bytes of a file as read: anything that is not UTF-8 gives no rows. Both
 // readers read the bytes themselves (no decoded copy of the whole file is made), and the bytes
 // are wiped once the rows are made (when this holds the only reference to them: move them in).
+FileRows readUtf8(QByteArray file);
+// The rows alone: a refused file gives none.
 QList<Row> rowsFromUtf8(QByteArray file);
 
 // CSV: separator detection, parsing into cells, header mapping.

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Separators, quotes and line ends are ASCII and a surrogate unit never equals one of them, so
@@ -23,7 +24,6 @@ namespace {
 
 // Header cells lose the Unicode space separators and tab only; line ends stay.
 bool isHeaderBlank(char32_t c) { return c == u'\t' || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR; }
-QString trimHeaderCell(const QString& s) { return kv::text::trimmed(s, isHeaderBlank); }
 
 // Appends to a cell without letting its storage regrow in place: a regrown buffer releases the
 // old one, which may hold part of a password, unwiped. The old one is overwritten first.
@@ -197,6 +197,11 @@ public:
         return at;
     }
     void shrinkTo(qsizetype size) { m_size = size; }
+    // Overwrites the units from `size` on and lets them go.
+    void truncate(qsizetype size) {
+        if (size < m_size) OPENSSL_cleanse(m_data.get() + size, static_cast<std::size_t>(m_size - size) * sizeof(Char));
+        m_size = std::min(m_size, size);
+    }
     // Overwrites what was used and keeps the room.
     void clear() {
         if (m_size > 0) OPENSSL_cleanse(m_data.get(), static_cast<std::size_t>(m_size) * sizeof(Char));
@@ -243,10 +248,11 @@ char16_t* decodeUtf8(const char* in, qsizetype n, char16_t* out) {
 
 // The walk of parse(), step for step, one row at a time, over UTF-16 units or over checked
 // UTF-8 bytes (separators, quotes and line ends are ASCII, which neither form uses inside
-// another character, so both walks see what a walk over scalars sees). A cell is read where it
-// stands in the text; only a cell that is not one run of it (a quoted cell with a doubled quote,
-// a quoted part followed by plain text) is copied, into storage of the row that is overwritten
-// when the next row starts. Nothing of the whole text is copied.
+// another character, so both walks see what a walk over scalars sees). Only the cells of the
+// columns asked for are kept, so that a row of millions of cells costs no more than one of a few.
+// A kept cell is read where it stands in the text; only a cell that is not one run of it (a quoted
+// cell with a doubled quote, a quoted part followed by plain text) is copied, into storage of the
+// row that is overwritten when the next row starts. Nothing of the whole text is copied.
 template <typename Char>
 class CsvRows {
 public:
@@ -258,20 +264,29 @@ public:
         }
     }
 
+    // The columns whose cells the next rows keep, ascending; the others are only counted.
+    void keep(std::vector<qsizetype> columns) { m_keep = std::move(columns); }
+
     // Reads the next row that is not blank; false at the end of the text. A row whose quote is
     // never closed would swallow every later line into one cell, carrying other logins'
-    // passwords into its field: it is dropped.
-    bool next();
+    // passwords into its field: it is dropped. `visit(column, units, size)` sees every cell of
+    // every row read, kept or not, as it ends; the units are valid during the call only.
+    template <typename Visit>
+    bool next(Visit&& visit);
+    bool next() { return next(nullptr); }
 
-    qsizetype cellCount() const { return static_cast<qsizetype>(m_cells.size()); }
+    qsizetype cellCount() const { return m_count; }
     // Where the walk stands in the text.
     qsizetype position() const { return m_i; }
-    // The cell's code units.
-    const Char* cellData(qsizetype k) const {
-        const Cell& c = m_cells[static_cast<std::size_t>(k)];
-        return c.owned ? m_owned.data() + c.start : m_d + c.start;
+    // The kept cell's code units, and its size (0 for a cell that is not kept or not there).
+    const Char* cellData(qsizetype column) const {
+        const Kept* k = kept(column);
+        return !k ? nullptr : k->cell.owned ? m_owned.data() + k->cell.start : m_d + k->cell.start;
     }
-    qsizetype cellSize(qsizetype k) const { return k >= 0 && k < cellCount() ? m_cells[static_cast<std::size_t>(k)].length : 0; }
+    qsizetype cellSize(qsizetype column) const {
+        const Kept* k = kept(column);
+        return k ? k->cell.length : 0;
+    }
 
 private:
     struct Cell {
@@ -279,19 +294,57 @@ private:
         qsizetype length = 0;
         bool owned = false; // in m_owned rather than in the text
     };
+    struct Kept {
+        qsizetype column;
+        Cell cell;
+    };
+    const Kept* kept(qsizetype column) const {
+        for (const Kept& k : m_cells)
+            if (k.column == column) return &k;
+        return nullptr;
+    }
     void append(qsizetype from, qsizetype to);
     bool cellIsEmpty() const { return !m_cell.owned && m_cell.length == 0; }
-    void endCell() {
-        m_cells.push_back(m_cell);
+    template <typename Visit>
+    void endCell(Visit& visit) {
+        if constexpr (!std::is_null_pointer_v<std::decay_t<Visit>>) {
+            const Char* units = m_cell.owned ? m_owned.data() + m_cell.start : m_d + m_cell.start;
+            visit(m_count, units, m_cell.length);
+        }
+        if (m_count == 0) m_firstIsEmpty = cellIsEmpty();
+        if (m_keeping) {
+            m_cells.push_back(Kept{m_count, m_cell});
+        } else if (m_cell.owned) {
+            m_owned.truncate(m_cell.start); // a copy made for the visit only
+        }
+        ++m_count;
+        m_keeping = m_wanted < m_keep.size() && m_keep[m_wanted] == m_count;
+        if (m_keeping) ++m_wanted;
         m_cell = Cell();
         m_cellQuoted = false;
+    }
+    void startRow() {
+        m_cells.clear();
+        m_owned.clear();
+        m_cell = Cell();
+        m_cellQuoted = false;
+        m_count = 0;
+        m_wanted = 0;
+        m_keeping = !m_keep.empty() && m_keep.front() == 0;
+        if (m_keeping) m_wanted = 1;
     }
 
     const Char* m_d;
     qsizetype m_n;
     Char m_sep;
     qsizetype m_i = 0;
-    std::vector<Cell> m_cells;
+    std::vector<qsizetype> m_keep;
+    std::vector<Kept> m_cells;
+    qsizetype m_count = 0;       // cells ended in this row
+    std::size_t m_wanted = 0;    // the first of m_keep not reached yet
+    bool m_keeping = false;      // the current cell is kept
+    bool m_copying = false;      // the current cell's text is needed (kept, or visited)
+    bool m_firstIsEmpty = false; // the row's first cell
     Cell m_cell;
     bool m_cellQuoted = false;
     WipedBuffer<Char> m_owned;
@@ -310,6 +363,11 @@ void CsvRows<Char>::append(qsizetype from, qsizetype to) {
             m_cell.length += to - from;
             return;
         }
+        if (!m_copying) {
+            // Only whether the cell is empty matters; no text of it is read.
+            m_cell.length += to - from;
+            return;
+        }
         // Not one run any more: the cell is copied out.
         Char* at = m_owned.grow(m_cell.length);
         std::memcpy(at, m_d + m_cell.start, static_cast<std::size_t>(m_cell.length) * sizeof(Char));
@@ -323,20 +381,24 @@ void CsvRows<Char>::append(qsizetype from, qsizetype to) {
 }
 
 template <typename Char>
-bool CsvRows<Char>::next() {
-    m_cells.clear();
-    m_owned.clear();
-    m_cell = Cell();
-    m_cellQuoted = false;
+template <typename Visit>
+bool CsvRows<Char>::next(Visit&& visit) {
+    constexpr bool visiting = !std::is_null_pointer_v<std::decay_t<Visit>>;
+    startRow();
+    m_copying = visiting || m_keeping;
     const Char* d = m_d;
     const qsizetype n = m_n;
     bool inQuotes = false;
+    const auto endCellHere = [&] {
+        endCell(visit);
+        m_copying = visiting || m_keeping;
+    };
     // Ends the row; false when it was blank (one empty cell) and the walk goes on.
     const auto endRow = [&] {
-        endCell();
-        if (m_cells.size() == 1 && !m_cells.front().owned && m_cells.front().length == 0) {
-            m_cells.clear();
-            m_owned.clear();
+        endCellHere();
+        if (m_count == 1 && m_firstIsEmpty) {
+            startRow();
+            m_copying = visiting || m_keeping;
             return false;
         }
         return true;
@@ -380,18 +442,17 @@ bool CsvRows<Char>::next() {
                 append(j, j + 1);
             }
         } else if (c == m_sep) {
-            endCell();
+            endCellHere();
         } else {
             if (c == Char('\r') && m_i < n && d[m_i] == Char('\n')) ++m_i;
             if (endRow()) return true;
         }
     }
     if (inQuotes) {
-        m_cells.clear();
-        m_owned.clear();
+        startRow();
         return false;
     }
-    if (!cellIsEmpty() || !m_cells.empty()) return endRow();
+    if (!cellIsEmpty() || m_count > 0) return endRow();
     return false;
 }
 
@@ -429,86 +490,136 @@ public:
         }
         return texts;
     }
-    QString copyOf(qsizetype column) {
-        const std::array<QStringView, 1> text = of(std::array<qsizetype, 1>{column});
-        QString copy = text[0].toString();
-        clear();
-        return copy;
-    }
 
 private:
     const CsvRows<Char>& m_rows;
     WipedBuffer<char16_t> m_decoded;
 };
 
+// For each alias of the table, the leftmost column whose name, trimmed and lower-cased, is that
+// alias; a column's position for a field key is then that of its first alias in priority order
+// that some column has (the alias order decides, not the column order).
+class HeaderColumns {
+public:
+    HeaderColumns() {
+        for (const Column& c : columns()) m_leftmost.emplace_back(c.aliases.size(), -1);
+    }
+    void name(qsizetype column, QStringView cell) {
+        const detail::AliasPlace place = detail::aliasPlace(trimHeader(cell));
+        if (place.field < 0) return;
+        qsizetype& at = m_leftmost[static_cast<std::size_t>(place.field)][static_cast<std::size_t>(place.rank)];
+        if (at < 0) at = column;
+        m_anyAlias = true;
+    }
+    // Forgets the names seen, for a row read anew.
+    void reset() {
+        for (std::vector<qsizetype>& ranks : m_leftmost) std::fill(ranks.begin(), ranks.end(), -1);
+        m_anyAlias = false;
+    }
+    bool anyAlias() const { return m_anyAlias; }
+    qsizetype column(QStringView key) const {
+        const QList<Column>& all = columns();
+        for (qsizetype k = 0; k < all.size(); ++k) {
+            if (all.at(k).key != key) continue;
+            for (const qsizetype at : m_leftmost[static_cast<std::size_t>(k)])
+                if (at >= 0) return at;
+        }
+        return -1;
+    }
+
+private:
+    static QStringView trimHeader(QStringView s) {
+        while (!s.isEmpty() && isHeaderBlank(s.front().unicode())) s = s.sliced(1);
+        while (!s.isEmpty() && isHeaderBlank(s.back().unicode())) s.chop(1);
+        return s;
+    }
+    std::vector<std::vector<qsizetype>> m_leftmost;
+    bool m_anyAlias = false;
+};
+
 template <typename Char>
-QList<Row> readCsv(const Char* d, qsizetype n) {
-    QList<Row> rows;
+FileRows readCsv(const Char* d, qsizetype n) {
+    FileRows result;
+    QList<Row>& rows = result.rows;
+    detail::RowBudget budget(n * qsizetype(sizeof(Char)));
     const char32_t sep = separatorOf(d, n);
     CsvRows<Char> table(d, n, static_cast<Char>(sep));
-    if (!table.next()) return rows;
+    // The first row: each cell's name is looked up as it ends (a copy decoded from UTF-8 is
+    // overwritten at once, as the row may be data); the first seven cells are kept for the
+    // fixed layout.
+    HeaderColumns header;
+    WipedBuffer<char16_t> decoded;
+    table.keep({0, 1, 2, 3, 4, 5, 6});
+    const bool any = table.next([&](qsizetype column, const Char* units, qsizetype size) {
+        if (column == 0) header.reset(); // a blank line before: its cell named nothing, but start clean
+        if (size == 0) return;             // an empty cell names nothing
+        if constexpr (sizeof(Char) == 1) {
+            decoded.clear();
+            char16_t* start = decoded.grow(size);
+            char16_t* end = size > 0 ? decodeUtf8(units, size, start) : start;
+            header.name(column, QStringView(start, end - start));
+            decoded.clear();
+        } else {
+            header.name(column, QStringView(units, size));
+        }
+    });
+    if (!any) return result;
     CellTexts<Char> cells(table);
 
-    QStringList first;
-    first.reserve(table.cellCount());
-    bool isHeader = false;
-    for (qsizetype k = 0; k < table.cellCount(); ++k) {
-        QString cell = cells.copyOf(k);
-        first.append(trimHeaderCell(cell).toLower());
-        crypto::wipe(cell);
-        if (!isHeader && detail::isAnyAlias(first.back())) isHeader = true;
-    }
     bool firstIsData = false;
-    QStringList names = first;
-    if (!isHeader && (table.cellCount() == 5 || table.cellCount() == 7) && table.cellSize(3) > 0) {
-        names = fixedHeader();
+    if (!header.anyAlias() && (table.cellCount() == 5 || table.cellCount() == 7) && table.cellSize(3) > 0) {
+        header.reset();
+        for (qsizetype k = 0; k < fixedHeader().size(); ++k) header.name(k, fixedHeader().at(k));
         firstIsData = true;
     }
-    // The first row may be data (the fixed layout): its lower-cased copies go.
-    const auto wipeFirst = [&] {
-        names.clear();
-        for (QString& cell : first) crypto::wipe(cell);
-    };
-    const auto column = [&](QStringView key) -> qsizetype {
-        for (const QString& alias : aliases(key))
-            for (qsizetype at = 0; at < names.size(); ++at)
-                if (kv::text::canonicallyEqual(alias, names[at])) return at;
-        return -1;
-    };
-    const std::array<qsizetype, 7> columns = {column(u"password"), column(u"username"), column(u"email"),
-                                              column(u"name"),     column(u"website"),  column(u"notes"),
-                                              column(u"code")};
-    wipeFirst();
-    if (columns[0] < 0) return rows;
+    const std::array<qsizetype, 7> columns = {header.column(u"password"), header.column(u"username"),
+                                              header.column(u"email"),    header.column(u"name"),
+                                              header.column(u"website"),  header.column(u"notes"),
+                                              header.column(u"code")};
+    if (columns[0] < 0) return result;
 
+    bool refused = false;
     const auto read = [&] {
         const auto [password, username, email, name, website, notes, code] = cells.of(columns);
         QStringView user = kv::text::trimmed(username);
         if (user.isEmpty()) user = kv::text::trimmed(email);
-        if (auto row = detail::finishRow(name, website, user, password, notes, code)) rows.append(std::move(*row));
+        if (auto row = detail::finishRow(name, website, user, password, notes, code))
+            refused = !budget.append(rows, std::move(*row));
         cells.clear();
     };
     if (firstIsData) read();
+    std::vector<qsizetype> wanted;
+    for (const qsizetype k : columns)
+        if (k >= 0) wanted.push_back(k);
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    table.keep(std::move(wanted));
     // Growing the list moves every row read so far: once a few hundred rows show how long a
     // row is, room is made for the rest of the file at that length.
     const qsizetype start = table.position();
     qsizetype lines = 0;
-    while (table.next()) {
+    while (!refused && table.next()) {
         read();
         if (++lines == 256 && table.position() > start) {
             const double bytesPerLine = double(table.position() - start) / double(lines);
-            rows.reserve(rows.size() + qsizetype(double(n - table.position()) / bytesPerLine * 1.05) + 16);
+            budget.reserve(rows, rows.size() + qsizetype(double(n - table.position()) / bytesPerLine * 1.05) + 16);
         }
     }
-    return rows;
+    if (refused) {
+        rows.clear(); // each row wipes itself
+        result.refused = Refusal::tooManyRows;
+    }
+    return result;
 }
 
 } // namespace
 
-QList<Row> rowsFromCsv(const QString& csv) { return readCsv(reinterpret_cast<const char16_t*>(csv.constData()), csv.size()); }
+QList<Row> rowsFromCsv(const QString& csv) {
+    return readCsv(reinterpret_cast<const char16_t*>(csv.constData()), csv.size()).rows;
+}
 
 namespace detail {
-QList<Row> rowsFromCsvBytes(QByteArrayView csv) { return readCsv(csv.data(), csv.size()); }
+FileRows rowsFromCsvBytes(QByteArrayView csv) { return readCsv(csv.data(), csv.size()); }
 } // namespace detail
 
 } // namespace kv::LoginImport

@@ -95,8 +95,8 @@ int compareCodePoints(QStringView a, QLatin1StringView b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-Reader::Reader(QByteArrayView document)
-    : m_data(reinterpret_cast<const unsigned char*>(document.data())), m_size(document.size()) {
+Reader::Reader(QByteArrayView document, std::size_t maxDepth)
+    : m_data(reinterpret_cast<const unsigned char*>(document.data())), m_size(document.size()), m_maxDepth(maxDepth) {
     // A UTF-8 byte-order mark may open the document.
     if (m_size >= 3 && m_data[0] == 0xEF && m_data[1] == 0xBB && m_data[2] == 0xBF) m_pos = 3;
 }
@@ -175,6 +175,10 @@ Reader::Event Reader::value() {
     switch (c) {
     case '{':
     case '[':
+        if (m_maxDepth != 0 && m_stack.size() >= m_maxDepth) {
+            m_tooDeep = true;
+            return fail();
+        }
         ++m_pos;
         m_stack.push_back(c == '{' ? 'o' : 'a');
         m_want = c == '{' ? Want::keyOrClose : Want::valueOrClose;

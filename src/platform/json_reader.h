@@ -13,8 +13,8 @@
 // of every text in buffers of its own that it releases without overwriting; this one decodes each
 // text once, straight into a QString sized before it is filled, keeps no other copy, and
 // overwrites what it still holds when done. It accepts exactly the documents nlohmann::json
-// accepts (a leading UTF-8 byte-order mark, a NUL byte ending the input), at any depth: neither
-// reading nor a parsed document's destruction recurses.
+// accepts (a leading UTF-8 byte-order mark, a NUL byte ending the input), at any depth unless the
+// caller bounds it: neither reading nor a parsed document's destruction recurses.
 namespace kv::json {
 
 // Reads a document as a stream of events.
@@ -22,7 +22,8 @@ class Reader {
 public:
     enum class Event { beginObject, endObject, beginArray, endArray, key, text, integer, number, boolean, null, end, error };
 
-    explicit Reader(QByteArrayView document);
+    // maxDepth bounds how many containers may be open at once; 0 leaves it unbounded.
+    explicit Reader(QByteArrayView document, std::size_t maxDepth = 0);
     ~Reader();
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -46,6 +47,8 @@ public:
     // numbers (fractions, exponents, larger integers) are the event number, without a value.
     qint64 integer() const { return m_integer; }
     bool boolean() const { return m_boolean; }
+    // After error: whether it was a container opened beyond maxDepth (the text before it was valid).
+    bool tooDeep() const { return m_tooDeep; }
 
 private:
     enum class Want { value, valueOrClose, key, keyOrClose, separatorOrClose, end };
@@ -63,6 +66,8 @@ private:
     qsizetype m_size;
     qsizetype m_pos = 0;
     std::vector<char> m_stack; // 'o' or 'a' per open container
+    std::size_t m_maxDepth = 0;
+    bool m_tooDeep = false;
     Want m_want = Want::value;
     bool m_finished = false;
     bool m_failed = false;

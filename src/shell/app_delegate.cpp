@@ -391,9 +391,13 @@ void AppDelegate::importFile(const QString& path) {
         if (!self) co_return;
         // A lock while reading drops the rows; so does a newer import.
         if (started == self->m_importRun && self->m_vault && self->m_vault->isUnlocked()) {
-            if (outcome.failure == ImportFile::Failure::unreadable) {
+            if (outcome.failure == ImportFile::Failure::unreadable ||
+                outcome.failure == ImportFile::Failure::tooComplex) {
                 self->model().setNotice(Notice());
-                self->model().setProblem(Notice(QStringLiteral("That file could not be read.")));
+                self->model().setProblem(Notice(outcome.failure == ImportFile::Failure::unreadable
+                                                    ? QStringLiteral("That file could not be read.")
+                                                    : QStringLiteral("That file is too large or nested too deeply to "
+                                                                     "read, so nothing was imported.")));
                 self->m_services.feedback.play(VaultCue::error);
             } else {
                 // Moved: the model's wipe then holds the only copy (rows dropped on the other

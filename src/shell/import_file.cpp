@@ -81,8 +81,9 @@ Outcome read(const QString& path) {
         crypto::wipe(*bytes);
         return {{}, Failure::notText};
     }
-    Outcome outcome{LoginImport::rowsFromUtf8(std::move(*bytes)), std::nullopt};
-    return outcome;
+    LoginImport::FileRows read = LoginImport::readUtf8(std::move(*bytes));
+    if (read.refused) return {{}, Failure::tooComplex};
+    return {std::move(read.rows), std::nullopt};
 }
 
 } // namespace kv::ImportFile

@@ -22,6 +22,8 @@ enum class Failure {
     tooLarge,
     // Not valid UTF-8.
     notText,
+    // Refused by its reader: nested too deeply, or rows that would take too much memory.
+    tooComplex,
 };
 
 struct Outcome {

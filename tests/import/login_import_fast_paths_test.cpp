@@ -16,7 +16,9 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,19 +130,172 @@ QString generatedCsv(QRandomGenerator& random) {
         "name,url,username,password,note", "Title;URL;Username;Password;Notes;OTP", "url\tusername\tpassword",
         " Title , Website ,user name, E-Mail ,pass,comments,totp", "folder,title,login,password,url,notes,shared",
         "email address,password", "x,y,z"};
+    // Some files put dozens of other columns first (a repeated name among them), so that the
+    // columns read stand far to the right and rows are wide.
+    static const char* const padding[] = {"col", "", "\"q\"", "other", "url", "Password"};
     QString csv;
     if (random.bounded(8) == 0) csv += QChar(0xFEFF);
     const int kind = random.bounded(int(std::size(headers)) + 1);
     const QString sep = kind == 1 ? ";" : kind == 2 ? "\t" : ",";
-    if (kind < int(std::size(headers)) && random.bounded(5)) csv += QString::fromUtf8(headers[kind]) + "\n";
+    const int pad = random.bounded(4) == 0 ? 8 + random.bounded(40) : 0;
+    if (kind < int(std::size(headers)) && random.bounded(5)) {
+        for (int c = 0; c < pad; ++c) csv += QString::fromUtf8(padding[random.bounded(c % 9 == 8 ? 6 : 4)]) + sep;
+        csv += QString::fromUtf8(headers[kind]) + "\n";
+    }
     const QString ends[] = {"\n", "\r\n", "\r", "\n\n"};
     for (int r = random.bounded(30); r > 0; --r) {
-        const int cells = 1 + random.bounded(8);
+        const int cells = 1 + random.bounded(8 + pad);
         for (int c = 0; c < cells; ++c) csv += (c ? sep : QString()) + csvCell(random);
         csv += ends[random.bounded(4)];
     }
     if (random.bounded(4) == 0) csv.chop(1);
     return csv;
+}
+
+// A JSON text, escaped as writers do (and sometimes more than they must).
+QString jsonText(const QString& text, QRandomGenerator& random) {
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'"' || u == u'\\') out += u'\\' + QString(c);
+        else if (u < 0x20 || random.bounded(40) == 0) out += QStringLiteral("\\u%1").arg(u, 4, 16, QChar(u'0'));
+        else out += c;
+    }
+    return out + u'"';
+}
+
+QString jsonScalar(QRandomGenerator& random) {
+    switch (random.bounded(9)) {
+    case 0: return QStringLiteral("\"\"");
+    case 1: return QStringLiteral("\"  \"");
+    case 2: return QStringLiteral("null");
+    case 3: return random.bounded(2) ? QStringLiteral("true") : QStringLiteral("false");
+    case 4: return QStringLiteral("-12.5e3");
+    case 5: return QStringLiteral("[1,{\"uri\":\"x\"},[]]");
+    case 6: return QStringLiteral("{\"password\":\"inner\",\"a\":[{}]}");
+    default: return jsonText(generatedText(random, 3) + (random.bounded(4) ? QString() : QStringLiteral("\n \u2028")), random);
+    }
+}
+
+// An object of members written one by one: names may repeat, as no parsed object can show.
+QString jsonObject(const QList<QPair<QString, QString>>& members, QRandomGenerator& random) {
+    QString out = QStringLiteral("{");
+    for (qsizetype i = 0; i < members.size(); ++i)
+        out += (i ? QStringLiteral(",") : QString()) + jsonText(members[i].first, random) + u':' + members[i].second;
+    return out + u'}';
+}
+
+QString generatedLogin(QRandomGenerator& random) {
+    static const char* const names[] = {"password", "username", "totp", "uris", "Password", "uri", "url", "other"};
+    QList<QPair<QString, QString>> members;
+    for (int m = random.bounded(7); m > 0; --m) {
+        const QString name = QString::fromLatin1(names[random.bounded(int(std::size(names)))]);
+        QString value = jsonScalar(random);
+        if (name == u"uris" && random.bounded(4)) {
+            value = QStringLiteral("[");
+            for (int e = random.bounded(4); e > 0; --e) {
+                QList<QPair<QString, QString>> uri;
+                for (int k = random.bounded(3); k > 0; --k)
+                    uri.append({random.bounded(3) ? QStringLiteral("uri") : QStringLiteral("match"), jsonScalar(random)});
+                value += (value.size() > 1 ? QStringLiteral(",") : QString()) +
+                         (random.bounded(8) ? jsonObject(uri, random) : jsonScalar(random));
+            }
+            value += u']';
+        }
+        members.append({name, value});
+    }
+    return jsonObject(members, random);
+}
+
+QString generatedItem(QRandomGenerator& random) {
+    QStringList keys;
+    for (const li::Column& column : li::columns())
+        for (const QString& alias : column.aliases) keys << alias << alias.toUpper();
+    keys << "ID" << "id" << "login" << "name" << "notes" << "Name" << "other" << "items" << QString::fromUtf8("LIN\u212A");
+    QList<QPair<QString, QString>> members;
+    for (int m = random.bounded(9); m > 0; --m) {
+        const QString key = keys[random.bounded(static_cast<int>(keys.size()))];
+        members.append({key, key == u"login" && random.bounded(3) ? generatedLogin(random) : jsonScalar(random)});
+    }
+    if (random.bounded(3)) members.insert(random.bounded(static_cast<int>(members.size()) + 1), {"password", "\"pw\""});
+    if (random.bounded(3)) members.insert(random.bounded(static_cast<int>(members.size()) + 1), {"login", generatedLogin(random)});
+    return jsonObject(members, random);
+}
+
+// Exports in both shapes, with the members around the list that count (an "encrypted" flag, a
+// repeated "items") and, now and then, an element that is not an object.
+QString generatedJson(QRandomGenerator& random) {
+    QString list = QStringLiteral("[");
+    for (int i = random.bounded(6); i > 0; --i)
+        list += (list.size() > 1 ? QStringLiteral(",") : QString()) + (random.bounded(30) ? generatedItem(random) : jsonScalar(random));
+    list += u']';
+    if (random.bounded(3) == 0) return list;
+    QList<QPair<QString, QString>> top;
+    for (int m = random.bounded(3); m > 0; --m) top.append({QStringLiteral("other"), jsonScalar(random)});
+    top.insert(random.bounded(static_cast<int>(top.size()) + 1), {QStringLiteral("items"), list});
+    if (random.bounded(4) == 0) top.append({QStringLiteral("items"), random.bounded(2) ? list : jsonScalar(random)});
+    if (random.bounded(3) == 0) {
+        static const char* const flags[] = {"true", "false", "\"true\"", "1"};
+        top.insert(random.bounded(static_cast<int>(top.size()) + 1),
+                   {QStringLiteral("encrypted"), QString::fromLatin1(flags[random.bounded(4)])});
+    }
+    return jsonObject(top, random);
+}
+
+// The export's reading over a parsed document, member by member: nlohmann's objects keep the last
+// value of a repeated name and go through their names in byte order, which is code-point order.
+QList<Row> referenceJson(const QByteArray& bytes) {
+    using Json = nlohmann::json;
+    const Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    QList<Row> rows;
+    if (document.is_discarded()) return rows;
+    const auto objects = [](const Json& list) {
+        return list.is_array() && std::all_of(list.begin(), list.end(), [](const Json& e) { return e.is_object(); });
+    };
+    const auto text = [](const Json& object, const char* name) -> std::optional<QString> {
+        const auto it = object.find(name);
+        if (it == object.end() || !it->is_string()) return std::nullopt;
+        return QString::fromStdString(it->get<std::string>());
+    };
+    const Json* items = nullptr;
+    if (document.is_object()) {
+        const auto encrypted = document.find("encrypted");
+        if (encrypted != document.end() && encrypted->is_boolean() && encrypted->get<bool>()) return rows;
+        const auto list = document.find("items");
+        if (list != document.end() && objects(*list)) items = &*list;
+    } else if (objects(document)) {
+        items = &document;
+    }
+    if (!items) return rows;
+    for (const Json& item : *items) {
+        const auto lookup = [&](QStringView field) {
+            for (auto it = item.begin(); it != item.end(); ++it) {
+                if (!it->is_string() || it->get_ref<const std::string&>().empty()) continue;
+                const QString lowered = QString::fromStdString(it.key()).toLower();
+                if (field == u"username" && lowered == u"id") continue;
+                if (li::detail::isAliasOf(field, lowered)) return QString::fromStdString(it->get<std::string>());
+            }
+            return QString();
+        };
+        const auto loginIt = item.find("login");
+        const Json* login = loginIt != item.end() && loginIt->is_object() ? &*loginIt : nullptr;
+        const auto fixed = [&](const Json* object, const char* name, QStringView field) {
+            const std::optional<QString> own = object ? text(*object, name) : std::nullopt;
+            return own ? *own : lookup(field);
+        };
+        std::optional<QString> firstUri;
+        if (login) {
+            const auto uris = login->find("uris");
+            if (uris != login->end() && objects(*uris) && !uris->empty()) firstUri = text(uris->front(), "uri");
+        }
+        QString user = fixed(login, "username", u"username");
+        if (user.isEmpty()) user = lookup(u"email");
+        if (auto row = li::detail::finishRow(fixed(&item, "name", u"name"), firstUri ? *firstUri : lookup(u"website"), user,
+                                             fixed(login, "password", u"password"), fixed(&item, "notes", u"notes"),
+                                             fixed(login, "totp", u"code")))
+            rows.append(*row);
+    }
+    return rows;
 }
 
 } // namespace
@@ -175,6 +330,37 @@ TEST(LoginImportFastPaths, CsvReaderEqualsTheTableAndItsMapping) {
         rows += expected.size();
     }
     EXPECT_GT(rows, 1000); // the files give rows at all
+}
+
+TEST(LoginImportFastPaths, JsonReaderEqualsReadingTheParsedDocument) {
+    // The reader keeps only what an item's reading looks at, one item at a time; what it gives
+    // must be what reading the whole parsed document gives, on exports of every shape and on
+    // damaged copies of them (cut short, a bracket, quote or comma put in or taken out).
+    QRandomGenerator random(54);
+    QList<QByteArray> files;
+    for (int i = 0; i < 400; ++i) files << generatedJson(random).toUtf8();
+    static const char alphabet[] = {'"', ',', '[', ']', '{', '}', ':', ' ', '\\', 'x'};
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray json = files[random.bounded(400)];
+        if (random.bounded(3) == 0) {
+            json.truncate(random.bounded(static_cast<int>(json.size())));
+        } else {
+            const qsizetype at = random.bounded(static_cast<int>(json.size()));
+            const char c = alphabet[random.bounded(int(std::size(alphabet)))];
+            if (random.bounded(2)) json.insert(at, c);
+            else json.remove(at, 1);
+        }
+        files << json;
+    }
+    qsizetype rows = 0;
+    for (const QByteArray& json : files) {
+        const QList<Row> expected = referenceJson(json);
+        const li::FileRows read = li::detail::rowsFromJsonBytes(json);
+        ASSERT_EQ(read.refused, std::nullopt) << json.constData();
+        ASSERT_TRUE(identical(read.rows, expected)) << json.constData();
+        rows += expected.size();
+    }
+    EXPECT_GT(rows, 200); // the files give rows at all
 }
 
 TEST(LoginImportFastPaths, ByteEntryRefusesExactlyWhatIsNotUtf8) {

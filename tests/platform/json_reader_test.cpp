@@ -41,6 +41,41 @@ TEST(JsonReader, DeepNestingNeitherRecursesNorFails) {
     EXPECT_FALSE(Value::parse(QByteArray(100000, '[')));
 }
 
+// A bounded reader takes containers up to its depth, in any mix, and refuses the first one
+// beyond it as soon as it opens, telling that from a document that is merely broken.
+TEST(JsonReader, ABoundedReaderRefusesTheFirstContainerBeyondItsDepth) {
+    const auto read = [](const QByteArray& document, std::size_t maxDepth) {
+        Reader reader(document, maxDepth);
+        qsizetype events = 0;
+        for (Reader::Event e = reader.next(); e != Reader::Event::end; e = reader.next(), ++events)
+            if (e == Reader::Event::error) return std::pair(reader.tooDeep() ? "too deep" : "broken", events);
+        return std::pair("read", events);
+    };
+    const QByteArray mixed4 = R"({"a":[{"b":[1]}]})";
+    const struct {
+        QByteArray document;
+        std::size_t maxDepth;
+        const char* outcome;
+    } cases[] = {
+        {nested(8), 8, "read"},
+        {nested(9), 8, "too deep"},
+        {mixed4, 4, "read"},
+        {mixed4, 3, "too deep"},
+        {R"([[],[],[{}]])", 2, "too deep"},
+        {R"([[],[],[]])", 2, "read"},
+        {R"([[],[[]],[]])", 2, "too deep"},
+        {"[1,", 1, "broken"},
+        {"[[1,", 8, "broken"},
+        {QByteArray(100000, '['), 512, "too deep"},
+        {nested(100000), 0, "read"}, // 0 leaves it unbounded
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(read(c.document, c.maxDepth).first, c.outcome) << c.document.left(40).constData() << " at " << c.maxDepth;
+    }
+    // Refused where the first container too many opens, not after reading the rest.
+    EXPECT_EQ(read(QByteArray(100000, '['), 512).second, 512);
+}
+
 TEST(JsonReader, TextsNumbersAndMembers) {
     const auto doc = Value::parse(
         "{\"b\":\"x\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\uD83D\\uDE00\xE2\x82\xAC\\u0000\","

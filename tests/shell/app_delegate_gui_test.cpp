@@ -230,6 +230,9 @@ TEST_F(AppDelegateTest, TheInboxOpensTheRelayOriginWithASlash) {
         {QStringLiteral("ftp://relay.example.org"), hosted},
         {QStringLiteral("https://user:pw@relay.example.org"), hosted},
         {QStringLiteral("https://Relay.Example.org:8443"), QStringLiteral("https://relay.example.org:8443/")},
+        // A stored number in a spelling the toolkit reads as another address is never opened.
+        {QStringLiteral("https://127.0.0.0b1"), hosted},
+        {QStringLiteral("https://[0:0:0:0:0:ffff:192.0.2.1]:8443"), QStringLiteral("https://[::ffff:192.0.2.1]:8443/")},
     };
     for (const auto& row : rows) {
         opened.clear();
@@ -262,6 +265,14 @@ protected:
             EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
             return fifo;
         }
+        case 5: return write(QStringLiteral("deep.json"), "[{\"url\":\"a.example\",\"password\":\"Fake-3\",\"x\":" +
+                                                          QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}]");
+        case 6: {
+            // A million logins of a letter each: more memory than a file of its size may take.
+            QByteArray csv = "password,url\n";
+            while (csv.size() < 4'000'000) csv += "a,b\n";
+            return write(QStringLiteral("tiny.csv"), csv);
+        }
         default: return write(QStringLiteral("empty.csv"), "name,url,username,password\n");
         }
     }
@@ -279,17 +290,21 @@ TEST_P(ImportEntryTest, TheChosenFileIsReportedByTheWindow) {
     if (GetParam().imported) {
         while (delegate.model().notice().isEmpty()) ASSERT_TRUE(notices.wait(30'000));
         EXPECT_EQ(delegate.model().notice(), Notice(QStringLiteral("Logins imported: %d"), GetParam().imported));
+    } else {
+        EXPECT_TRUE(delegate.vault().summaries().isEmpty()) << "nothing was stored";
     }
 }
 
 const Notice noLogins(QStringLiteral("No logins were found in that file."));
+const Notice tooComplex(QStringLiteral("That file is too large or nested too deeply to read, so nothing was imported."));
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportEntryTest,
     ::testing::Values(ImportCase{"ExactlyTheLimit", 0, {}, 1}, ImportCase{"OneByteOver", 1, noLogins, {}},
                       ImportCase{"NotUtf8", 2, noLogins, {}},
                       ImportCase{"Fifo", 3, Notice(QStringLiteral("That file could not be read.")), {}},
-                      ImportCase{"NoRows", 4, noLogins, {}}),
+                      ImportCase{"NoRows", 4, noLogins, {}}, ImportCase{"NestedTooDeeply", 5, tooComplex, {}},
+                      ImportCase{"MillionsOfTinyLogins", 6, tooComplex, {}}),
     [](const ::testing::TestParamInfo<ImportCase>& param) { return std::string(param.param.name); });
 
 TEST_F(AppDelegateTest, CancellingTheChooserImportsNothing) {

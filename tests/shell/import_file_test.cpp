@@ -62,6 +62,25 @@ TEST_F(ImportFileTest, WhatIsNotAReadableRegularUtf8FileGivesNoRows) {
     }
 }
 
+TEST_F(ImportFileTest, AFileItsReaderRefusesGivesNoRowsAndSaysWhy) {
+    QByteArray tiny = header;
+    while (tiny.size() < 2'000'000) tiny += "a,b,c,d\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::optional<ImportFile::Failure> failure;
+    } files[] = {
+        {"deep.json", "[" + QByteArray(10'000, '[') + QByteArray(10'000, ']') + "]", ImportFile::Failure::tooComplex},
+        {"tiny.csv", tiny, ImportFile::Failure::tooComplex},
+        {"shallow.json", R"([[[{"url":"a.example","password":"Fake-4"}]]])", std::nullopt}, // no rows, not refused
+    };
+    for (const auto& f : files) {
+        const auto outcome = ImportFile::read(write(QString::fromLatin1(f.name), f.bytes));
+        EXPECT_EQ(outcome.failure, f.failure) << f.name;
+        EXPECT_TRUE(outcome.rows.isEmpty()) << f.name;
+    }
+}
+
 TEST_F(ImportFileTest, AByteOrderMarkAndUtf8TextAreRead) {
     const auto outcome = ImportFile::read(
         write(QStringLiteral("bom.csv"), "\xEF\xBB\xBF" + header + "Caf\xC3\xA9,https://cafe.example,ann,Fake-2\n"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -58,9 +59,17 @@ TEST_P(RelayNormalize, GivesTheCanonicalOriginOrTheFirstFailingRule) {
     QString normalized;
     const std::string got = outcomeOf(QString::fromUtf8(c.typed), &normalized);
     EXPECT_EQ(got, describe(c.expected));
-    // Readers normalise the stored origin again: an origin must come back unchanged.
     if (!normalized.isNull()) {
+        // Readers normalise the stored origin again: an origin must come back unchanged.
         EXPECT_EQ(outcomeOf(normalized), got);
+        // What is shown and stored is exactly what the inbox opens: the toolkit's URL parser
+        // writes it back unchanged, host included.
+        const QUrl opened(normalized + u'/', QUrl::StrictMode);
+        EXPECT_EQ(opened.toString(QUrl::FullyEncoded), normalized + u'/');
+        const QString host = normalized.section(QStringLiteral("://"), 1);
+        EXPECT_TRUE(host.startsWith(u'[') ? host.startsWith(u'[' + opened.host(QUrl::FullyEncoded) + u']')
+                                          : host.section(u':', 0, 0) == opened.host(QUrl::FullyEncoded))
+            << host.toStdString();
     }
 }
 
@@ -161,6 +170,82 @@ INSTANTIATE_TEST_SUITE_P(Strict, RelayNormalize, ::testing::Values(
     Case{"relay.example.com/x://y", Kind::unreadable},
     Case{"https://", Kind::unreadable},
     Case{"HtTpS://Relay.Example.COM:8443", origin("https://relay.example.com:8443")}));
+
+// Hosts the toolkit that opens the inbox reads differently from how they are written: numbers in
+// other spellings, IP literals in other notations. A name it reads as another address is refused;
+// a literal is stored in the spelling it opens, when that still passes the rules.
+INSTANTIATE_TEST_SUITE_P(OpenedHost, RelayNormalize, ::testing::Values(
+    // Found by the relay fuzzer: "0b" is read as a binary number.
+    Case{"https://127.0.0.0b1", Kind::unreadable},
+    Case{"192.168.1.0b1", Kind::unreadable},
+    Case{"0.00.0B0", Kind::unreadable},
+    Case{"0.0B0", Kind::unreadable},
+    Case{"https://127.0.0.0B1:8443", Kind::unreadable},
+    Case{"https://1.0b1", Kind::unreadable},
+    Case{"https://0x7F.0.0.1", Kind::unreadable},
+    Case{"https://0177.0.0.1", Kind::unreadable},
+    Case{"https://127.0.1", Kind::unreadable},
+    Case{"http://127.0.0.1.:8787", Kind::scheme},
+    // Labels that only look like numbers stay names.
+    Case{"https://0b1.example", origin("https://0b1.example")},
+    Case{"https://relay.0b1", origin("https://relay.0b1")},
+    Case{"https://1.2.3.4e", origin("https://1.2.3.4e")},
+    Case{"https://xn--bcher-kva.de", origin("https://xn--bcher-kva.de")},
+    Case{"https://0.0.0.0", origin("https://0.0.0.0")},
+    // IP literals take the toolkit's spelling.
+    Case{"https://[0:0:0:0:0:ffff:192.0.2.1]", origin("https://[::ffff:192.0.2.1]")},
+    Case{"https://[::FFFF:192.0.2.1]:8443", origin("https://[::ffff:192.0.2.1]:8443")},
+    Case{"https://[::0.0.0.1]", origin("https://[::1]")},
+    Case{"https://[::ffff:c000:201]", Kind::unreadable},  // written without a dot
+    Case{"https://[2001:db8::1.2.3.4]", Kind::unreadable}, // opens 2001:db8::102:304, without one
+    Case{"http://[0::1]:8787", Kind::scheme}));
+
+// Every spelling of an IPv4 address's last part, after prefixes in any letter case and with a
+// trailing dot: the toolkit decides which it reads as another address (those are refused); of
+// the rest, a last label browsers read as a number (digits, or hex after "0x") is accepted only
+// in the one dotted-decimal spelling, and any other name of letters, digits and hyphens stays one.
+TEST(RelayNormalizeNumbers, AHostIsRefusedWhereverTheToolkitOpensAnotherOne) {
+    const QStringList prefixes = {"127.0.0.", "192.168.1.", "1.", "10.0.", "0.00.", "relay.", "RELAY.0."};
+    const QStringList lasts = {"1",   "0",    "00",  "01",  "08",   "255", "256", "0b1", "0B1",  "0b",  "0b2",
+                               "0x1", "0X1F", "0x",  "0xg", "0o7",  "4e",  "1_0", "1e2", "0b1.", "1.",  "fff",
+                               "0x7f000001"};
+    int refused = 0;
+    int accepted = 0;
+    for (const QString& prefix : prefixes) {
+        for (const QString& last : lasts) {
+            const QString host = prefix + last;
+            const QString lower = host.toLower();
+            const QString opens = QUrl(QStringLiteral("https://") + host + u'/', QUrl::StrictMode).host(QUrl::FullyEncoded);
+            const QString label = lower.endsWith(u'.') ? QString() : lower.section(u'.', -1);
+            bool hexDigits = true;
+            for (const QChar c : label.mid(2)) hexDigits = hexDigits && QStringView(u"0123456789abcdef").contains(c);
+            const bool numeric = (!label.isEmpty() && std::all_of(label.begin(), label.end(), [](QChar c) { return c.isDigit(); })) ||
+                                 (label.startsWith(u"0x") && hexDigits);
+            bool dottedDecimal = lower.count(u'.') == 3;
+            for (const QString& part : lower.split(u'.')) {
+                bool ok = false;
+                const int value = part.toInt(&ok);
+                dottedDecimal = dottedDecimal && ok && value <= 255 && QString::number(value) == part;
+            }
+            // Names are letters, digits and hyphens only.
+            const bool letterDigitHyphen = std::all_of(lower.begin(), lower.end(), [](QChar c) {
+                return QStringView(u"abcdefghijklmnopqrstuvwxyz0123456789-.").contains(c);
+            });
+            const bool expectRefused =
+                opens != lower || lower.endsWith(u'.') || !letterDigitHyphen || (numeric && !dottedDecimal);
+            const std::string got = outcomeOf(QStringLiteral("https://") + host);
+            if (expectRefused) {
+                EXPECT_EQ(got, describe(Kind::unreadable)) << host.toStdString() << " opens " << opens.toStdString();
+                ++refused;
+            } else {
+                EXPECT_EQ(got, "origin https://" + lower.toStdString()) << host.toStdString();
+                ++accepted;
+            }
+        }
+    }
+    EXPECT_GT(refused, 40);
+    EXPECT_GT(accepted, 20);
+}
 
 // Lengths: labels of 63 and hosts of 253 characters are the most there may be.
 TEST(RelayNormalizeLimits, LabelHostAndTextLengths) {

@@ -418,12 +418,23 @@ TEST(FreedSecrets, CsvAndJsonImport) {
     }
     json += u']';
     QString brokenJson = json.left(json.lastIndexOf(QString::fromLatin1(kMarker)) + 6);
+    // Refused once the rows are read: a container nested too deeply after the last item.
+    QString deepJson = json;
+    deepJson.insert(deepJson.size() - 1, u',' + QString(600, u'[') + QString(600, u']'));
+    // No header line: the first row is read as data in the fixed seven-column layout.
+    QString headless;
+    for (int i = 0; i < kLogins; ++i)
+        headless += QStringLiteral("Work,Site %1,user%1,%2,https://site%1.example.com,a note,0\n").arg(i).arg(csvCell(secret(i)));
 
     const struct {
         const char* what;
         const QString& text;
         qsizetype rows;
-    } files[] = {{"csv", csv, kLogins}, {"json", json, kLogins}, {"json cut short", brokenJson, 0}};
+    } files[] = {{"csv", csv, kLogins},
+                 {"json", json, kLogins},
+                 {"json cut short", brokenJson, 0},
+                 {"json refused", deepJson, 0},
+                 {"csv without a header", headless, kLogins}};
     for (const auto& f : files) {
         QList<LoginImport::Row> rows;
         const auto import = [&] {
@@ -438,7 +449,7 @@ TEST(FreedSecrets, CsvAndJsonImport) {
         }
         wipeAll(rows);
     }
-    for (QString* text : {&csv, &json, &brokenJson}) crypto::wipe(*text);
+    for (QString* text : {&csv, &json, &brokenJson, &deepJson, &headless}) crypto::wipe(*text);
 }
 
 #ifdef KV_WIPING_SHELL

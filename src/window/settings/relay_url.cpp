@@ -246,12 +246,31 @@ QString normalize(const QString& input) {
         if (value < 1 || value > 65535) unreadable();
         port = value;
     }
-    if (!loopback && (!c.host.contains(u'.') || c.host.startsWith(u'.') || c.host.endsWith(u'.'))) unreadable();
+    const auto dotted = [](const QString& host) {
+        return host.contains(u'.') && !host.startsWith(u'.') && !host.endsWith(u'.');
+    };
+    if (!loopback && !dotted(c.host)) unreadable();
 
-    QString origin = c.scheme + QStringLiteral("://");
-    origin += c.host.contains(u':') ? u'[' + c.host + u']' : c.host;
-    const int defaultPort = c.scheme == u"https" ? 443 : 80;
-    if (port && *port != defaultPort) origin += u':' + QString::number(*port);
+    const bool literal = c.host.contains(u':');
+    const auto originWith = [&](const QString& host) {
+        QString origin = c.scheme + QStringLiteral("://");
+        origin += literal ? u'[' + host + u']' : host;
+        const int defaultPort = c.scheme == u"https" ? 443 : 80;
+        if (port && *port != defaultPort) origin += u':' + QString::number(*port);
+        return origin;
+    };
+    // The host is decided by the parser that opens the inbox. A name it reads as a number in a
+    // spelling of its own ("127.0.0.0b1" opens 127.0.0.1) is refused; an IP literal takes the
+    // spelling it opens ("0:0::ffff:192.0.2.1" opens ::ffff:192.0.2.1), which must pass the
+    // rules itself so that reading the origin again gives it back.
+    const std::optional<QUrl> opened = inbox(originWith(c.host));
+    if (!opened) unreadable();
+    const QString host = opened->host(QUrl::FullyEncoded);
+    if (literal ? !(loopbackHosts().contains(host) || dotted(host)) : host != c.host) unreadable();
+    const QString origin = originWith(host);
+    // What is shown and stored is exactly what is opened.
+    const std::optional<QUrl> page = inbox(origin);
+    if (!page || page->toString(QUrl::FullyEncoded) != origin + u'/') unreadable();
     return origin;
 }
 

@@ -13,7 +13,9 @@ namespace kv {
 // this computer, and the rules that turn what the owner types into one canonical origin or a
 // precise complaint. The text is read by a strict parser of our own: a host is a name of
 // letter-digit-hyphen labels or an IP literal, and "%" and "\" are never accepted, so no
-// decoding step can make the origin we store differ from the one a browser opens.
+// decoding step can make the origin we store differ from the one a browser opens. The host is
+// then decided by the URL parser that opens the inbox: the origin shown and stored is exactly the
+// text it opens.
 namespace RelayURL {
 
 // The address the owner's relay setting starts from and falls back to (set when the program is
