@@ -46,6 +46,9 @@ public:
     // numbers (fractions, exponents, larger integers) are the event number, without a value.
     qint64 integer() const { return m_integer; }
     bool boolean() const { return m_boolean; }
+    // Where the reading stands in the document: just past the last event's bytes (for
+    // beginObject, the "{"; for endObject, the "}").
+    qsizetype offset() const { return m_pos; }
 
 private:
     enum class Want { value, valueOrClose, key, keyOrClose, separatorOrClose, end };

@@ -58,9 +58,14 @@ LoginSearchIndex::LoginSearchIndex(const LoginCollation& collation, const QList<
         units += s.website.size() + s.username.size() + (s.email ? s.email->size() : 0) + (s.name ? s.name->size() : 0);
     m_units.reserve(static_cast<std::size_t>(units));
     m_fields.reserve(static_cast<std::size_t>(summaries.size()) * 4);
-    for (const LoginSummary& s : summaries) addFields(collation, s, m_fields.end());
-    // Accents and expansions take more than one unit: room grown past need is given back.
-    if (m_units.capacity() - m_units.size() > m_units.size() / 8) m_units.shrink_to_fit();
+    for (const LoginSummary& s : summaries) {
+        Field made[4];
+        makeFields(collation, s, made);
+        m_fields.insert(m_fields.end(), std::begin(made), std::end(made));
+    }
+    // Accents and expansions take more than one unit: room grown past need is given back. Room
+    // left by punctuation, which takes none, stays: giving it back would copy every unit.
+    if (m_units.capacity() - m_units.size() > m_units.size() / 2) m_units.shrink_to_fit();
 }
 
 bool LoginSearchIndex::appendElement(LoginCollation::Element element) {
@@ -129,20 +134,20 @@ LoginSearchIndex::Field LoginSearchIndex::field(const LoginCollation& collation,
     return f;
 }
 
-void LoginSearchIndex::addFields(const LoginCollation& collation, const LoginSummary& summary,
-                                 std::vector<Field>::iterator at) {
-    const Field made[4] = {field(collation, &summary.website), field(collation, &summary.username),
-                           field(collation, summary.email ? &*summary.email : nullptr),
-                           field(collation, summary.name ? &*summary.name : nullptr)};
-    m_fields.insert(at, std::begin(made), std::end(made));
+void LoginSearchIndex::makeFields(const LoginCollation& collation, const LoginSummary& summary, Field (&made)[4]) {
+    made[0] = field(collation, &summary.website);
+    made[1] = field(collation, &summary.username);
+    made[2] = field(collation, summary.email ? &*summary.email : nullptr);
+    made[3] = field(collation, summary.name ? &*summary.name : nullptr);
 }
 
 void LoginSearchIndex::insert(const LoginCollation& collation, qsizetype at, const LoginSummary& summary) {
-    addFields(collation, summary, m_fields.begin() + at * 4);
+    Field made[4];
+    makeFields(collation, summary, made);
+    m_fields.insert(m_fields.begin() + at * 4, std::begin(made), std::end(made));
 }
 
-void LoginSearchIndex::remove(qsizetype at) {
-    const auto first = m_fields.begin() + at * 4;
+void LoginSearchIndex::release(std::vector<Field>::const_iterator first) {
     for (auto f = first; f != first + 4; ++f) {
         if (f->start < 0) {
             ++m_unusedMasks;
@@ -150,7 +155,28 @@ void LoginSearchIndex::remove(qsizetype at) {
             m_unusedUnits += f->length;
         }
     }
+}
+
+void LoginSearchIndex::remove(qsizetype at) {
+    const auto first = m_fields.begin() + at * 4;
+    release(first);
     m_fields.erase(first, first + 4);
+    compactIfWasteful();
+}
+
+void LoginSearchIndex::replace(const LoginCollation& collation, qsizetype from, qsizetype to,
+                               const LoginSummary& summary) {
+    release(m_fields.begin() + from * 4);
+    // Only the fields between the two places move.
+    const auto at = [this](qsizetype i) { return m_fields.begin() + i * 4; };
+    if (from < to) {
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    } else if (to < from) {
+        std::rotate(at(to), at(from), at(from + 1));
+    }
+    Field made[4];
+    makeFields(collation, summary, made);
+    std::copy(std::begin(made), std::end(made), at(to));
     compactIfWasteful();
 }
 
@@ -202,15 +228,26 @@ QList<LoginSummary> LoginSearchIndex::search(const LoginCollation& collation, co
         if (f.start < 0 && !m_masks[static_cast<std::size_t>(-1 - f.start)].covers(matcher.mask())) return false;
         return matcher.foundIn(text);
     };
+    // Nothing is copied while every summary so far is found: a query found in all of them (the
+    // first letters typed, often) hands back the list itself.
     QList<LoginSummary> result;
+    qsizetype everyUpTo = 0;
     const qsizetype count = std::min(summaries.size(), size());
     for (qsizetype i = 0; i < count; ++i) {
         const LoginSummary& s = summaries.at(i);
         const Field* f = &m_fields[static_cast<std::size_t>(i) * 4];
-        if (found(s.website, f[0]) || found(s.username, f[1]) || (s.email && found(*s.email, f[2])) ||
-            (s.name && found(*s.name, f[3])))
-            result.append(s);
+        const bool hit = found(s.website, f[0]) || found(s.username, f[1]) || (s.email && found(*s.email, f[2])) ||
+                         (s.name && found(*s.name, f[3]));
+        if (everyUpTo == i) {
+            if (hit) {
+                ++everyUpTo;
+                continue;
+            }
+            result = summaries.mid(0, everyUpTo);
+        }
+        if (hit) result.append(s);
     }
+    if (everyUpTo == count) return count == summaries.size() ? summaries : summaries.mid(0, count);
     return result;
 }
 

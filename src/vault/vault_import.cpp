@@ -95,7 +95,7 @@ struct Snapshot {
 // list and its index. Wiped when dropped.
 struct Prepared {
     Vault::ImportCounts counts;
-    QByteArray record;
+    VaultRecord::Encoded record;
     QHash<QUuid, Login> logins;
     QList<LoginSummary> summaries;
     std::unique_ptr<LoginSearchIndex> index;
@@ -104,10 +104,7 @@ struct Prepared {
     Prepared() = default;
     Prepared(Prepared&&) = default;
     Prepared& operator=(Prepared&&) = default;
-    ~Prepared() {
-        crypto::wipe(record);
-        wipeLogins(logins);
-    }
+    ~Prepared() { wipeLogins(logins); }
 };
 
 Candidates candidatesOf(const QList<LoginImport::Row>& rows, const QLocale& locale, const CancelToken& cancel) {
@@ -206,7 +203,7 @@ Prepared prepare(Candidates& candidates, const Snapshot& snapshot, const CancelT
     while (a < added.size()) merged.push_back(added[a++]);
     cancel.throwIfCancelled();
 
-    p.record = VaultRecord::encode(merged, snapshot.iconKey);
+    p.record = VaultRecord::Encoded::of(merged, snapshot.iconKey);
     p.summaries.reserve(static_cast<qsizetype>(merged.size()));
     for (const Login* l : merged) p.summaries.append(LoginSummary::of(*l));
     for (Login& l : reordered) l.wipe();
@@ -279,11 +276,12 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
             if (m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
             // Written while this waited for the store: done again against the vault as it is now.
             if (m_revision != revision) continue;
-            QCoro::Task<void> writing = writeRecord(std::exchange(prepared.record, QByteArray()));
+            QCoro::Task<void> writing = writeRecord(prepared.record.bytes());
             co_await std::move(writing);
             // Stored; a vault gone or locked meanwhile keeps nothing of it.
             if (!self || m_epoch != epoch) co_return prepared.counts;
             m_revision = QUuid::createUuid();
+            m_record = std::move(prepared.record);
             // Logins that were in the vault are held by the new table too; the old one lets go.
             QHash<QUuid, Login> previous = std::exchange(m_logins, std::move(prepared.logins));
             wipeLogins(previous);
