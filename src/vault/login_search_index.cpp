@@ -18,11 +18,19 @@ constexpr qsizetype classLimit = 0x8000;
 // one within the character before.
 bool contains(const char16_t* text, qsizetype n, const std::vector<char16_t>& pattern) {
     const qsizetype m = static_cast<qsizetype>(pattern.size());
-    const QChar first(pattern.front());
+    const char16_t first = pattern.front();
     for (qsizetype from = 0; n - from >= m;) {
-        const qsizetype i = QStringView(text + from, n - from - m + 1).indexOf(first);
-        if (i < 0) return false;
-        const qsizetype at = from + i;
+        // Most fields are short: a plain loop finds the first unit sooner than a call would.
+        const qsizetype last = n - m;
+        qsizetype at = from;
+        if (last - from < 32) {
+            while (at <= last && text[at] != first) ++at;
+            if (at > last) return false;
+        } else {
+            const qsizetype i = QStringView(text + from, last - from + 1).indexOf(QChar(first));
+            if (i < 0) return false;
+            at = from + i;
+        }
         qsizetype k = 1;
         while (k < m && (text[at + k] & classMask) == pattern[static_cast<std::size_t>(k)]) ++k;
         if (k == m && (at + m == n || (text[at + m] & continues) == 0)) return true;
@@ -222,11 +230,17 @@ QList<LoginSummary> LoginSearchIndex::search(const LoginCollation& collation, co
     // Without elements (a collation that could not read any) every field goes to the search.
     const bool byElements = !q.weights.empty();
     const LoginCollation::Matcher matcher(collation, query);
-    const auto found = [&](const QString& text, const Field& f) {
+    // Field k of summary i. The summary itself is read only for the string search: a field kept
+    // as units is searched in the index alone (an absent field is one without units).
+    const auto found = [&](qsizetype i, int k) {
+        const Field& f = m_fields[static_cast<std::size_t>(i) * 4 + static_cast<std::size_t>(k)];
         if (f.start >= 0 && byElements) return patternKnown && contains(m_units.data() + f.start, f.length, pattern);
         // The mask rules out what the string search would not find.
         if (f.start < 0 && !m_masks[static_cast<std::size_t>(-1 - f.start)].covers(matcher.mask())) return false;
-        return matcher.foundIn(text);
+        const LoginSummary& s = summaries.at(i);
+        const std::optional<QString>& optional = k == 2 ? s.email : s.name;
+        const QString* text = k == 0 ? &s.website : k == 1 ? &s.username : optional ? &*optional : nullptr;
+        return text && matcher.foundIn(*text);
     };
     // Nothing is copied while every summary so far is found: a query found in all of them (the
     // first letters typed, often) hands back the list itself.
@@ -234,10 +248,7 @@ QList<LoginSummary> LoginSearchIndex::search(const LoginCollation& collation, co
     qsizetype everyUpTo = 0;
     const qsizetype count = std::min(summaries.size(), size());
     for (qsizetype i = 0; i < count; ++i) {
-        const LoginSummary& s = summaries.at(i);
-        const Field* f = &m_fields[static_cast<std::size_t>(i) * 4];
-        const bool hit = found(s.website, f[0]) || found(s.username, f[1]) || (s.email && found(*s.email, f[2])) ||
-                         (s.name && found(*s.name, f[3]));
+        const bool hit = found(i, 0) || found(i, 1) || found(i, 2) || found(i, 3);
         if (everyUpTo == i) {
             if (hit) {
                 ++everyUpTo;
@@ -245,7 +256,7 @@ QList<LoginSummary> LoginSearchIndex::search(const LoginCollation& collation, co
             }
             result = summaries.mid(0, everyUpTo);
         }
-        if (hit) result.append(s);
+        if (hit) result.append(summaries.at(i));
     }
     if (everyUpTo == count) return count == summaries.size() ? summaries : summaries.mid(0, count);
     return result;
