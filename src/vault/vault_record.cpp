@@ -51,6 +51,14 @@ void writeLogin(jsontext::Output& out, const Login& l, const std::optional<QStri
     w.close();
 }
 
+// Room for a login's object at once: a byte per character of text and the names around it, with
+// some to spare; `icon` is its icon's base64 text.
+qsizetype roughSize(const Login& l, const std::optional<QString>& icon) {
+    const auto units = [](const std::optional<QString>& text) { return text ? text->size() : 0; };
+    return 160 + l.website.size() + l.username.size() + l.password.size() + units(l.email) + units(l.name) +
+           units(l.notes) + units(l.oneTimeCode) + units(icon);
+}
+
 // The whole record; with `lengths`, also the length of each login's object, and with `head`,
 // the bytes before the first one.
 QByteArray encodeLogins(std::span<const Login* const> logins, const std::optional<QByteArray>& iconKeyBytes, int version,
@@ -62,11 +70,9 @@ QByteArray encodeLogins(std::span<const Login* const> logins, const std::optiona
     // Room for the usual record at once: a byte per character of text and the names around it,
     // with some to spare for escapes; a record beyond ASCII grows, and the old room is wiped.
     qsizetype room = 64 + (iconKey ? iconKey->size() : 0);
-    const auto units = [](const std::optional<QString>& text) { return text ? text->size() : 0; };
     for (const Login* l : logins) {
         icons.append(base64Text(l->icon));
-        room += 160 + l->website.size() + l->username.size() + l->password.size() + units(l->email) + units(l->name) +
-                units(l->notes) + units(l->oneTimeCode) + units(icons.back());
+        room += roughSize(*l, icons.back());
     }
     room += room / 8;
     if (lengths) {
@@ -459,6 +465,48 @@ Encoded& Encoded::operator=(Encoded&& other) noexcept {
 Encoded Encoded::of(std::span<const Login* const> logins, const std::optional<QByteArray>& iconKey) {
     Encoded e;
     e.m_bytes = encodeLogins(logins, iconKey, 1, &e.m_lengths, &e.m_head);
+    return e;
+}
+
+Encoded Encoded::shared() const {
+    Encoded e;
+    e.m_bytes = m_bytes;
+    e.m_lengths = m_lengths;
+    e.m_head = m_head;
+    return e;
+}
+
+Encoded Encoded::merged(std::span<const Piece> pieces) const {
+    std::vector<qsizetype> offsets;
+    offsets.reserve(m_lengths.size());
+    qsizetype at = m_head;
+    for (const qsizetype length : m_lengths) {
+        offsets.push_back(at);
+        at += length + 1;
+    }
+    const qsizetype tail = m_lengths.empty() ? m_head : offsets.back() + m_lengths.back();
+    qsizetype room = m_bytes.size();
+    for (const Piece& p : pieces)
+        if (p.login) room += roughSize(*p.login, base64Text(p.login->icon));
+    Encoded e;
+    e.m_lengths.reserve(pieces.size());
+    e.m_bytes = jsontext::growing(room + room / 8, [&](jsontext::Output& out) {
+        out.append(QByteArrayView(m_bytes).first(m_head));
+        e.m_head = out.size();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0) out.append(',');
+            const qsizetype start = out.size();
+            const Piece& p = pieces[i];
+            if (p.login) {
+                writeLogin(out, *p.login, base64Text(p.login->icon));
+            } else {
+                const std::size_t k = static_cast<std::size_t>(p.kept);
+                out.append(QByteArrayView(m_bytes.constData() + offsets[k], m_lengths[k]));
+            }
+            e.m_lengths.push_back(out.size() - start);
+        }
+        out.append(QByteArrayView(m_bytes).sliced(tail));
+    });
     return e;
 }
 

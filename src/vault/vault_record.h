@@ -62,6 +62,19 @@ public:
     // The record (version 1) of these logins, in this order.
     static Encoded of(std::span<const Login* const> logins, const std::optional<QByteArray>& iconKey);
 
+    // Another holder of the same record: the bytes shared, the lengths copied. A change of either
+    // leaves the other as it is.
+    Encoded shared() const;
+
+    // One login of a list to write: one of this record's, by its place, or another login.
+    struct Piece {
+        qsizetype kept = -1;
+        const Login* login = nullptr;
+    };
+    // The record, with the same icon key, of the list given piece by piece: the objects of the
+    // logins kept are copied from these bytes, and only the others are encoded.
+    Encoded merged(std::span<const Piece> pieces) const;
+
     // No record held.
     bool isEmpty() const { return m_bytes.isEmpty(); }
     qsizetype count() const { return static_cast<qsizetype>(m_lengths.size()); }
