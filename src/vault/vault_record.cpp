@@ -14,6 +14,10 @@
 
 #include <openssl/crypto.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -98,11 +102,95 @@ QByteArray encodeLogins(std::span<const Login* const> logins, const std::optiona
 }
 
 
-// Overwrites the array's contents and the room after them, and empties it.
-void wipeWithRoom(QByteArray& bytes) {
-    if (bytes.isDetached()) bytes.resize(bytes.size() + bytes.data_ptr().freeSpaceAtEnd());
-    crypto::wipe(bytes);
-}
+// Whether a login's object, as read, is byte for byte what writeLogin() makes of the login read
+// from it: its members exactly the login's, in the writer's order, without space; the id and the
+// icon in the writer's form; and every text escaped as the writer escapes (so that reading it
+// and writing it again gives it back).
+class WrittenAsIs {
+public:
+    explicit WrittenAsIs(QByteArrayView object) : m_p(object.data()), m_end(object.data() + object.size()) {}
+
+    bool check(const Login& l) {
+        if (!take('{')) return false;
+        if (l.email && !(member("email") && text())) return false;
+        // Base64 holds "/", which the writer escapes.
+        if (l.icon && !(member("icon") && quoted(encoding::base64Encode(*l.icon).replace("/", "\\/")))) return false;
+        char id[36];
+        encoding::writeUuidText(l.id, id);
+        if (!(member("id") && quoted(QByteArrayView(id, 36)))) return false;
+        if (l.name && !(member("name") && text())) return false;
+        if (l.notes && !(member("notes") && text())) return false;
+        if (l.oneTimeCode && !(member("oneTimeCode") && text())) return false;
+        return member("password") && text() && member("username") && text() && member("website") && text() &&
+               take('}') && m_p == m_end;
+    }
+
+private:
+    bool take(char c) {
+        if (m_p == m_end || *m_p != c) return false;
+        ++m_p;
+        return true;
+    }
+    bool takeAll(QByteArrayView bytes) {
+        if (m_end - m_p < bytes.size() || std::memcmp(m_p, bytes.data(), static_cast<std::size_t>(bytes.size())) != 0)
+            return false;
+        m_p += bytes.size();
+        return true;
+    }
+    template <std::size_t N>
+    bool member(const char (&name)[N]) {
+        if (!m_first && !take(',')) return false;
+        m_first = false;
+        return take('"') && takeAll(QByteArrayView(name, N - 1)) && take('"') && take(':');
+    }
+    bool quoted(QByteArrayView value) { return take('"') && takeAll(value) && take('"'); }
+    // A text the reader accepted: only its escapes can differ from the writer's. The writer
+    // escapes '"', '\\' and '/' with a backslash, controls with their short escapes where they
+    // have one and otherwise as \u00xx in lower case, and nothing else.
+    bool text() {
+        if (!take('"')) return false;
+        while (m_p != m_end) {
+#ifdef __SSE2__
+            // Sixteen bytes at a time up to the next '"', '\\' or '/'.
+            while (m_end - m_p >= 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_p));
+                const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
+                                                                  _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                                                     _mm_cmpeq_epi8(v, _mm_set1_epi8('/')));
+                const int mask = _mm_movemask_epi8(special);
+                if (mask != 0) {
+                    m_p += __builtin_ctz(static_cast<unsigned>(mask));
+                    break;
+                }
+                m_p += 16;
+            }
+            if (m_p == m_end) return false;
+#endif
+            const char c = *m_p++;
+            if (c == '"') return true;
+            if (c == '/') return false;
+            if (c != '\\') continue;
+            if (m_p == m_end) return false;
+            const char e = *m_p++;
+            if (e == '"' || e == '\\' || e == '/' || e == 'b' || e == 'f' || e == 'n' || e == 'r' || e == 't') continue;
+            if (e != 'u' || m_end - m_p < 4 || m_p[0] != '0' || m_p[1] != '0' || (m_p[2] != '0' && m_p[2] != '1'))
+                return false;
+            const char d = m_p[3];
+            const int low = d >= '0' && d <= '9' ? d - '0' : d >= 'a' && d <= 'f' ? d - 'a' + 10 : -1;
+            if (low < 0) return false;
+            const int unit = (m_p[2] - '0') * 16 + low;
+            // These have short escapes.
+            if (unit == '\b' || unit == '\f' || unit == '\n' || unit == '\r' || unit == '\t') return false;
+            m_p += 4;
+        }
+        return false;
+    }
+
+    const char* m_p;
+    const char* m_end;
+    bool m_first = true;
+};
+
 
 // Reads the record straight from the reader's events, without building a document: the record
 // is read on every unlock and holds every password, so nothing is kept that need not be. Any
@@ -117,10 +205,7 @@ public:
 
     // With a sink, the logins go there as they are read, and the sink refuses repeated ids.
     explicit RecordReader(bool compare = false, LoginSink* sink = nullptr) : m_sink(sink), m_compare(compare) {}
-    ~RecordReader() {
-        m_current.wipe();
-        wipeWithRoom(m_scratch);
-    }
+    ~RecordReader() { m_current.wipe(); }
 
     // Whether every login's object read so far is the writer's, and where each starts and how long
     // it is.
@@ -356,19 +441,10 @@ private:
         return true;
     }
 
-    // The login's object as the writer makes it, in room kept from one login to the next, against
-    // the bytes read.
+    // Whether the login's object is the writer's, told from the bytes read.
     void compareWritten(const Login& login) {
-        const qsizetype end = m_reader->offset();
-        const qsizetype length = end - m_objectStart;
-        m_scratch.resize(0);
-        {
-            // Room for the worst case of every text, so that the room is made once for all.
-            jsontext::Output out(m_scratch, 6 * length + 64, jsontext::Output::growing);
-            writeLogin(out, login, base64Text(login.icon));
-        }
-        m_written = m_scratch.size() == length &&
-                    std::memcmp(m_scratch.constData(), m_document.data() + m_objectStart, static_cast<std::size_t>(length)) == 0;
+        const qsizetype length = m_reader->offset() - m_objectStart;
+        m_written = WrittenAsIs(m_document.sliced(m_objectStart, length)).check(login);
         m_starts.push_back(m_objectStart);
         m_lengths.push_back(length);
     }
@@ -389,7 +465,6 @@ private:
     qsizetype m_objectStart = 0;
     const bool m_compare;
     bool m_written = true;
-    QByteArray m_scratch;
     std::vector<qsizetype> m_starts;
     std::vector<qsizetype> m_lengths;
 };

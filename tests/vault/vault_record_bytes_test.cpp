@@ -361,3 +361,87 @@ TEST(VaultRecordEncoded, ShortenedBytesLeaveNothingBehind) {
     EXPECT_FALSE(stood.contains("user\\/2"));
     EXPECT_EQ(e.bytes(), encoded({list[0]}, std::nullopt));
 }
+
+namespace {
+
+// Takes the logins as they are read.
+class ListSink : public VaultRecord::LoginSink {
+public:
+    ~ListSink() override {
+        for (Login& l : logins) l.wipe();
+    }
+    bool take(Login& login) override {
+        for (const Login& l : logins)
+            if (l.id == login.id) return false;
+        logins << std::move(login);
+        return true;
+    }
+    void restart() override { logins.clear(); }
+    QList<Login> logins;
+};
+
+// One small change of the bytes that keeps them readable JSON most of the time.
+QByteArray mutated(QByteArray bytes, QRandomGenerator& random) {
+    const auto somewhere = [&](const QByteArray& what) {
+        QList<qsizetype> at;
+        for (qsizetype i = bytes.indexOf(what); i >= 0; i = bytes.indexOf(what, i + 1)) at << i;
+        return at.isEmpty() ? qsizetype(-1) : at.at(random.bounded(at.size()));
+    };
+    const auto replace = [&](const QByteArray& what, const QByteArray& with) {
+        const qsizetype at = somewhere(what);
+        if (at >= 0) bytes.replace(at, what.size(), with);
+    };
+    switch (random.bounded(12)) {
+    case 0: replace("\\/", "/"); break;
+    case 1: replace("\\n", "\\u000a"); break;
+    case 2: replace("\\u0001", "\\u0001"); break; // the same bytes
+    case 3: replace("\\u001f", "\\u001F"); break;
+    case 4: replace(",", ", "); break;
+    case 5: replace(":", " :"); break;
+    case 6: replace("a", "\\u0061"); break;
+    case 7: replace("A-", "a-"); break; // an id in lower case
+    case 8: replace("{\"id\"", "{\"colour\":1,\"id\""); break;
+    case 9: replace("\"password\"", "\"notes\":null,\"password\""); break;
+    case 10: replace("\\\"", "\\u0022"); break;
+    default: replace("\\\\", "\\u005c"); break;
+    }
+    return bytes;
+}
+
+} // namespace
+
+// The record read is kept exactly when the writer, writing the logins read, gives its very bytes:
+// records that differ from the writer's in one small way (escapes, space, case, extra members)
+// are not, and unchanged ones are.
+TEST(VaultRecordEncoded, KeptExactlyWhenTheWriterWritesTheSameBytes) {
+    QRandomGenerator random(77);
+    int kept = 0;
+    int refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        QList<Login> logins;
+        for (int i = random.bounded(1, 6); i > 0; --i) logins << generated(random);
+        const std::optional<QByteArray> key =
+            random.bounded(2) ? std::optional<QByteArray>(QByteArray(32, '\x3f')) : std::nullopt;
+        const QByteArray written = encoded(logins, key);
+        const QByteArray bytes = round % 4 == 0 ? written : mutated(written, random);
+        SCOPED_TRACE(bytes.toStdString());
+        ListSink sink;
+        VaultRecord::Encoded record;
+        std::optional<QByteArray> iconKey;
+        try {
+            iconKey = VaultRecord::decode(bytes, record, sink);
+        } catch (const VaultError&) {
+            continue;
+        }
+        const bool same = encoded(sink.logins, iconKey) == bytes;
+        ASSERT_EQ(!record.isEmpty(), same);
+        if (same) {
+            ASSERT_EQ(record.bytes(), bytes);
+            ASSERT_EQ(record.count(), sink.logins.size());
+        }
+        (same ? kept : refused) += 1;
+    }
+    // Both kinds were met.
+    EXPECT_GT(kept, 100);
+    EXPECT_GT(refused, 100);
+}
