@@ -242,23 +242,30 @@ QList<LoginSummary> LoginSearchIndex::search(const LoginCollation& collation, co
         const QString* text = k == 0 ? &s.website : k == 1 ? &s.username : optional ? &*optional : nullptr;
         return text && matcher.foundIn(*text);
     };
-    // Nothing is copied while every summary so far is found: a query found in all of them (the
-    // first letters typed, often) hands back the list itself.
-    QList<LoginSummary> result;
+    // The places found, then the summaries there copied at once. A query found in every summary
+    // (the first letters typed, often) hands back the list itself: no place is noted while every
+    // one so far is found.
     qsizetype everyUpTo = 0;
+    std::vector<qint32> hits;
     const qsizetype count = std::min(summaries.size(), size());
     for (qsizetype i = 0; i < count; ++i) {
         const bool hit = found(i, 0) || found(i, 1) || found(i, 2) || found(i, 3);
-        if (everyUpTo == i) {
-            if (hit) {
-                ++everyUpTo;
-                continue;
-            }
-            result = summaries.mid(0, everyUpTo);
+        if (everyUpTo == i && hit) {
+            ++everyUpTo;
+        } else if (hit) {
+            hits.push_back(static_cast<qint32>(i));
         }
-        if (hit) result.append(summaries.at(i));
     }
     if (everyUpTo == count) return count == summaries.size() ? summaries : summaries.mid(0, count);
+    return copies(summaries, everyUpTo, hits);
+}
+
+QList<LoginSummary> LoginSearchIndex::copies(const QList<LoginSummary>& summaries, qsizetype first,
+                                             const std::vector<qint32>& more) {
+    QList<LoginSummary> result;
+    result.reserve(first + static_cast<qsizetype>(more.size()));
+    result.append(summaries.constBegin(), summaries.constBegin() + first);
+    for (const qint32 i : more) result.append(summaries.at(i));
     return result;
 }
 

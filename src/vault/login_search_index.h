@@ -58,6 +58,9 @@ private:
     };
 
     Field field(const LoginCollation& collation, const QString* text);
+    // The summaries from 0 to `first`, then those at `more`, copied into a list made at its size.
+    static QList<LoginSummary> copies(const QList<LoginSummary>& summaries, qsizetype first,
+                                      const std::vector<qint32>& more);
     void makeFields(const LoginCollation& collation, const LoginSummary& summary, Field (&made)[4]);
     // The four fields from `first` on are let go: their units and masks count as unused.
     void release(std::vector<Field>::const_iterator first);
