@@ -18,6 +18,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -609,6 +610,10 @@ void Encoded::change(qsizetype from, const Login* put, qsizetype to) {
         m_lengths[static_cast<std::size_t>(from)] = object.size();
         return;
     }
+    if (from >= 0 && put) {
+        move(from, object, to);
+        return;
+    }
     static constexpr char comma[] = ",";
     if (from >= 0) {
         // The object goes with the comma after it, or for the last one the comma before it.
@@ -634,6 +639,66 @@ void Encoded::change(qsizetype from, const Login* put, qsizetype to) {
         }
         m_lengths.insert(m_lengths.begin() + to, object.size());
     }
+}
+
+void Encoded::move(qsizetype from, QByteArrayView object, qsizetype to) {
+    // Only the objects between the two places move, as one block, and the bytes after them by the
+    // difference in length. Moving earlier: "O_to,...,O_from-1,O_from" becomes "P,O_to,...,O_from-1";
+    // later: "O_from,O_from+1,...,O_to" becomes "O_from+1,...,O_to,P" (places in the old list).
+    const bool earlier = to < from;
+    const qsizetype length = m_lengths[static_cast<std::size_t>(from)];
+    const qsizetype delta = object.size() - length;
+    const qsizetype at = offsetOf(earlier ? to : from);
+    const qsizetype fromAt = earlier ? offsetOf(from) : at;
+    const qsizetype middle = earlier ? at : at + length + 1;
+    const qsizetype end = earlier ? fromAt + length : offsetOf(to) + m_lengths[static_cast<std::size_t>(to)];
+    const qsizetype middleLength = earlier ? fromAt - 1 - at : end - middle;
+    const qsizetype oldSize = m_bytes.size();
+    const qsizetype newSize = oldSize + delta;
+    const qsizetype after = oldSize - end;
+    // Where the block and the object go.
+    const qsizetype blockTo = earlier ? at + object.size() + 1 : at;
+    const qsizetype objectTo = earlier ? at : at + middleLength + 1;
+    const qsizetype commaAt = earlier ? at + object.size() : at + middleLength;
+    if (m_bytes.isDetached() && m_bytes.data_ptr().freeSpaceAtEnd() >= delta) {
+        if (newSize > oldSize) m_bytes.resize(newSize);
+        char* data = m_bytes.data();
+        const auto moveAfter = [&] {
+            if (after > 0 && delta != 0)
+                std::memmove(data + end + delta, data + end, static_cast<std::size_t>(after));
+        };
+        // The bytes after go first unless they would land on the block's old place.
+        const bool afterFirst = earlier || delta > 0;
+        if (afterFirst) moveAfter();
+        if (middleLength > 0) std::memmove(data + blockTo, data + middle, static_cast<std::size_t>(middleLength));
+        if (!afterFirst) moveAfter();
+        std::memcpy(data + objectTo, object.data(), static_cast<std::size_t>(object.size()));
+        data[commaAt] = ',';
+        if (newSize < oldSize) {
+            OPENSSL_cleanse(data + newSize, static_cast<std::size_t>(oldSize - newSize));
+            m_bytes.resize(newSize);
+        }
+    } else {
+        QByteArray fresh;
+        fresh.reserve(newSize + newSize / 8 + 4096);
+        fresh.resize(newSize);
+        char* data = fresh.data();
+        const char* old = m_bytes.constData();
+        std::memcpy(data, old, static_cast<std::size_t>(at));
+        if (middleLength > 0) std::memcpy(data + blockTo, old + middle, static_cast<std::size_t>(middleLength));
+        std::memcpy(data + objectTo, object.data(), static_cast<std::size_t>(object.size()));
+        data[commaAt] = ',';
+        if (after > 0) std::memcpy(data + end + delta, old + end, static_cast<std::size_t>(after));
+        crypto::wipe(m_bytes);
+        m_bytes = std::move(fresh);
+    }
+    const auto lengths = m_lengths.begin();
+    if (earlier) {
+        std::rotate(lengths + to, lengths + from, lengths + from + 1);
+    } else {
+        std::rotate(lengths + from, lengths + from + 1, lengths + to + 1);
+    }
+    m_lengths[static_cast<std::size_t>(to)] = object.size();
 }
 
 void Encoded::splice(qsizetype at, qsizetype remove, QByteArrayView first, QByteArrayView second) {

@@ -91,6 +91,8 @@ public:
 private:
     friend std::optional<QByteArray> decode(const std::optional<QByteArray>& bytes, Encoded& kept, LoginSink& sink);
     qsizetype offsetOf(qsizetype index) const;
+    // Takes out the login at `from` and puts the object at `to`, another place.
+    void move(qsizetype from, QByteArrayView object, qsizetype to);
     // Replaces `remove` bytes at `at` with the pieces given.
     void splice(qsizetype at, qsizetype remove, QByteArrayView first, QByteArrayView second = {});
 

@@ -302,37 +302,49 @@ QByteArray encoded(const QList<Login>& logins, const std::optional<QByteArray>& 
 
 // Every kind of change on short lists, against the whole encoding of the list it leaves (the
 // writer itself, which the tests above hold against the reference): the first, a middle and the
-// last place, the only login, an empty list, with and without an icon key.
+// last place, the only login, an empty list, a login put in that is longer, shorter or as long,
+// with and without an icon key; on bytes that another holder shares (which keeps them as they
+// were) and on bytes of their own, changed where they are.
 TEST(VaultRecordEncoded, EveryChangeEqualsTheWholeEncodingOfItsList) {
     for (const std::optional<QByteArray>& key : {std::optional<QByteArray>(), std::optional<QByteArray>(QByteArray(32, '\xfb'))}) {
-        for (int n = 0; n <= 3; ++n) {
+        for (int n = 0; n <= 4; ++n) {
             QList<Login> list;
             for (int i = 0; i < n; ++i) list << numbered(i, QStringLiteral("pw-%1").arg(i));
             std::vector<const Login*> pointers;
             for (const Login& l : list) pointers.push_back(&l);
-            const Login put = numbered(9, QStringLiteral("a longer \"password\" than before"));
-            // (from, to): from -1 adds; to -1 removes; both replace (to is a place in the list
-            // without `from`).
-            for (int from = -1; from < n; ++from) {
-                for (int to = -1; to <= n - (from >= 0 ? 1 : 0); ++to) {
-                    if (from < 0 && to < 0) continue;
-                    SCOPED_TRACE(testing::Message() << "n " << n << " from " << from << " to " << to << " key " << bool(key));
-                    VaultRecord::Encoded e = VaultRecord::Encoded::of(pointers, key);
-                    ASSERT_EQ(e.bytes(), encoded(list, key));
-                    // A holder of the bytes before keeps them as they were.
-                    const QByteArray before = e.bytes();
-                    e.change(from, to >= 0 ? &put : nullptr, to);
-                    QList<Login> after = list;
-                    if (from >= 0) after.removeAt(from);
-                    if (to >= 0) after.insert(to, put);
-                    EXPECT_EQ(e.bytes(), encoded(after, key));
-                    EXPECT_EQ(e.count(), after.size());
-                    EXPECT_EQ(before, encoded(list, key));
-                    // And a second change, now on bytes of its own.
-                    if (!after.isEmpty()) {
-                        e.change(0, nullptr, -1);
-                        after.removeAt(0);
-                        EXPECT_EQ(e.bytes(), encoded(after, key));
+            for (const char* password : {"a longer \"password\" than before", "p", "pw-9"}) {
+                const Login put = numbered(9, QString::fromLatin1(password));
+                // (from, to): from -1 adds; to -1 removes; both replace (to is a place in the list
+                // without `from`).
+                for (int from = -1; from < n; ++from) {
+                    for (int to = -1; to <= n - (from >= 0 ? 1 : 0); ++to) {
+                        if (from < 0 && to < 0) continue;
+                        for (const bool shared : {true, false}) {
+                            SCOPED_TRACE(testing::Message() << "n " << n << " from " << from << " to " << to << " key "
+                                                            << bool(key) << " put " << password << " shared " << shared);
+                            VaultRecord::Encoded e = VaultRecord::Encoded::of(pointers, key);
+                            ASSERT_EQ(e.bytes(), encoded(list, key));
+                            const char* const data = e.bytes().constData();
+                            std::optional<QByteArray> before;
+                            if (shared) before = e.bytes();
+                            e.change(from, to >= 0 ? &put : nullptr, to);
+                            QList<Login> after = list;
+                            if (from >= 0) after.removeAt(from);
+                            if (to >= 0) after.insert(to, put);
+                            EXPECT_EQ(e.bytes(), encoded(after, key));
+                            EXPECT_EQ(e.count(), after.size());
+                            if (before) {
+                                EXPECT_EQ(*before, encoded(list, key));
+                            } else if (e.bytes().size() <= QByteArrayView(encoded(list, key)).size()) {
+                                EXPECT_EQ(e.bytes().constData(), data) << "changed where they are";
+                            }
+                            // And a second change, on what the first left.
+                            if (!after.isEmpty()) {
+                                e.change(0, nullptr, -1);
+                                after.removeAt(0);
+                                EXPECT_EQ(e.bytes(), encoded(after, key));
+                            }
+                        }
                     }
                 }
             }
