@@ -14,6 +14,8 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <cstddef>
+#include <cstring>
 #include <optional>
 
 namespace kv {
@@ -53,6 +55,24 @@ public:
 private:
     const LoginCollation& m_collation;
 };
+
+// Moves the summary at `from` to `to` (QList::move's places). Summaries are relocatable: the rows
+// between the two places move as bytes, in one step, not one by one.
+void moveWithin(QList<LoginSummary>& list, qsizetype from, qsizetype to) {
+    static_assert(QTypeInfo<LoginSummary>::isRelocatable);
+    if (from == to) return;
+    LoginSummary* rows = list.data();
+    alignas(LoginSummary) std::byte held[sizeof(LoginSummary)];
+    std::memcpy(held, static_cast<const void*>(rows + from), sizeof held);
+    if (from < to) {
+        std::memmove(static_cast<void*>(rows + from), static_cast<const void*>(rows + from + 1),
+                     static_cast<std::size_t>(to - from) * sizeof(LoginSummary));
+    } else {
+        std::memmove(static_cast<void*>(rows + to + 1), static_cast<const void*>(rows + to),
+                     static_cast<std::size_t>(from - to) * sizeof(LoginSummary));
+    }
+    std::memcpy(static_cast<void*>(rows + to), held, sizeof held);
+}
 
 } // namespace
 
@@ -460,7 +480,7 @@ QCoro::Task<void> Vault::commitChange(std::optional<Login> put, std::optional<QU
         m_logins.emplace(id, std::move(*put));
         if (from >= 0) {
             // Replaced where it stands, or moved past the rows between its places only.
-            m_summaries.move(from, to);
+            moveWithin(m_summaries, from, to);
             m_summaries[to] = summary;
             if (m_searchIndex) m_searchIndex->replace(collation, from, to, summary);
         } else {
