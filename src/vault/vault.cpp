@@ -33,13 +33,16 @@ public:
     ~UnlockSink() override { wipeLogins(logins); }
 
     bool take(Login& login) override {
-        if (logins.contains(login.id)) return false;
+        // One look-up: the place is made empty, and a login already there is a repeated id (the
+        // null id, which an empty place has too, is looked up on its own).
+        if (login.id.isNull() && logins.contains(login.id)) return false;
+        Login& place = logins[login.id];
+        if (!place.id.isNull()) return false;
         LoginSummary summary = LoginSummary::of(login);
         if (inOrder && !list.isEmpty() && VaultOrder::compare(m_collation, list.constLast(), summary) >= 0)
             inOrder = false;
         list.append(std::move(summary));
-        const QUuid id = login.id;
-        logins.emplace(id, std::move(login));
+        place = std::move(login);
         return true;
     }
     void restart() override {
