@@ -334,7 +334,9 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
         QList<LoginImport::Row>* held = &rows;
         std::function<int()> release = [held] {
             for (LoginImport::Row& row : *held) row.wipe();
-            held->clear();
+            // The list's own memory goes here too: given back on the main thread, it would make
+            // the allocator gather up there every text freed here.
+            *held = QList<LoginImport::Row>();
             return 0;
         };
         try {
