@@ -20,17 +20,40 @@ inline double seconds(clockid_t clock) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The main thread's longest stretch, in its own CPU time and in wall time (which the owner
+// waits; on a loaded machine the larger).
+struct Stretch {
+    double cpu = 0;
+    double wall = 0;
+    void take(const Stretch& other) {
+        cpu = std::max(cpu, other.cpu);
+        wall = std::max(wall, other.wall);
+    }
+};
+
+// Times one stretch of the main thread from its construction to stop().
+class StretchClock {
+public:
+    Stretch stop() const {
+        return {seconds(CLOCK_THREAD_CPUTIME_ID) - m_cpu, seconds(CLOCK_MONOTONIC) - m_wall};
+    }
+
+private:
+    double m_cpu = seconds(CLOCK_THREAD_CPUTIME_ID);
+    double m_wall = seconds(CLOCK_MONOTONIC);
+};
+
 // Times the main thread's handling of every event it delivers.
 template <typename Application> class TimedApplication : public Application {
 public:
     using Application::Application;
     bool notify(QObject* receiver, QEvent* event) override {
-        const double start = seconds(CLOCK_THREAD_CPUTIME_ID);
+        const StretchClock clock;
         const bool handled = Application::notify(receiver, event);
-        longest = std::max(longest, seconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        longest.take(clock.stop());
         return handled;
     }
-    double longest = 0;
+    Stretch longest;
 };
 
 // No keyring: nothing here syncs.

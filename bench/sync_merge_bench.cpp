@@ -14,18 +14,21 @@ using namespace kv;
 
 namespace {
 
-double cpuSeconds() {
+double clockSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+double cpuSeconds() { return clockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+double wallSeconds() { return clockSeconds(CLOCK_MONOTONIC); }
 
 } // namespace
 
 // beginSync and the records to send, the merge (the work pool's part in the program), then the
 // merged list back to logins and applySync, which writes and publishes it; the destination's own
 // time (file or network) left out. Counters: main_ms, the hand-over alone, all of it main-thread
-// work; vault_ms, the vault's part of it (beginSync and applySync).
+// work; vault_ms, the vault's part of it (beginSync and applySync); main_wall_ms and
+// vault_wall_ms, the same in wall time.
 static void BM_SyncRunTenThousand(benchmark::State& state) {
     const bench::MergeInputs inputs;
     const QByteArray key = bench::benchKey();
@@ -39,6 +42,8 @@ static void BM_SyncRunTenThousand(benchmark::State& state) {
     Vault vault(store, owner, VaultLimits::reauthenticateAfter, Clock::system());
     double mainSeconds = 0;
     double vaultSeconds = 0;
+    double mainWall = 0;
+    double vaultWall = 0;
     qsizetype merged = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -46,18 +51,26 @@ static void BM_SyncRunTenThousand(benchmark::State& state) {
         bench::unlockNow(vault);
         state.ResumeTiming();
         const double begin = cpuSeconds();
+        const double beginWall = wallSeconds();
         Vault::SyncStart start = bench::finishNow(vault.beginSync());
         const double started = cpuSeconds();
+        const double startedWall = wallSeconds();
         SyncRecords records(start.logins);
         const double sent = cpuSeconds();
+        const double sentWall = wallSeconds();
         VaultSync::Merge merge = VaultSync::reconcile(records.eligible, inputs.baseline, inputs.remote, key, inputs.vaultID);
         const double back = cpuSeconds();
+        const double backWall = wallSeconds();
         QList<Login> list = records.importing(merge.result.records);
         const double applying = cpuSeconds();
+        const double applyingWall = wallSeconds();
         bench::finishNow(vault.applySync(list, start.revision));
         const double end = cpuSeconds();
+        const double endWall = wallSeconds();
         mainSeconds += (sent - begin) + (end - back);
         vaultSeconds += (started - begin) + (end - applying);
+        mainWall += (sentWall - beginWall) + (endWall - backWall);
+        vaultWall += (startedWall - beginWall) + (endWall - applyingWall);
         merged = list.size();
         state.PauseTiming();
         if (vault.summaries().size() != merged) state.SkipWithError("the merged list was not taken");
@@ -70,6 +83,8 @@ static void BM_SyncRunTenThousand(benchmark::State& state) {
     }
     state.counters["main_ms"] = benchmark::Counter(mainSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["vault_ms"] = benchmark::Counter(vaultSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["main_wall_ms"] = benchmark::Counter(mainWall * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["vault_wall_ms"] = benchmark::Counter(vaultWall * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["logins"] = static_cast<double>(merged);
 }
 BENCHMARK(BM_SyncRunTenThousand)->Unit(benchmark::kMillisecond);

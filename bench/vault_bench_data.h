@@ -7,8 +7,12 @@
 
 #include <QRandomGenerator>
 
-// 10,000 logins as an owner might have them, a store in memory and a verifier that always
-// agrees at once, so that the figures measure the vault's own work.
+#include <map>
+#include <string>
+#include <utility>
+
+// Logins as an owner might have them (10,000 unless told), a store in memory and a verifier that
+// always agrees at once, so that the figures measure the vault's own work.
 namespace kv::bench {
 
 inline QList<Login> sampleLogins(int count = 10000) {
@@ -49,14 +53,19 @@ inline void useLocale(const char* name) {
 }
 inline void useEnglishLocale() { useLocale("en_US"); }
 
-// A locked vault over the sample logins, stored in the display order of its locale (English
+// A locked vault over `count` sample logins, stored in the display order of its locale (English
 // unless given), with its store and verifier.
 struct SampleVault {
-    static QByteArray record(const char* locale = "en_US") {
+    // Made once per locale and size in a process: many benchmarks start from the same record.
+    static QByteArray record(const char* locale = "en_US", int count = 10000) {
+        static std::map<std::pair<std::string, int>, QByteArray> made;
         useLocale(locale);
-        return VaultRecord::encode(VaultRecord::File{1, VaultOrder::ordered(sampleLogins()), std::nullopt});
+        QByteArray& bytes = made[{locale, count}];
+        if (bytes.isEmpty())
+            bytes = VaultRecord::encode(VaultRecord::File{1, VaultOrder::ordered(sampleLogins(count)), std::nullopt});
+        return bytes;
     }
-    explicit SampleVault(const char* locale = "en_US") : store(record(locale)) {}
+    explicit SampleVault(const char* locale = "en_US", int count = 10000) : store(record(locale, count)) {}
     MemoryStore store;
     AgreeingOwner owner;
     Vault vault{store, owner, VaultLimits::reauthenticateAfter, Clock::system()};

@@ -1,4 +1,5 @@
-// Search over 10,000 logins: it runs on every keystroke in the status panel, on the main thread.
+// Search over 10,000 and 100,000 logins (and "e" over 1,000 too): it runs on every keystroke in
+// the status panel, on the main thread.
 // Each query runs in English and in two languages whose collations tailor ASCII (Czech reads
 // "ch" as one letter, Turkish has its own i), and as a plain case-insensitive substring scan of
 // the same four fields, with no regard for the locale, for reference.
@@ -11,7 +12,7 @@ using namespace kv;
 namespace {
 
 void search(benchmark::State& state, const char* locale, const char* query) {
-    bench::SampleVault sample(locale);
+    bench::SampleVault sample(locale, static_cast<int>(state.range(0)));
     Vault& vault = sample.vault;
     bench::unlockNow(vault);
     const QString text = QString::fromUtf8(query);
@@ -25,7 +26,7 @@ void search(benchmark::State& state, const char* locale, const char* query) {
 }
 
 void plainScan(benchmark::State& state, const char* query) {
-    bench::SampleVault sample;
+    bench::SampleVault sample("en_US", static_cast<int>(state.range(0)));
     Vault& vault = sample.vault;
     bench::unlockNow(vault);
     const QList<LoginSummary> all = vault.summaries();
@@ -47,10 +48,12 @@ void plainScan(benchmark::State& state, const char* query) {
 
 } // namespace
 
+#define KV_SIZES ->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 #define KV_SEARCH(name, query)                                                                      \
-    BENCHMARK_CAPTURE(search, name, "en_US", query)->Unit(benchmark::kMillisecond);                   \
-    BENCHMARK_CAPTURE(search, cs_##name, "cs_CZ", query)->Unit(benchmark::kMillisecond);              \
-    BENCHMARK_CAPTURE(search, tr_##name, "tr_TR", query)->Unit(benchmark::kMillisecond);
+    BENCHMARK_CAPTURE(search, name, "en_US", query) KV_SIZES;                                         \
+    BENCHMARK_CAPTURE(search, cs_##name, "cs_CZ", query) KV_SIZES;                                    \
+    BENCHMARK_CAPTURE(search, tr_##name, "tr_TR", query) KV_SIZES;                                    \
+    BENCHMARK_CAPTURE(plainScan, name, query) KV_SIZES;
 
 // The first letters a person types: every login matches "e", "ex", "exa" and "exam".
 KV_SEARCH(e, "e")
@@ -65,28 +68,22 @@ KV_SEARCH(SITE12, "SITE12")
 // A query only fields beyond ASCII contain ("Bänk"), and a query beyond ASCII.
 KV_SEARCH(b, "b")
 KV_SEARCH(bänk, "bänk")
-
-BENCHMARK_CAPTURE(plainScan, e, "e")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainScan, ex, "ex")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainScan, exa, "exa")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainScan, exam, "exam")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainScan, login, "login")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainScan, qwertz, "qwertz")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainScan, es1, "es1")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainScan, SITE12, "SITE12")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainScan, b, "b")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainScan, bänk, "bänk")->Unit(benchmark::kMillisecond);
+// Every login matches, over a small vault.
+BENCHMARK_CAPTURE(search, e, "en_US", "e")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, cs_e, "cs_CZ", "e")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, tr_e, "tr_TR", "e")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plainScan, e, "e")->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // What unlock makes for the search: the elements of every searched field.
 static void searchIndex(benchmark::State& state, const char* locale) {
-    bench::SampleVault sample(locale);
+    bench::SampleVault sample(locale, static_cast<int>(state.range(0)));
     Vault& vault = sample.vault;
     bench::unlockNow(vault);
     const QList<LoginSummary> all = vault.summaries();
     for (auto _ : state) benchmark::DoNotOptimize(LoginSearchIndex(LoginCollation::current(), all).size());
 }
-BENCHMARK_CAPTURE(searchIndex, en, "en_US")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchIndex, cs, "cs_CZ")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchIndex, tr, "tr_TR")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchIndex, en, "en_US") KV_SIZES;
+BENCHMARK_CAPTURE(searchIndex, cs, "cs_CZ") KV_SIZES;
+BENCHMARK_CAPTURE(searchIndex, tr, "tr_TR") KV_SIZES;
 
 BENCHMARK_MAIN();

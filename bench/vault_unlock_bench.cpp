@@ -1,5 +1,6 @@
-// Unlock work for 10,000 logins on the main thread: decode the record, confirm its order, publish
-// the summaries and make the search index, so that the first search is as quick as any.
+// Unlock work on the main thread for 1,000, 10,000 and 100,000 logins: decode the record, confirm
+// its order, publish the summaries and make the search index, so that the first search is as
+// quick as any.
 #include "vault_bench_data.h"
 #include "vault/vault_record.h"
 #include "vault/vault_order.h"
@@ -8,29 +9,31 @@
 
 using namespace kv;
 
-static void unlockTenThousand(benchmark::State& state, const char* locale) {
-    bench::SampleVault sample(locale);
+static void unlock(benchmark::State& state, const char* locale) {
+    const int count = static_cast<int>(state.range(0));
+    bench::SampleVault sample(locale, count);
     Vault& vault = sample.vault;
     for (auto _ : state) {
         bench::unlockNow(vault);
         benchmark::DoNotOptimize(vault.summaries().size());
         state.PauseTiming();
-        if (vault.summaries().size() != 10000 || vault.search(QStringLiteral("e")).isEmpty())
+        if (vault.summaries().size() != count || vault.search(QStringLiteral("e")).isEmpty())
             state.SkipWithError("unlock failed");
         vault.lock();
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(unlockTenThousand, en, "en_US")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(unlockTenThousand, cs, "cs_CZ")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(unlockTenThousand, tr, "tr_TR")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(unlock, en, "en_US")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(unlock, cs, "cs_CZ")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(unlock, tr, "tr_TR")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The larger parts of that work on their own.
-static void BM_DecodeTenThousand(benchmark::State& state) {
-    const QByteArray record = VaultRecord::encode(VaultRecord::File{1, bench::sampleLogins(), std::nullopt});
+static void BM_Decode(benchmark::State& state) {
+    const QByteArray record =
+        VaultRecord::encode(VaultRecord::File{1, bench::sampleLogins(static_cast<int>(state.range(0))), std::nullopt});
     for (auto _ : state) benchmark::DoNotOptimize(VaultRecord::decode(record).logins.size());
 }
-BENCHMARK(BM_DecodeTenThousand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The one pass over a record's neighbours that confirms its order, and the full sort it spares.
 static void BM_OrderCheckTenThousand(benchmark::State& state) {

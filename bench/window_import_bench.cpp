@@ -3,7 +3,7 @@
 // on the pool), and the login list, its view and the rest of the window taking the new list. The
 // window stays shown throughout. Reported: the CPU time of it all, and main_max_ms, the longest
 // time the main thread spent on one event (the window cannot answer while it does), over all
-// rounds.
+// rounds, in its CPU time (main_max_wall_ms: in wall time).
 #include "import_bench_data.h"
 #include "main_thread_timing.h"
 #include "vault_bench_data.h"
@@ -108,22 +108,22 @@ QCoro::Task<void> importFile(WorkPool& pool, VaultModel& model, QByteArray bytes
 void BM_ImportFileIntoOpenWindow(benchmark::State& state) {
     const QByteArray file = bench::csvExport();
     OpenWindow open;
-    double longest = 0;
+    bench::Stretch longest;
     qsizetype shown = 0;
     for (auto _ : state) {
         QByteArray bytes(file.constData(), file.size());
         const qsizetype before = open.vault.summaries().size();
-        g_app->longest = 0;
+        g_app->longest = {};
         const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double start = seconds(CLOCK_THREAD_CPUTIME_ID);
+        const bench::StretchClock start;
         auto reading = importFile(open.pool, open.model, std::move(bytes));
-        longest = std::max(longest, seconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        longest.take(start.stop());
         // Blocks between events: the main thread spends no time but on them.
         while (open.vault.summaries().size() == before || open.model.notice().isEmpty())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents(); // whatever the new list set off
         state.SetIterationTime(seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu);
-        longest = std::max(longest, g_app->longest);
+        longest.take(g_app->longest);
         shown = open.rows->rowCount();
         // Back to the 10,000 logins for the next round.
         open.vault.lock();
@@ -131,7 +131,8 @@ void BM_ImportFileIntoOpenWindow(benchmark::State& state) {
         malloc_trim(0);
         bench::unlockNow(open.vault);
     }
-    state.counters["main_max_ms"] = longest * 1e3;
+    state.counters["main_max_ms"] = longest.cpu * 1e3;
+    state.counters["main_max_wall_ms"] = longest.wall * 1e3;
     state.counters["rows_shown"] = static_cast<double>(shown);
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in an optimised build of their own and prints one table: measure, thread
-# (main: the window waits; pool: the work pool), goal, result, reference, ratio (reference ÷
-# result). Each figure is the median of three runs, in CPU time. The references run in the same
-# call: a plain substring scan for search, Python's csv and json modules
-# (bench/python_reference.py) for import.
+# (main: the window waits; pool: the work pool), goal, CPU time, wall time (for the main thread's
+# rows), reference, ratio (reference ÷ CPU) and, for the rows over 100,000 logins, the growth
+# from 10,000. Each figure is the median of three runs; the table ends with the load average. The
+# references run in the same call: a plain substring scan for search, Python's csv and json
+# modules (bench/python_reference.py) for reading import files.
 #   KV_BENCH_BUILD_DIR  the build folder (default build-release)
 #   KV_BENCH_JOBS       build jobs (default 3)
 set -euo pipefail

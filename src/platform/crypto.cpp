@@ -94,12 +94,16 @@ Sha256::~Sha256() = default;
 
 QByteArray Sha256::digest(QByteArrayView data) {
     QByteArray out(size, Qt::Uninitialized);
+    digest(data, u(out));
+    return out;
+}
+
+void Sha256::digest(QByteArrayView data, unsigned char* out) {
     unsigned int length = 0;
     if (EVP_DigestInit_ex2(m_state->context, m_state->algorithm, nullptr) != 1 ||
         EVP_DigestUpdate(m_state->context, data.data(), static_cast<size_t>(data.size())) != 1 ||
-        EVP_DigestFinal_ex(m_state->context, u(out), &length) != 1 || length != size)
+        EVP_DigestFinal_ex(m_state->context, out, &length) != 1 || length != size)
         throw CryptoError("sha256");
-    return out;
 }
 
 QByteArray hmacSha256(QByteArrayView key, QByteArrayView data) {

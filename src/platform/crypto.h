@@ -63,6 +63,8 @@ public:
 
     static constexpr qsizetype size = 32;
     QByteArray digest(QByteArrayView data);
+    // Writes the 32-byte digest of data to out.
+    void digest(QByteArrayView data, unsigned char* out);
 
 private:
     struct State;

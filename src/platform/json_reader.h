@@ -49,6 +49,9 @@ public:
     bool boolean() const { return m_boolean; }
     // After error: whether it was a container opened beyond maxDepth (the text before it was valid).
     bool tooDeep() const { return m_tooDeep; }
+    // Where the reading stands in the document: just past the last event's bytes (for
+    // beginObject, the "{"; for endObject, the "}").
+    qsizetype offset() const { return m_pos; }
 
 private:
     enum class Want { value, valueOrClose, key, keyOrClose, separatorOrClose, end };

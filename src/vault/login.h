@@ -52,3 +52,8 @@ struct LoginSummary {
 };
 
 } // namespace kv
+
+// Every member keeps its text elsewhere and may be moved as bytes: Qt's lists of them grow and
+// shift with realloc and memmove instead of element by element.
+Q_DECLARE_TYPEINFO(kv::Login, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(kv::LoginSummary, Q_RELOCATABLE_TYPE);

@@ -18,11 +18,19 @@ constexpr qsizetype classLimit = 0x8000;
 // one within the character before.
 bool contains(const char16_t* text, qsizetype n, const std::vector<char16_t>& pattern) {
     const qsizetype m = static_cast<qsizetype>(pattern.size());
-    const QChar first(pattern.front());
+    const char16_t first = pattern.front();
     for (qsizetype from = 0; n - from >= m;) {
-        const qsizetype i = QStringView(text + from, n - from - m + 1).indexOf(first);
-        if (i < 0) return false;
-        const qsizetype at = from + i;
+        // Most fields are short: a plain loop finds the first unit sooner than a call would.
+        const qsizetype last = n - m;
+        qsizetype at = from;
+        if (last - from < 32) {
+            while (at <= last && text[at] != first) ++at;
+            if (at > last) return false;
+        } else {
+            const qsizetype i = QStringView(text + from, last - from + 1).indexOf(QChar(first));
+            if (i < 0) return false;
+            at = from + i;
+        }
         qsizetype k = 1;
         while (k < m && (text[at + k] & classMask) == pattern[static_cast<std::size_t>(k)]) ++k;
         if (k == m && (at + m == n || (text[at + m] & continues) == 0)) return true;
@@ -58,9 +66,14 @@ LoginSearchIndex::LoginSearchIndex(const LoginCollation& collation, const QList<
         units += s.website.size() + s.username.size() + (s.email ? s.email->size() : 0) + (s.name ? s.name->size() : 0);
     m_units.reserve(static_cast<std::size_t>(units));
     m_fields.reserve(static_cast<std::size_t>(summaries.size()) * 4);
-    for (const LoginSummary& s : summaries) addFields(collation, s, m_fields.end());
-    // Accents and expansions take more than one unit: room grown past need is given back.
-    if (m_units.capacity() - m_units.size() > m_units.size() / 8) m_units.shrink_to_fit();
+    for (const LoginSummary& s : summaries) {
+        Field made[4];
+        makeFields(collation, s, made);
+        m_fields.insert(m_fields.end(), std::begin(made), std::end(made));
+    }
+    // Accents and expansions take more than one unit: room grown past need is given back. Room
+    // left by punctuation, which takes none, stays: giving it back would copy every unit.
+    if (m_units.capacity() - m_units.size() > m_units.size() / 2) m_units.shrink_to_fit();
 }
 
 bool LoginSearchIndex::appendElement(LoginCollation::Element element) {
@@ -129,20 +142,20 @@ LoginSearchIndex::Field LoginSearchIndex::field(const LoginCollation& collation,
     return f;
 }
 
-void LoginSearchIndex::addFields(const LoginCollation& collation, const LoginSummary& summary,
-                                 std::vector<Field>::iterator at) {
-    const Field made[4] = {field(collation, &summary.website), field(collation, &summary.username),
-                           field(collation, summary.email ? &*summary.email : nullptr),
-                           field(collation, summary.name ? &*summary.name : nullptr)};
-    m_fields.insert(at, std::begin(made), std::end(made));
+void LoginSearchIndex::makeFields(const LoginCollation& collation, const LoginSummary& summary, Field (&made)[4]) {
+    made[0] = field(collation, &summary.website);
+    made[1] = field(collation, &summary.username);
+    made[2] = field(collation, summary.email ? &*summary.email : nullptr);
+    made[3] = field(collation, summary.name ? &*summary.name : nullptr);
 }
 
 void LoginSearchIndex::insert(const LoginCollation& collation, qsizetype at, const LoginSummary& summary) {
-    addFields(collation, summary, m_fields.begin() + at * 4);
+    Field made[4];
+    makeFields(collation, summary, made);
+    m_fields.insert(m_fields.begin() + at * 4, std::begin(made), std::end(made));
 }
 
-void LoginSearchIndex::remove(qsizetype at) {
-    const auto first = m_fields.begin() + at * 4;
+void LoginSearchIndex::release(std::vector<Field>::const_iterator first) {
     for (auto f = first; f != first + 4; ++f) {
         if (f->start < 0) {
             ++m_unusedMasks;
@@ -150,7 +163,28 @@ void LoginSearchIndex::remove(qsizetype at) {
             m_unusedUnits += f->length;
         }
     }
+}
+
+void LoginSearchIndex::remove(qsizetype at) {
+    const auto first = m_fields.begin() + at * 4;
+    release(first);
     m_fields.erase(first, first + 4);
+    compactIfWasteful();
+}
+
+void LoginSearchIndex::replace(const LoginCollation& collation, qsizetype from, qsizetype to,
+                               const LoginSummary& summary) {
+    release(m_fields.begin() + from * 4);
+    // Only the fields between the two places move.
+    const auto at = [this](qsizetype i) { return m_fields.begin() + i * 4; };
+    if (from < to) {
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    } else if (to < from) {
+        std::rotate(at(to), at(from), at(from + 1));
+    }
+    Field made[4];
+    makeFields(collation, summary, made);
+    std::copy(std::begin(made), std::end(made), at(to));
     compactIfWasteful();
 }
 
@@ -196,21 +230,42 @@ QList<LoginSummary> LoginSearchIndex::search(const LoginCollation& collation, co
     // Without elements (a collation that could not read any) every field goes to the search.
     const bool byElements = !q.weights.empty();
     const LoginCollation::Matcher matcher(collation, query);
-    const auto found = [&](const QString& text, const Field& f) {
+    // Field k of summary i. The summary itself is read only for the string search: a field kept
+    // as units is searched in the index alone (an absent field is one without units).
+    const auto found = [&](qsizetype i, int k) {
+        const Field& f = m_fields[static_cast<std::size_t>(i) * 4 + static_cast<std::size_t>(k)];
         if (f.start >= 0 && byElements) return patternKnown && contains(m_units.data() + f.start, f.length, pattern);
         // The mask rules out what the string search would not find.
         if (f.start < 0 && !m_masks[static_cast<std::size_t>(-1 - f.start)].covers(matcher.mask())) return false;
-        return matcher.foundIn(text);
+        const LoginSummary& s = summaries.at(i);
+        const std::optional<QString>& optional = k == 2 ? s.email : s.name;
+        const QString* text = k == 0 ? &s.website : k == 1 ? &s.username : optional ? &*optional : nullptr;
+        return text && matcher.foundIn(*text);
     };
-    QList<LoginSummary> result;
+    // The places found, then the summaries there copied at once. A query found in every summary
+    // (the first letters typed, often) hands back the list itself: no place is noted while every
+    // one so far is found.
+    qsizetype everyUpTo = 0;
+    std::vector<qint32> hits;
     const qsizetype count = std::min(summaries.size(), size());
     for (qsizetype i = 0; i < count; ++i) {
-        const LoginSummary& s = summaries.at(i);
-        const Field* f = &m_fields[static_cast<std::size_t>(i) * 4];
-        if (found(s.website, f[0]) || found(s.username, f[1]) || (s.email && found(*s.email, f[2])) ||
-            (s.name && found(*s.name, f[3])))
-            result.append(s);
+        const bool hit = found(i, 0) || found(i, 1) || found(i, 2) || found(i, 3);
+        if (everyUpTo == i && hit) {
+            ++everyUpTo;
+        } else if (hit) {
+            hits.push_back(static_cast<qint32>(i));
+        }
     }
+    if (everyUpTo == count) return count == summaries.size() ? summaries : summaries.mid(0, count);
+    return copies(summaries, everyUpTo, hits);
+}
+
+QList<LoginSummary> LoginSearchIndex::copies(const QList<LoginSummary>& summaries, qsizetype first,
+                                             const std::vector<qint32>& more) {
+    QList<LoginSummary> result;
+    result.reserve(first + static_cast<qsizetype>(more.size()));
+    result.append(summaries.constBegin(), summaries.constBegin() + first);
+    for (const qint32 i : more) result.append(summaries.at(i));
     return result;
 }
 

@@ -34,10 +34,12 @@ public:
     // The summary now at `at` of the list was inserted, or the one there removed.
     void insert(const LoginCollation& collation, qsizetype at, const LoginSummary& summary);
     void remove(qsizetype at);
+    // The summary at `from` was replaced by this one, now at `to` (QList::move's places).
+    void replace(const LoginCollation& collation, qsizetype from, qsizetype to, const LoginSummary& summary);
 
     // The summaries (the list the index was made for) whose website, username, email or name
-    // contains the query, in list order. The query is already trimmed and not empty; the
-    // collation is one of the index's locale.
+    // contains the query, in list order: the list itself, shared, when every one does. The query
+    // is already trimmed and not empty; the collation is one of the index's locale.
     QList<LoginSummary> search(const LoginCollation& collation, const QList<LoginSummary>& summaries,
                                const QString& query) const;
 
@@ -56,7 +58,12 @@ private:
     };
 
     Field field(const LoginCollation& collation, const QString* text);
-    void addFields(const LoginCollation& collation, const LoginSummary& summary, std::vector<Field>::iterator at);
+    // The summaries from 0 to `first`, then those at `more`, copied into a list made at its size.
+    static QList<LoginSummary> copies(const QList<LoginSummary>& summaries, qsizetype first,
+                                      const std::vector<qint32>& more);
+    void makeFields(const LoginCollation& collation, const LoginSummary& summary, Field (&made)[4]);
+    // The four fields from `first` on are let go: their units and masks count as unused.
+    void release(std::vector<Field>::const_iterator first);
     bool appendElement(LoginCollation::Element element);
     void compactIfWasteful();
 

@@ -14,9 +14,70 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <cstddef>
+#include <cstring>
 #include <optional>
 
 namespace kv {
+
+namespace {
+
+// The logins of a record as unlock reads them: a table by id, and their summaries in the order
+// read, with whether that is display order in the collation (told pair by pair as they come).
+// What it still holds when it goes is wiped.
+class UnlockSink : public VaultRecord::LoginSink {
+public:
+    UnlockSink(const LoginCollation& collation, qsizetype expected) : m_collation(collation) {
+        logins.reserve(expected);
+    }
+    ~UnlockSink() override { wipeLogins(logins); }
+
+    bool take(Login& login) override {
+        // One look-up: the place is made empty, and a login already there is a repeated id (the
+        // null id, which an empty place has too, is looked up on its own).
+        if (login.id.isNull() && logins.contains(login.id)) return false;
+        Login& place = logins[login.id];
+        if (!place.id.isNull()) return false;
+        LoginSummary summary = LoginSummary::of(login);
+        if (inOrder && !list.isEmpty() && VaultOrder::compare(m_collation, list.constLast(), summary) >= 0)
+            inOrder = false;
+        list.append(std::move(summary));
+        place = std::move(login);
+        return true;
+    }
+    void restart() override {
+        wipeLogins(logins);
+        list.clear();
+        inOrder = true;
+    }
+
+    QHash<QUuid, Login> logins;
+    QList<LoginSummary> list;
+    bool inOrder = true;
+
+private:
+    const LoginCollation& m_collation;
+};
+
+// Moves the summary at `from` to `to` (QList::move's places). Summaries are relocatable: the rows
+// between the two places move as bytes, in one step, not one by one.
+void moveWithin(QList<LoginSummary>& list, qsizetype from, qsizetype to) {
+    static_assert(QTypeInfo<LoginSummary>::isRelocatable);
+    if (from == to) return;
+    LoginSummary* rows = list.data();
+    alignas(LoginSummary) std::byte held[sizeof(LoginSummary)];
+    std::memcpy(held, static_cast<const void*>(rows + from), sizeof held);
+    if (from < to) {
+        std::memmove(static_cast<void*>(rows + from), static_cast<const void*>(rows + from + 1),
+                     static_cast<std::size_t>(to - from) * sizeof(LoginSummary));
+    } else {
+        std::memmove(static_cast<void*>(rows + to + 1), static_cast<const void*>(rows + to),
+                     static_cast<std::size_t>(from - to) * sizeof(LoginSummary));
+    }
+    std::memcpy(static_cast<void*>(rows + to), held, sizeof held);
+}
+
+} // namespace
 
 Vault::Vault(SecretStore& store, OwnerAuthenticator& auth, std::chrono::milliseconds reauthenticateAfter,
              const Clock& now, QObject* parent)
@@ -117,10 +178,17 @@ QCoro::Task<void> Vault::unlock() {
         throw VaultError::locked();
     }
 
-    VaultRecord::File file;
+    // The record is written in display order: comparing each login with the one before as it is
+    // read confirms that the order holds in this locale too, and only a record that fails it is
+    // sorted.
+    const LoginCollation& collation = LoginCollation::current();
+    // Most records hold a login for every 200 bytes or more.
+    UnlockSink read(collation, bytes ? std::min<qsizetype>(bytes->size() / 200, 1 << 20) : 0);
+    std::optional<QByteArray> iconKey;
+    VaultRecord::Encoded kept;
     try {
         try {
-            file = VaultRecord::decode(bytes);
+            iconKey = VaultRecord::decode(bytes, kept, read);
         } catch (...) {
             if (bytes) crypto::wipe(*bytes);
             throw;
@@ -134,17 +202,16 @@ QCoro::Task<void> Vault::unlock() {
         throw VaultError::unreadable();
     }
 
-    // The record is written in display order: one pass over its neighbours confirms that the
-    // order holds in this locale too, and only a record that fails it is sorted.
-    const LoginCollation& collation = LoginCollation::current();
-    QList<Login> ordered = VaultOrder::isOrdered(file.logins, collation)
-                               ? std::move(file.logins)
-                               : VaultOrder::ordered(std::move(file.logins), collation);
-    QList<LoginSummary> list = summariesOf(ordered);
+    QList<LoginSummary> list = read.inOrder ? std::move(read.list) : VaultOrder::ordered(std::move(read.list), collation);
     wipeLogins(m_logins);
-    m_logins.reserve(ordered.size());
-    for (Login& login : ordered) m_logins.insert(login.id, std::move(login));
-    m_iconKey = std::move(file.iconKey);
+    m_logins = std::exchange(read.logins, {});
+    m_iconKey = std::move(iconKey);
+    // The record read stands for the list only in the order it was read in.
+    if (read.inOrder) {
+        m_record = std::move(kept);
+    } else {
+        m_record.clear();
+    }
     setIsUnlocked(true);
     // The owner usually types a query next: the index of the list is made with it, so that the
     // first search is as quick as the ones after it.
@@ -156,6 +223,7 @@ void Vault::wipe() {
     wipeLogins(m_logins);
     if (m_iconKey) crypto::wipe(*m_iconKey);
     m_iconKey.reset();
+    m_record.clear();
     m_verifiedAt.reset();
     setIsUnlocked(false);
     setSummaries({});
@@ -209,6 +277,17 @@ QList<Login> Vault::orderedLogins() const {
     result.reserve(m_summaries.size());
     for (const LoginSummary& s : m_summaries) result.append(m_logins.value(s.id));
     return result;
+}
+
+qsizetype Vault::placeOf(QUuid id, const LoginCollation& collation) const {
+    const auto it = m_logins.constFind(id);
+    if (it != m_logins.constEnd()) {
+        const qsizetype at = VaultOrder::insertionPoint(m_summaries, *it, collation);
+        if (at < m_summaries.size() && m_summaries.at(at).id == id) return at;
+    }
+    for (qsizetype i = 0; i < m_summaries.size(); ++i)
+        if (m_summaries.at(i).id == id) return i;
+    return -1;
 }
 
 QCoro::Task<Login> Vault::login(QUuid id, QString reason) {
@@ -353,24 +432,37 @@ QCoro::Task<void> Vault::commitChange(std::optional<Login> put, std::optional<QU
         co_await std::move(writing);
         co_return;
     }
-    qsizetype from = -1;
-    if (drop) {
-        for (qsizetype i = 0; i < m_summaries.size() && from < 0; ++i)
-            if (m_summaries.at(i).id == *drop) from = i;
-    }
+    const qsizetype from = drop ? placeOf(*drop, collation) : -1;
     const qsizetype to = put ? VaultOrder::insertionPoint(m_summaries, *put, collation, from) : -1;
 
-    // The record in the new order, from the logins where they are.
-    std::vector<const Login*> record;
-    record.reserve(static_cast<std::size_t>(m_summaries.size()) + 1);
-    for (qsizetype i = 0; i < m_summaries.size(); ++i) {
-        if (i == from) continue;
-        if (put && static_cast<qsizetype>(record.size()) == to) record.push_back(&*put);
-        record.push_back(&*m_logins.constFind(m_summaries.at(i).id));
+    // The record in the new order: the one kept, with the login's object spliced in or out, or,
+    // without one, every login encoded from where it is.
+    try {
+        if (!m_record.isEmpty() && m_record.count() == m_summaries.size()) {
+            m_record.change(from, put ? &*put : nullptr, to);
+        } else {
+            std::vector<const Login*> record;
+            record.reserve(static_cast<std::size_t>(m_summaries.size()) + 1);
+            for (qsizetype i = 0; i < m_summaries.size(); ++i) {
+                if (i == from) continue;
+                if (put && static_cast<qsizetype>(record.size()) == to) record.push_back(&*put);
+                record.push_back(&*m_logins.constFind(m_summaries.at(i).id));
+            }
+            if (put && static_cast<qsizetype>(record.size()) == to) record.push_back(&*put);
+            m_record = VaultRecord::Encoded::of(record, m_iconKey);
+        }
+    } catch (...) {
+        m_record.clear();
+        throw;
     }
-    if (put && static_cast<qsizetype>(record.size()) == to) record.push_back(&*put);
-    QCoro::Task<void> writing = writeRecord(VaultRecord::encode(record, m_iconKey));
-    co_await std::move(writing);
+    try {
+        QCoro::Task<void> writing = writeRecord(m_record.bytes());
+        co_await std::move(writing);
+    } catch (...) {
+        // Not stored: the record kept no longer stands for the logins, which stay as they were.
+        if (self && m_epoch == epoch) m_record.clear();
+        throw;
+    }
     // Stored; a vault gone or locked meanwhile keeps nothing of it.
     if (!self || m_epoch != epoch) co_return;
 
@@ -385,15 +477,22 @@ QCoro::Task<void> Vault::commitChange(std::optional<Login> put, std::optional<QU
         Login old = m_logins.take(*drop);
         old.wipe();
     }
-    if (from >= 0) {
-        m_summaries.removeAt(from);
-        if (m_searchIndex) m_searchIndex->remove(from);
-    }
     if (put) {
         const LoginSummary summary = LoginSummary::of(*put);
-        m_logins.insert(put->id, std::move(*put));
-        m_summaries.insert(to, summary);
-        if (m_searchIndex) m_searchIndex->insert(collation, to, summary);
+        const QUuid id = put->id;
+        m_logins.emplace(id, std::move(*put));
+        if (from >= 0) {
+            // Replaced where it stands, or moved past the rows between its places only.
+            moveWithin(m_summaries, from, to);
+            m_summaries[to] = summary;
+            if (m_searchIndex) m_searchIndex->replace(collation, from, to, summary);
+        } else {
+            m_summaries.insert(to, summary);
+            if (m_searchIndex) m_searchIndex->insert(collation, to, summary);
+        }
+    } else if (from >= 0) {
+        m_summaries.removeAt(from);
+        if (m_searchIndex) m_searchIndex->remove(from);
     }
     emit summariesChanged();
 }
@@ -413,13 +512,15 @@ QCoro::Task<void> Vault::commitAll(QHash<QUuid, Login> next) {
             for (Login& l : ordered) l.wipe();
         }
     } scrub{next, ordered};
-    // A named value: GCC 12 mishandles aggregate temporaries in coroutines.
-    const VaultRecord::File file{1, ordered, m_iconKey};
-    QByteArray bytes = VaultRecord::encode(file);
-    QCoro::Task<void> writing = writeRecord(std::move(bytes));
+    std::vector<const Login*> record;
+    record.reserve(static_cast<std::size_t>(ordered.size()));
+    for (const Login& l : std::as_const(ordered)) record.push_back(&l);
+    VaultRecord::Encoded encoded = VaultRecord::Encoded::of(record, m_iconKey);
+    QCoro::Task<void> writing = writeRecord(encoded.bytes());
     co_await std::move(writing);
     if (!self || m_epoch != epoch) co_return;
     m_revision = QUuid::createUuid();
+    m_record = std::move(encoded);
     // Logins that were replaced or removed are the only holders of their texts and get wiped.
     QHash<QUuid, Login> previous = std::exchange(m_logins, std::move(next));
     next.clear();

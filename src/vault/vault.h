@@ -9,6 +9,7 @@
 #include "vault/secret_store.h"
 #include "vault/vault_error.h"
 #include "vault/vault_limits.h"
+#include "vault/vault_record.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -163,6 +164,9 @@ private:
     QCoro::Task<void> commitAll(QHash<QUuid, Login> next);
     // Every login in display order (the sync hand-over, a record to write).
     QList<Login> orderedLogins() const;
+    // Where the login of this id stands in the summaries, which are in the collation's order:
+    // found by its keys, or by a scan should that fail; -1 when it is not there.
+    qsizetype placeOf(QUuid id, const LoginCollation& collation) const;
     bool orderedFor(const LoginCollation& collation) const { return m_orderedFor == collation.localeName(); }
 
     void setIsUnlocked(bool value);
@@ -180,6 +184,9 @@ private:
     QString m_orderedFor;
     QHash<QUuid, Login> m_logins;
     std::optional<QByteArray> m_iconKey;
+    // The record as last read or written, its logins in the order of the summaries, so that a
+    // change of one login writes the next record from it; empty when it does not stand for them.
+    VaultRecord::Encoded m_record;
     std::optional<QDateTime> m_verifiedAt;
     QUuid m_revision;
     quint64 m_epoch = 0;

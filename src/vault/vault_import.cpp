@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -20,12 +22,24 @@ namespace kv {
 
 namespace {
 
+// The digest of an import mark, held in place: sets of them make no allocation for each.
+struct Mark {
+    std::array<unsigned char, crypto::Sha256::size> bytes{};
+    bool operator==(const Mark&) const = default;
+};
+// A digest is evenly spread already: its first bytes are hash enough.
+size_t qHash(const Mark& mark, size_t seed = 0) {
+    size_t word = 0;
+    std::memcpy(&word, mark.bytes.data(), sizeof word);
+    return word ^ seed;
+}
+
 // The import mark of a validated login: name, website, username and password joined by
 // U+0000, which validation keeps out of the first three. Marks compare under canonical
 // equivalence, so the set holds the digest of each mark's composed form: the composed copy
 // exists only to be hashed and is wiped at once, and no further plain copy of a password is
 // kept. (U+0000 never composes, so composing the joined text composes each part alone.)
-QByteArray importMark(const Login& login, crypto::Sha256& hash) {
+Mark importMark(const Login& login, crypto::Sha256& hash) {
     const QString name = login.name.value_or(QString());
     QString mark;
     mark.reserve(name.size() + login.website.size() + login.username.size() + login.password.size() + 3);
@@ -41,7 +55,8 @@ QByteArray importMark(const Login& login, crypto::Sha256& hash) {
     for (const QChar c : std::as_const(mark)) composedAlready = composedAlready && c.unicode() < 0x300;
     QString composed = composedAlready ? QString() : mark.normalized(QString::NormalizationForm_C);
     QByteArray utf8 = (composedAlready ? mark : composed).toUtf8();
-    const QByteArray digest = hash.digest(utf8);
+    Mark digest;
+    hash.digest(utf8, digest.bytes.data());
     crypto::wipe(utf8);
     crypto::wipe(composed);
     crypto::wipe(mark);
@@ -61,7 +76,7 @@ void ownText(std::optional<QString>& text) {
 // mark (a later one is skipped either way), in display order. Wiped when dropped.
 struct Candidates {
     QList<Login> logins;
-    std::vector<QByteArray> marks; // of each login
+    std::vector<Mark> marks; // of each login
     QString orderedFor;            // the locale of their order
 
     Candidates() = default;
@@ -72,13 +87,15 @@ struct Candidates {
     }
 };
 
-// The vault as an import found it, read by the work while the vault goes on; shares its texts.
+// The vault as an import found it, read by the work while the vault goes on; shares its texts
+// and its record's bytes.
 struct Snapshot {
     QHash<QUuid, Login> logins;
     QList<LoginSummary> order;
     QString orderedFor;
     std::optional<QByteArray> iconKey;
     QLocale locale;
+    VaultRecord::Encoded record; // in the order of `order`, or empty
 
     // On the main thread, after the work: where the vault let go of these logins meanwhile
     // (a lock), this is their last holder and wipes them.
@@ -88,6 +105,7 @@ struct Snapshot {
         if (iconKey) crypto::wipe(*iconKey);
         iconKey.reset();
         order = {};
+        record.clear();
     }
 };
 
@@ -95,7 +113,7 @@ struct Snapshot {
 // list and its index. Wiped when dropped.
 struct Prepared {
     Vault::ImportCounts counts;
-    QByteArray record;
+    VaultRecord::Encoded record;
     QHash<QUuid, Login> logins;
     QList<LoginSummary> summaries;
     std::unique_ptr<LoginSearchIndex> index;
@@ -104,16 +122,13 @@ struct Prepared {
     Prepared() = default;
     Prepared(Prepared&&) = default;
     Prepared& operator=(Prepared&&) = default;
-    ~Prepared() {
-        crypto::wipe(record);
-        wipeLogins(logins);
-    }
+    ~Prepared() { wipeLogins(logins); }
 };
 
 Candidates candidatesOf(const QList<LoginImport::Row>& rows, const QLocale& locale, const CancelToken& cancel) {
     Candidates found;
     crypto::Sha256 hash;
-    QSet<QByteArray> seen;
+    QSet<Mark> seen;
     seen.reserve(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if ((i & 1023) == 0) cancel.throwIfCancelled();
@@ -134,7 +149,7 @@ Candidates candidatesOf(const QList<LoginImport::Row>& rows, const QLocale& loca
             continue; // not an error: the row is left out and not counted
         }
         candidate.wipe();
-        QByteArray mark = importMark(login, hash);
+        const Mark mark = importMark(login, hash);
         if (seen.contains(mark)) {
             login.wipe();
             continue;
@@ -144,7 +159,7 @@ Candidates candidatesOf(const QList<LoginImport::Row>& rows, const QLocale& loca
         ownText(login.notes);
         ownText(login.oneTimeCode);
         found.logins.append(std::move(login));
-        found.marks.push_back(std::move(mark));
+        found.marks.push_back(mark);
     }
     cancel.throwIfCancelled();
     const LoginCollation& collation = LoginCollation::forLocale(locale);
@@ -155,7 +170,7 @@ Candidates candidatesOf(const QList<LoginImport::Row>& rows, const QLocale& loca
     sorted.marks.reserve(found.marks.size());
     for (const qsizetype i : order) {
         sorted.logins.append(std::move(found.logins[i]));
-        sorted.marks.push_back(std::move(found.marks[static_cast<std::size_t>(i)]));
+        sorted.marks.push_back(found.marks[static_cast<std::size_t>(i)]);
     }
     return sorted;
 }
@@ -168,7 +183,7 @@ Prepared prepare(Candidates& candidates, const Snapshot& snapshot, const CancelT
     p.orderedFor = collation.localeName();
 
     crypto::Sha256 hash;
-    QSet<QByteArray> held;
+    QSet<Mark> held;
     held.reserve(snapshot.logins.size());
     for (const Login& l : snapshot.logins) held.insert(importMark(l, hash));
     std::vector<Login*> added;
@@ -182,39 +197,58 @@ Prepared prepare(Candidates& candidates, const Snapshot& snapshot, const CancelT
     if (added.empty()) return p;
     cancel.throwIfCancelled();
 
-    // Both sides in display order for this locale, then merged.
-    QList<Login> reordered; // holds the vault's logins when its list was in another order
-    std::vector<const Login*> existing;
-    existing.reserve(static_cast<std::size_t>(snapshot.logins.size()));
-    if (snapshot.orderedFor == p.orderedFor && snapshot.order.size() == snapshot.logins.size()) {
-        for (const LoginSummary& s : snapshot.order) existing.push_back(&*snapshot.logins.constFind(s.id));
-    } else {
-        reordered = VaultOrder::ordered(snapshot.logins.values(), collation);
-        for (const Login& l : std::as_const(reordered)) existing.push_back(&l);
-    }
     if (candidates.orderedFor != p.orderedFor) {
         std::stable_sort(added.begin(), added.end(),
                          [&](const Login* a, const Login* b) { return VaultOrder::compare(collation, *a, *b) < 0; });
     }
-    std::vector<const Login*> merged;
-    merged.reserve(existing.size() + added.size());
+    // Both sides in display order for this locale, then merged. A list in this order is merged
+    // as it stands, its logins read from their summaries and, where the vault's record stands
+    // for the list, their objects copied from it; another order is sorted first.
+    using Piece = VaultRecord::Encoded::Piece;
+    std::vector<Piece> merged;
+    merged.reserve(static_cast<std::size_t>(snapshot.logins.size()) + added.size());
+    QList<Login> reordered; // holds the vault's logins when its list was in another order
     std::size_t a = 0;
-    for (const Login* e : existing) {
-        while (a < added.size() && VaultOrder::compare(collation, *added[a], *e) < 0) merged.push_back(added[a++]);
-        merged.push_back(e);
+    const auto mergeUpTo = [&](const auto& existing) {
+        while (a < added.size() && VaultOrder::compare(collation, *added[a], existing) < 0) merged.push_back({-1, added[a++]});
+    };
+    const bool inOrder = snapshot.orderedFor == p.orderedFor && snapshot.order.size() == snapshot.logins.size();
+    if (inOrder) {
+        for (qsizetype i = 0; i < snapshot.order.size(); ++i) {
+            mergeUpTo(snapshot.order.at(i));
+            merged.push_back({i, nullptr});
+        }
+    } else {
+        reordered = VaultOrder::ordered(snapshot.logins.values(), collation);
+        for (const Login& l : std::as_const(reordered)) {
+            mergeUpTo(l);
+            merged.push_back({-1, &l});
+        }
     }
-    while (a < added.size()) merged.push_back(added[a++]);
+    while (a < added.size()) merged.push_back({-1, added[a++]});
     cancel.throwIfCancelled();
 
-    p.record = VaultRecord::encode(merged, snapshot.iconKey);
+    if (inOrder && !snapshot.record.isEmpty() && snapshot.record.count() == snapshot.order.size()) {
+        p.record = snapshot.record.merged(merged);
+    } else {
+        std::vector<const Login*> logins;
+        logins.reserve(merged.size());
+        for (const Piece& piece : merged)
+            logins.push_back(piece.login ? piece.login : &*snapshot.logins.constFind(snapshot.order.at(piece.kept).id));
+        p.record = VaultRecord::Encoded::of(logins, snapshot.iconKey);
+    }
     p.summaries.reserve(static_cast<qsizetype>(merged.size()));
-    for (const Login* l : merged) p.summaries.append(LoginSummary::of(*l));
+    for (const Piece& piece : merged)
+        p.summaries.append(piece.login ? LoginSummary::of(*piece.login) : snapshot.order.at(piece.kept));
     for (Login& l : reordered) l.wipe();
     cancel.throwIfCancelled();
     p.index = std::make_unique<LoginSearchIndex>(collation, p.summaries);
     p.logins = snapshot.logins;
     p.logins.reserve(static_cast<qsizetype>(merged.size()));
-    for (Login* l : added) p.logins.insert(l->id, std::move(*l));
+    for (Login* l : added) {
+        const QUuid id = l->id;
+        p.logins.emplace(id, std::move(*l));
+    }
     return p;
 }
 
@@ -247,7 +281,8 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
     while (!result) {
         if (!self || m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
         const QUuid revision = m_revision;
-        Snapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, DeviceLocale::current()};
+        Snapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, DeviceLocale::current(), {}};
+        snapshot.record = m_record.shared();
         Prepared prepared;
         {
             const QList<LoginImport::Row>* input = &rows;
@@ -279,11 +314,12 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
             if (m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
             // Written while this waited for the store: done again against the vault as it is now.
             if (m_revision != revision) continue;
-            QCoro::Task<void> writing = writeRecord(std::exchange(prepared.record, QByteArray()));
+            QCoro::Task<void> writing = writeRecord(prepared.record.bytes());
             co_await std::move(writing);
             // Stored; a vault gone or locked meanwhile keeps nothing of it.
             if (!self || m_epoch != epoch) co_return prepared.counts;
             m_revision = QUuid::createUuid();
+            m_record = std::move(prepared.record);
             // Logins that were in the vault are held by the new table too; the old one lets go.
             QHash<QUuid, Login> previous = std::exchange(m_logins, std::move(prepared.logins));
             wipeLogins(previous);
@@ -298,7 +334,9 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
         QList<LoginImport::Row>* held = &rows;
         std::function<int()> release = [held] {
             for (LoginImport::Row& row : *held) row.wipe();
-            held->clear();
+            // The list's own memory goes here too: given back on the main thread, it would make
+            // the allocator gather up there every text freed here.
+            *held = QList<LoginImport::Row>();
             return 0;
         };
         try {

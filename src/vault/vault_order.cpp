@@ -6,7 +6,10 @@
 
 namespace kv::VaultOrder {
 
-std::vector<qsizetype> permutation(const QList<Login>& logins, const LoginCollation& collation) {
+namespace {
+
+template <typename Entries>
+std::vector<qsizetype> permutationOf(const Entries& logins, const LoginCollation& collation) {
     // Title sort keys are made once per login; the rarer ties fall back to comparing the
     // second keys and then the ids directly.
     struct Entry {
@@ -18,14 +21,28 @@ std::vector<qsizetype> permutation(const QList<Login>& logins, const LoginCollat
     for (qsizetype i = 0; i < logins.size(); ++i) entries.push_back({collation.sortKey(logins.at(i).title()), i});
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         if (const int c = a.title.compare(b.title); c != 0) return c < 0;
-        const Login& la = logins.at(a.index);
-        const Login& lb = logins.at(b.index);
+        const auto& la = logins.at(a.index);
+        const auto& lb = logins.at(b.index);
         if (const int c = collation.compare(secondKey(la), secondKey(lb)); c != 0) return c < 0;
         return encoding::uuidTextLess(la.id, lb.id);
     });
     std::vector<qsizetype> result;
     result.reserve(entries.size());
     for (const Entry& e : entries) result.push_back(e.index);
+    return result;
+}
+
+} // namespace
+
+std::vector<qsizetype> permutation(const QList<Login>& logins, const LoginCollation& collation) {
+    return permutationOf(logins, collation);
+}
+
+QList<LoginSummary> ordered(QList<LoginSummary> summaries, const LoginCollation& collation) {
+    const std::vector<qsizetype> order = permutationOf(summaries, collation);
+    QList<LoginSummary> result;
+    result.reserve(summaries.size());
+    for (const qsizetype i : order) result.append(std::move(summaries[i]));
     return result;
 }
 

@@ -167,9 +167,10 @@ TEST(LoginSearchIndex, OnlyJoinedTextsAreLeftToTheStringSearch) {
     }
 }
 
-// An index kept in step by inserts and removes answers like a string search over the list as it
-// is now, also once removals made it pack its storage.
-TEST(LoginSearchIndex, FollowsInsertsAndRemoves) {
+// An index kept in step by inserts, removes and replacements (in place and to another place)
+// answers like a string search over the list as it is now, also once removals and replacements
+// made it pack its storage.
+TEST(LoginSearchIndex, FollowsInsertsRemovesAndReplacements) {
     const QList<Login> pool = generatedVault(3000, 47);
     for (const char* name : {"en_US", "cs_CZ", "tr_TR", "th_TH"}) {
         SCOPED_TRACE(name);
@@ -181,10 +182,17 @@ TEST(LoginSearchIndex, FollowsInsertsAndRemoves) {
         QRandomGenerator random(11);
         qsizetype next = 200;
         for (int step = 0; step < 2500; ++step) {
-            if (random.bounded(5) < 2 && next < pool.size()) {
+            const int what = random.bounded(6);
+            if (what < 2 && next < pool.size()) {
                 const qsizetype at = random.bounded(list.size() + 1);
                 list.insert(at, LoginSummary::of(pool.at(next++)));
                 index.insert(collation, at, list.at(at));
+            } else if (what == 2 && !list.isEmpty()) {
+                const qsizetype from = random.bounded(list.size());
+                const qsizetype to = random.bounded(2) ? from : random.bounded(list.size());
+                list.move(from, to);
+                list[to] = LoginSummary::of(pool.at(random.bounded(pool.size())));
+                index.replace(collation, from, to, list.at(to));
             } else if (!list.isEmpty()) {
                 const qsizetype at = random.bounded(list.size());
                 list.removeAt(at);

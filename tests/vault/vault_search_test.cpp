@@ -79,3 +79,30 @@ TEST_F(VaultFixture, SearchEqualsAPlainStringSearchScan) {
     }
     EXPECT_GT(hits, 0); // the table finds something at all
 }
+
+// A query that every login holds (the first letters typed, often) hands back the list itself,
+// not a copy; the others answer as the reference does, also where all but the first or all but
+// the last login hold the query.
+TEST_F(VaultFixture, AQueryEveryLoginHoldsHandsBackTheListItself) {
+    QList<Login> logins;
+    for (const char* website : {"b1.site", "ab3.site", "a4.site", "ab2.site"}) {
+        Login l;
+        l.id = QUuid::createUuid();
+        l.website = QString::fromLatin1(website);
+        l.username = QStringLiteral("u");
+        l.password = QStringLiteral("p");
+        logins << l;
+    }
+    store.data = VaultRecord::encode(VaultRecord::File{1, logins, std::nullopt});
+    unlock();
+    const QList<LoginSummary> all = vault.summaries();
+    const auto reference = referenceCollator(QLocale(QStringLiteral("en_US")));
+    for (const char* query : {"site", "SITE", "u", "a", "b", "4", "1", "3", "zz"}) {
+        SCOPED_TRACE(query);
+        const QString q = QString::fromLatin1(query);
+        const QList<LoginSummary> found = vault.search(q);
+        const QList<LoginSummary> expected = referenceSearch(*reference, all, q);
+        EXPECT_EQ(idsOf(found), idsOf(expected));
+        EXPECT_EQ(found.constData() == all.constData(), expected.size() == all.size());
+    }
+}
