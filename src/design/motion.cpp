@@ -8,7 +8,8 @@
 namespace kv {
 
 namespace {
-constexpr auto frame = std::chrono::milliseconds(8); // about 120 frames a second
+constexpr auto shortestFrame = std::chrono::milliseconds(8); // about 120 frames a second
+std::chrono::milliseconds g_frame = shortestFrame;
 Clock* g_clock = nullptr;
 Scheduler* g_scheduler = nullptr;
 } // namespace
@@ -73,6 +74,13 @@ Scheduler& MotionTime::scheduler() {
 bool MotionTime::isInstalled() { return g_clock && g_scheduler; }
 Clock* MotionTime::installedClock() { return g_clock; }
 Scheduler* MotionTime::installedScheduler() { return g_scheduler; }
+std::chrono::milliseconds MotionTime::frame() { return g_frame; }
+void MotionTime::setFrame(std::chrono::milliseconds frame) { g_frame = std::max(shortestFrame, frame); }
+std::chrono::milliseconds MotionTime::frameFor(double hertz) {
+    // A rate the screen cannot have (none reported, or nonsense) keeps the shortest beat.
+    if (!(hertz >= 1 && hertz <= 1000)) return shortestFrame;
+    return std::max(shortestFrame, std::chrono::milliseconds(static_cast<long long>(std::floor(1000.0 / hertz))));
+}
 void MotionTime::use(Clock* clock, Scheduler* scheduler) {
     g_clock = clock;
     g_scheduler = scheduler;
@@ -101,7 +109,7 @@ void Animated::animateTo(double target, const MotionCurve& curve, bool reduceMot
     m_curve = curve;
     m_start = MotionTime::clock().steady();
     m_running = true;
-    m_next = MotionTime::scheduler().after(frame, [this] { tick(); });
+    m_next = MotionTime::scheduler().after(MotionTime::frame(), [this] { tick(); });
 }
 
 void Animated::tick() {
@@ -113,7 +121,7 @@ void Animated::tick() {
         return;
     }
     set(m_from + (m_to - m_from) * m_curve.progress(t));
-    m_next = MotionTime::scheduler().after(frame, [this] { tick(); });
+    m_next = MotionTime::scheduler().after(MotionTime::frame(), [this] { tick(); });
 }
 
 void Animated::set(double value) {

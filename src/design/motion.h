@@ -42,6 +42,14 @@ Scheduler& scheduler();
 bool isInstalled();
 // Installs both (nullptr: none).
 void use(Clock* clock, Scheduler* scheduler);
+// The time from one frame of an animation to the next: 8 ms (about 120 frames a second) unless
+// set longer. The program sets its screen's refresh period, so that no frame is drawn that the
+// screen never shows.
+std::chrono::milliseconds frame();
+void setFrame(std::chrono::milliseconds frame);
+// The frame for a screen that refreshes `hertz` times a second: its refresh period in whole
+// milliseconds, never under 8 ms; 8 ms for a rate that is unknown (0) or impossible.
+std::chrono::milliseconds frameFor(double hertz);
 Clock* installedClock();
 Scheduler* installedScheduler();
 } // namespace MotionTime

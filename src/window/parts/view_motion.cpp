@@ -74,7 +74,7 @@ void Tween::animateTo(double target, const ViewCurve& curve) {
     m_curve = curve;
     m_start = m_clock.steady();
     m_running = true;
-    m_next = m_scheduler.after(frame, [this] { tick(); });
+    m_next = m_scheduler.after(MotionTime::frame(), [this] { tick(); });
 }
 
 void Tween::tick() {
@@ -87,7 +87,7 @@ void Tween::tick() {
     }
     const double local = t - m_curve.delay;
     if (local > 0) set(m_from + (m_to - m_from) * m_curve.progress(local));
-    m_next = m_scheduler.after(frame, [this] { tick(); });
+    m_next = m_scheduler.after(MotionTime::frame(), [this] { tick(); });
 }
 
 void Tween::set(double value) {

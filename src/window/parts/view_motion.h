@@ -53,8 +53,6 @@ public:
     void animateTo(double target, const ViewCurve& curve);
     void jumpTo(double target);
 
-    static constexpr std::chrono::milliseconds frame{8};
-
 signals:
     void changed();
 

@@ -180,7 +180,14 @@ public:
             part->setGeometry(x, y + int(std::lround(shift)), w, h);
             y += h + 18;
         }
-        update();
+        // The parts repaint themselves where they move or fade; the screen's own picture changes
+        // only where the glow was and is.
+        const QRect glow = glowReach();
+        if (glow != m_glowPainted) {
+            update(m_glowPainted);
+            update(glow);
+            m_glowPainted = glow;
+        }
     }
 
     QSize sizeHint() const override { return QSize(490, columnHeight(442)); }
@@ -208,8 +215,8 @@ protected:
         const double opacity = m_gate.m_glowOpacity.value();
         if (opacity <= 0) return;
         p.setRenderHint(QPainter::Antialiasing);
-        const QPointF centre = m_doorCentre + QPointF(0, -90 * (1 - m_gate.m_doorLanded.value()));
-        const double radius = 170 * m_gate.m_glowScale.value();
+        const QPointF centre = glowCentre();
+        const double radius = glowRadius();
         QRadialGradient glow(centre, std::max(1e-3, radius));
         QColor inner = VaultPalette::actionFill().resolve(dark);
         inner.setAlphaF(0.55f);
@@ -227,8 +234,19 @@ protected:
     }
 
 private:
+    QPointF glowCentre() const { return m_doorCentre + QPointF(0, -90 * (1 - m_gate.m_doorLanded.value())); }
+    double glowRadius() const { return 170 * m_gate.m_glowScale.value(); }
+    // Where the glow paints now, its antialiased rim included; empty while it is not shown.
+    QRect glowReach() const {
+        if (m_gate.m_glowOpacity.value() <= 0) return {};
+        const double r = std::max(1e-3, glowRadius());
+        const QPointF c = glowCentre();
+        return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+
     PasswordWelcomeGate& m_gate;
     QPointF m_doorCentre;
+    QRect m_glowPainted;
 };
 
 PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFinish, Content content,
