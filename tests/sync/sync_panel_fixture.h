@@ -2,13 +2,16 @@
 
 #include "platform/clipboard.h"
 #include "sync/sync_panel.h"
+#include "support/run_task.h"
 #include "support/test_copy.h"
 #include "support/vault_fixture.h"
 #include "vault/vault_record.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,7 +59,16 @@ public:
     }
     void fail(std::size_t i, std::exception_ptr error) { answer(i, std::nullopt, std::move(error)); }
 
+    // Whether a call waits for its answer.
+    bool waiting() const {
+        for (const auto& call : calls)
+            if (call->handle && !call->answered) return true;
+        return false;
+    }
+
     std::vector<std::shared_ptr<Call>> calls;
+    // Runs after each answer (the fixture lets the run go on to its next wait).
+    std::function<void()> afterAnswer;
 
 private:
     struct Wait {
@@ -90,6 +102,7 @@ private:
         call.result = std::move(result);
         call.error = std::move(error);
         call.handle.resume();
+        if (afterAnswer) afterAnswer();
     }
 };
 
@@ -111,6 +124,7 @@ protected:
         unlock();
         auth.gated = true;
         auth.reasons.clear();
+        engine.afterAnswer = [this] { settle(); };
     }
 
     std::unique_ptr<SyncPanel> makePanel() {
@@ -121,7 +135,17 @@ protected:
             return choice;
         };
         services.sync = engine.run();
-        return std::make_unique<SyncPanel>(vault, folderStore, accountStore, services);
+        auto panel = std::make_unique<SyncPanel>(vault, folderStore, accountStore, services);
+        lastPanel = panel.get();
+        return panel;
+    }
+
+    // Lets the newest panel's run go on to its next wait: an owner prompt, the engine, or its
+    // end. (The records it sends and takes back are made on the work pool.)
+    void settle() {
+        EXPECT_TRUE(waitUntil([this] {
+            return !lastPanel || !lastPanel->working() || auth.waitingCount() > 0 || engine.waiting();
+        }));
     }
 
     // Lets the next owner check prompt.
@@ -131,6 +155,7 @@ protected:
     void allow() {
         ASSERT_EQ(auth.waitingCount(), 1u);
         auth.answerNewest();
+        settle();
     }
 
     static QByteArray savedConnection(const QString& key, std::optional<QString> token, std::optional<QString> folder,
@@ -178,6 +203,7 @@ protected:
     MemoryStore folderStore;
     MemoryStore accountStore;
     GatedSync engine;
+    QPointer<SyncPanel> lastPanel;
     std::vector<VaultCue> cues;
     QStringList prompts;
     SyncPanel::FolderChoice choice;

@@ -158,7 +158,8 @@ TEST_F(SyncPanelKeychain, SyncsIntoAndDisconnectsTheSelectedItemOnly) {
     chosen.sync(false);
     ASSERT_TRUE(waitUntil([&] { return engine.calls.size() == 1; }));
     engine.succeed(0, QUuid::fromString(QStringLiteral("11111111-2222-4333-8444-555555555555")));
-    ASSERT_FALSE(chosen.working());
+    // The merged records become logins on the pool before the vault takes them.
+    ASSERT_TRUE(waitUntil([&] { return !chosen.working(); }));
 
     const auto folderSaved = SyncConnection::load(keychain.folder.store());
     ASSERT_TRUE(folderSaved);
