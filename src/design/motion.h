@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace kv {
 
 // The two kinds of motion the design uses: a timed ease-out and a damped spring.
@@ -47,6 +49,12 @@ void use(Clock* clock, Scheduler* scheduler);
 // screen never shows.
 std::chrono::milliseconds frame();
 void setFrame(std::chrono::milliseconds frame);
+// Calls fn on the next frame of the installed scheduler: every animation waiting for it steps at
+// once, so that what moves together is painted together.
+ScheduledCall nextFrame(std::function<void()> fn);
+// Runs fn once every animation of the frame under way has stepped, or at once outside a frame:
+// what follows from several values is worked out once per frame, not once per value.
+void afterStep(std::function<void()> fn);
 // The frame for a screen that refreshes `hertz` times a second: its refresh period in whole
 // milliseconds, never under 8 ms; 8 ms for a rate that is unknown (0) or impossible.
 std::chrono::milliseconds frameFor(double hertz);

@@ -1,5 +1,7 @@
 #include "design/vault_finish.h"
 
+#include "platform/vector_state.h"
+
 #include <QCache>
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -190,6 +192,9 @@ inline int roundChannel(double value) { return int(value + 0.5); }
 
 QImage castShadow(const QImage& source, double sigma, double dy, const QColor& color, double opacity) {
     const QImage src = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // What follows is a long run of float arithmetic; the face caches' lookups before it hash
+    // strings.
+    clearUpperVectorState();
     const int w = src.width();
     const int h = src.height();
     std::vector<float> alpha(std::size_t(w) * h);

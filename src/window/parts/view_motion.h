@@ -58,6 +58,7 @@ signals:
 
 private:
     void tick();
+    ScheduledCall nextFrame();
     void set(double value);
 
     const Clock& m_clock;

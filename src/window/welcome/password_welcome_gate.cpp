@@ -274,21 +274,30 @@ PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFini
     for (Animated* value : {&m_topBarShown, &m_progressShown, &m_titleShown, &m_detailShown, &m_mainShown,
                             &m_navigationShown, &m_doorLanded, &m_glowScale, &m_glowOpacity, &m_pageArrival}) {
         connect(value, &Animated::valueChanged, this, [this] {
-            if (!m_screen) return;
-            setOpacity(m_topBar, m_topBarShown.value());
-            setOpacity(m_door, m_doorLanded.value());
-            if (m_door) m_door->setLanding(m_doorLanded.value());
-            setOpacity(m_progressBlock, m_progressShown.value());
-            setOpacity(m_title, m_titleShown.value() * m_pageArrival.value());
-            setOpacity(m_detail, m_detailShown.value() * m_pageArrival.value());
-            setOpacity(m_main, m_mainShown.value());
-            setOpacity(m_navigation, m_navigationShown.value());
-            m_screen->relayout();
+            if (m_arrangePending) return;
+            m_arrangePending = true;
+            MotionTime::afterStep([self = QPointer<PasswordWelcomeGate>(this)] {
+                if (self) self->arrange();
+            });
         });
     }
 
     if (m_entered) placeContent();
     else buildScreen();
+}
+
+void PasswordWelcomeGate::arrange() {
+    m_arrangePending = false;
+    if (!m_screen) return;
+    setOpacity(m_topBar, m_topBarShown.value());
+    setOpacity(m_door, m_doorLanded.value());
+    if (m_door) m_door->setLanding(m_doorLanded.value());
+    setOpacity(m_progressBlock, m_progressShown.value());
+    setOpacity(m_title, m_titleShown.value() * m_pageArrival.value());
+    setOpacity(m_detail, m_detailShown.value() * m_pageArrival.value());
+    setOpacity(m_main, m_mainShown.value());
+    setOpacity(m_navigation, m_navigationShown.value());
+    m_screen->relayout();
 }
 
 PasswordWelcomeGate::~PasswordWelcomeGate() {
