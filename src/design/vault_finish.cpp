@@ -546,11 +546,13 @@ bool whole(double value) { return std::abs(value - std::round(value)) < 1e-6; }
 } // namespace
 
 void paintBackdrop(QPainter& painter, const QRectF& rect, bool dark) {
+    // Moved only (the device's pixel ratio aside), at full opacity, onto whole device pixels.
     const QTransform t = painter.deviceTransform();
     const double s = t.m11();
     const QPointF origin = t.map(rect.topLeft());
     const QSizeF pixels = rect.size() * s;
-    const bool copyable = t.type() <= QTransform::TxScale && s > 0 && t.m22() == s && painter.opacity() >= 1 &&
+    const bool copyable = painter.worldTransform().type() <= QTransform::TxTranslate &&
+                          t.type() <= QTransform::TxScale && s > 0 && t.m22() == s && painter.opacity() >= 1 &&
                           painter.compositionMode() == QPainter::CompositionMode_SourceOver && whole(origin.x()) &&
                           whole(origin.y()) && whole(pixels.width()) && whole(pixels.height()) && !rect.isEmpty();
     if (!copyable) {

@@ -22,11 +22,12 @@ struct WelcomeWorld {
     WelcomeWorld() {
         DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")});
         MotionTime::use(&clock, &scheduler);
-        Theme::setApplicationTheme(&theme);
+        previousTheme = Theme::setApplicationTheme(&theme);
     }
+    // Puts back the motion time and theme the test binary runs on, for the tests after this one.
     ~WelcomeWorld() {
-        Theme::setApplicationTheme(nullptr);
-        MotionTime::use(nullptr, nullptr);
+        Theme::setApplicationTheme(previousTheme);
+        MotionTime::use(previousClock, previousScheduler);
         DeviceLocale::setOverride(std::nullopt);
     }
 
@@ -47,6 +48,9 @@ struct WelcomeWorld {
     // Runs the waits and motions until nothing is left (the intro and every animation land).
     void settle() { scheduler.advance(std::chrono::seconds(5)); }
 
+    Clock* previousClock = MotionTime::installedClock();
+    Scheduler* previousScheduler = MotionTime::installedScheduler();
+    Theme* previousTheme = nullptr;
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
     DesktopSettings desktop{DesktopSettings::Values{}};
