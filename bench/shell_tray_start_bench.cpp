@@ -7,9 +7,10 @@
 // program with SIGTERM and waits for it; one launch before the timed ones warms the disk cache.
 // The X server, the bus and the folders are made once per run and removed at the end.
 //
-// Each launch also reports the CPU time the program spent until it was up and idle (its locked
-// door shown, nothing left to do): the process's user and system time, all threads, read from
-// /proc once it used no CPU for a second after its registration.
+// Each launch also reports the CPU time the program spent until it was up and idle (its window
+// shown, its opening motion over, nothing left to do): the process's user and system time, all
+// threads, read from /proc once it used no CPU for a second after its registration. Both starts
+// are measured: into the welcome tour (a new owner) and onto the locked door (every later day).
 //
 // The program is the one built next to this benchmark; --program=<path> or KV_PROGRAM picks
 // another.
@@ -195,6 +196,16 @@ struct Desktop {
                 "QT_QPA_PLATFORM=xcb"};
     }
 
+    // The settings of an owner who has finished the welcome tour: the program starts on its door.
+    bool completeTour() const {
+        const std::string folder = root + "/config/Kestravond Password";
+        mkdir(folder.c_str(), 0700);
+        FILE* f = fopen((folder + "/settings.json").c_str(), "w");
+        if (!f) return false;
+        const bool written = fputs("{\"passwordWelcomeCompleted.v1\":true}", f) >= 0;
+        return fclose(f) == 0 && written;
+    }
+
     struct Launch {
         double seconds = 0;    // to the registration
         double cpuSeconds = 0; // until idle
@@ -285,10 +296,16 @@ struct Desktop {
 
 } // namespace
 
+// returning:0 starts as on the first day, into the welcome tour; returning:1 as every day after
+// the tour, onto the locked door.
 static void BM_StartToTrayRegistration(benchmark::State& state) {
     Desktop desktop;
     if (!desktop.error.empty()) {
         state.SkipWithError(desktop.error.c_str());
+        return;
+    }
+    if (state.range(0) == 1 && !desktop.completeTour()) {
+        state.SkipWithError("the settings file could not be written");
         return;
     }
     if (!desktop.launch()) { // warm-up
@@ -317,7 +334,13 @@ static void BM_StartToTrayRegistration(benchmark::State& state) {
     state.counters["cpu_min_ms"] = cpu.front();
     state.counters["cpu_max_ms"] = cpu.back();
 }
-BENCHMARK(BM_StartToTrayRegistration)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToTrayRegistration)
+    ->ArgName("returning")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
 #ifdef KV_PROGRAM
