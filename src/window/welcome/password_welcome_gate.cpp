@@ -183,10 +183,12 @@ public:
         // The parts repaint themselves where they move or fade; the screen's own picture changes
         // only where the glow was and is.
         const QRect glow = glowReach();
-        if (glow != m_glowPainted) {
+        const double opacity = m_gate.m_glowOpacity.value();
+        if (glow != m_glowPainted || opacity != m_glowOpacity) {
             update(m_glowPainted);
             update(glow);
             m_glowPainted = glow;
+            m_glowOpacity = opacity;
         }
     }
 
@@ -247,6 +249,7 @@ private:
     PasswordWelcomeGate& m_gate;
     QPointF m_doorCentre;
     QRect m_glowPainted;
+    double m_glowOpacity = 0;
 };
 
 PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFinish, Content content,
