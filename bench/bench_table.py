@@ -27,7 +27,7 @@ PROGRAMS = ("kv_bench_sync_merge", "kv_bench_vault_search", "kv_bench_vault_unlo
 LANGUAGES = (("en", "English", ""), ("cs", "Czech", "cs_"), ("tr", "Turkish", "tr_"))
 QUERIES = ("e", "ex", "exa", "exam", "login", "qwertz", "es1", "SITE12", "b", "bänk")
 # Counters of main-thread time: CPU, and wall where the benchmark reports it.
-COUNTERS = ("main_ms", "vault_ms", "main_max_ms", "main_wall_ms", "vault_wall_ms", "main_max_wall_ms")
+COUNTERS = ("main_ms", "vault_ms", "main_max_ms", "main_wall_ms", "main_max_wall_ms", "wall_ms")
 
 
 def run_benchmark(program, env):
@@ -116,11 +116,13 @@ def main(argv):
     t = Table(figures)
 
     run = "BM_SyncRunTenThousand"
-    t.add("Sync merge with beginSync/applySync, 10,000 logins", "pool + main", "≤ 30 ms", run, limit=30)
-    t.add("  of which the hand-over: beginSync, records, applySync", "main", "—", None, cpu=f[f"{run}:main_ms"],
+    t.add("Sync merge with beginSync/applySync, 10,000 logins", "pool + main", "≤ 30 ms", run, limit=30,
+          wall=f.get(f"{run}:wall_ms"))
+    t.add("  of which the hand-over on the main thread", "main", "≤ 16 ms", None, limit=16, cpu=f[f"{run}:main_ms"],
           wall=f.get(f"{run}:main_wall_ms"))
-    t.add("    of which beginSync and applySync", "main", "—", None, cpu=f[f"{run}:vault_ms"],
-          wall=f.get(f"{run}:vault_wall_ms"))
+    t.add("    of which beginSync and applySync", "main", "—", None, cpu=f[f"{run}:vault_ms"])
+    t.add("    the longest the main thread is held at once", "main", "—", None, cpu=f[f"{run}:main_max_ms"],
+          wall=f.get(f"{run}:main_max_wall_ms"))
     t.add("  of which the merge", "pool", "—", "BM_MergeTenThousand")
     for name, label in (("BM_SnapshotEncodeTenThousand", "Snapshot encode, 10,000"),
                         ("BM_SnapshotDecodeTenThousand", "Snapshot decode, 10,000"),

@@ -49,11 +49,24 @@ public:
     using Application::Application;
     bool notify(QObject* receiver, QEvent* event) override {
         const StretchClock clock;
+        ++m_depth;
         const bool handled = Application::notify(receiver, event);
-        longest.take(clock.stop());
+        --m_depth;
+        const Stretch taken = clock.stop();
+        longest.take(taken);
+        // An event sent while another is handled is already inside that one's time.
+        if (m_depth == 0) {
+            spent.cpu += taken.cpu;
+            spent.wall += taken.wall;
+        }
         return handled;
     }
     Stretch longest;
+    // All the main thread's event handling, added up.
+    Stretch spent;
+
+private:
+    int m_depth = 0;
 };
 
 // No keyring: nothing here syncs.

@@ -7,6 +7,11 @@
 // program with SIGTERM and waits for it; one launch before the timed ones warms the disk cache.
 // The X server, the bus and the folders are made once per run and removed at the end.
 //
+// Each launch also reports the CPU time the program spent until it was up and idle (its window
+// shown, its opening motion over, nothing left to do): the process's user and system time, all
+// threads, read from /proc once it used no CPU for a second after its registration. Both starts
+// are measured: into the welcome tour (a new owner) and onto the locked door (every later day).
+//
 // The program is the one built next to this benchmark; --program=<path> or KV_PROGRAM picks
 // another.
 #include "support/private_desktop.h"
@@ -27,6 +32,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -190,8 +196,24 @@ struct Desktop {
                 "QT_QPA_PLATFORM=xcb"};
     }
 
-    // One launch: the time to the registration, or none when it did not come within 20 s.
-    std::optional<double> launch() {
+    // The settings of an owner who has finished the welcome tour: the program starts on its door.
+    bool completeTour() const {
+        const std::string folder = root + "/config/Kestravond Password";
+        mkdir(folder.c_str(), 0700);
+        FILE* f = fopen((folder + "/settings.json").c_str(), "w");
+        if (!f) return false;
+        const bool written = fputs("{\"passwordWelcomeCompleted.v1\":true}", f) >= 0;
+        return fclose(f) == 0 && written;
+    }
+
+    struct Launch {
+        double seconds = 0;    // to the registration
+        double cpuSeconds = 0; // until idle
+    };
+
+    // One launch, or none when the registration did not come within 20 s or the program did
+    // not settle within 20 s more.
+    std::optional<Launch> launch() {
         watcher.registered.reset();
         const auto started = Clock::now();
         const pid_t pid = spawn({g_program}, programEnvironment(), root + "/program.log");
@@ -203,8 +225,11 @@ struct Desktop {
         timer.start();
         while (!watcher.registered && timer.elapsed() < 20000 && waitpid(pid, nullptr, WNOHANG) == 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        std::optional<double> seconds;
-        if (watcher.registered) seconds = std::chrono::duration<double>(*watcher.registered - started).count();
+        std::optional<Launch> result;
+        if (watcher.registered) {
+            const std::optional<double> cpu = cpuWhenIdle(pid);
+            if (cpu) result = Launch{std::chrono::duration<double>(*watcher.registered - started).count(), *cpu};
+        }
         // SIGTERM, as a session's end or `kill` sends it; the program locks and exits.
         kill(pid, SIGTERM);
         while (waitpid(pid, nullptr, WNOHANG) == 0) {
@@ -216,39 +241,106 @@ struct Desktop {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         kill(-pid, SIGKILL); // anything the program left in its group
-        return seconds;
+        return result;
+    }
+
+    // The process's CPU time (user and system, every thread it had) once it has used none for a
+    // second: ticks of 10 ms, so less than one tick a second is the idle of a program with
+    // nothing to do. None when it exits or keeps working for 20 s.
+    static std::optional<double> cpuWhenIdle(pid_t pid) {
+        const double tick = 1.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+        QElapsedTimer timer;
+        timer.start();
+        std::optional<long long> last;
+        qint64 since = 0;
+        while (timer.elapsed() < 20000) {
+            const std::optional<long long> now = cpuTicks(pid);
+            if (!now) return std::nullopt;
+            if (last != now) {
+                last = now;
+                since = timer.elapsed();
+            } else if (timer.elapsed() - since >= 1000) {
+                return static_cast<double>(*now) * tick;
+            }
+            QTimer wake;
+            wake.setSingleShot(true);
+            wake.start(50);
+            while (wake.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return std::nullopt;
+    }
+
+    // utime + stime of /proc/<pid>/stat; the fields after the command's name, which ends at the
+    // line's last ')'.
+    static std::optional<long long> cpuTicks(pid_t pid) {
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+        FILE* f = std::fopen(path, "r");
+        if (!f) return std::nullopt;
+        char line[2048];
+        const std::size_t n = std::fread(line, 1, sizeof line - 1, f);
+        std::fclose(f);
+        line[n] = '\0';
+        const char* p = std::strrchr(line, ')');
+        if (!p) return std::nullopt;
+        // state ppid pgrp session tty_nr tpgid flags minflt cminflt majflt cmajflt utime stime
+        char state = 0;
+        long long skip = 0, utime = 0, stime = 0;
+        if (std::sscanf(p + 1, " %c %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld", &state, &skip, &skip,
+                        &skip, &skip, &skip, &skip, &skip, &skip, &skip, &skip, &utime, &stime) != 13)
+            return std::nullopt;
+        if (state == 'Z' || state == 'X') return std::nullopt;
+        return utime + stime;
     }
 };
 
 } // namespace
 
+// returning:0 starts as on the first day, into the welcome tour; returning:1 as every day after
+// the tour, onto the locked door.
 static void BM_StartToTrayRegistration(benchmark::State& state) {
     Desktop desktop;
     if (!desktop.error.empty()) {
         state.SkipWithError(desktop.error.c_str());
         return;
     }
+    if (state.range(0) == 1 && !desktop.completeTour()) {
+        state.SkipWithError("the settings file could not be written");
+        return;
+    }
     if (!desktop.launch()) { // warm-up
         state.SkipWithError("the program registered no tray item (see its log)");
         return;
     }
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     for (auto _ : state) {
-        const auto seconds = desktop.launch();
-        if (!seconds) {
-            state.SkipWithError("the program registered no tray item");
+        const auto launched = desktop.launch();
+        if (!launched) {
+            state.SkipWithError("the program registered no tray item, or did not settle");
             break;
         }
-        state.SetIterationTime(*seconds);
-        times.push_back(*seconds * 1000.0);
+        state.SetIterationTime(launched->seconds);
+        times.push_back(launched->seconds * 1000.0);
+        cpu.push_back(launched->cpuSeconds * 1000.0);
     }
     if (times.empty()) return;
     std::sort(times.begin(), times.end());
+    std::sort(cpu.begin(), cpu.end());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["min_ms"] = times.front();
     state.counters["max_ms"] = times.back();
+    // CPU time from the process's start until it is up and idle.
+    state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+    state.counters["cpu_min_ms"] = cpu.front();
+    state.counters["cpu_max_ms"] = cpu.back();
 }
-BENCHMARK(BM_StartToTrayRegistration)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToTrayRegistration)
+    ->ArgName("returning")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
 #ifdef KV_PROGRAM

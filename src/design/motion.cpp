@@ -4,13 +4,44 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace kv {
 
 namespace {
-constexpr auto frame = std::chrono::milliseconds(8); // about 120 frames a second
+constexpr auto shortestFrame = std::chrono::milliseconds(8); // about 120 frames a second
+std::chrono::milliseconds g_frame = shortestFrame;
 Clock* g_clock = nullptr;
 Scheduler* g_scheduler = nullptr;
+
+// The frame every animation on the installed scheduler steps on together, so that values that
+// move at once are painted in one pass, not each in a pass of its own.
+struct Beat {
+    bool scheduled = false;
+    bool stepping = false;
+    ScheduledCall call;
+    std::vector<std::pair<std::shared_ptr<bool>, std::function<void()>>> waiting;
+    std::vector<std::function<void()>> stepped;
+};
+Beat g_beat;
+
+void beat() {
+    g_beat.scheduled = false;
+    g_beat.stepping = true;
+    auto due = std::exchange(g_beat.waiting, {});
+    for (auto& [cancelled, fn] : due) {
+        if (*cancelled) continue;
+        *cancelled = true;
+        fn();
+    }
+    // What follows from the new values, once they have all been set.
+    while (!g_beat.stepped.empty()) {
+        auto then = std::exchange(g_beat.stepped, {});
+        for (auto& fn : then) fn();
+    }
+    g_beat.stepping = false;
+}
 } // namespace
 
 double cubicBezierEasing(double x1, double y1, double x2, double y2, double x) {
@@ -73,7 +104,31 @@ Scheduler& MotionTime::scheduler() {
 bool MotionTime::isInstalled() { return g_clock && g_scheduler; }
 Clock* MotionTime::installedClock() { return g_clock; }
 Scheduler* MotionTime::installedScheduler() { return g_scheduler; }
+std::chrono::milliseconds MotionTime::frame() { return g_frame; }
+void MotionTime::setFrame(std::chrono::milliseconds frame) { g_frame = std::max(shortestFrame, frame); }
+std::chrono::milliseconds MotionTime::frameFor(double hertz) {
+    // A rate the screen cannot have (none reported, or nonsense) keeps the shortest beat.
+    if (!(hertz >= 1 && hertz <= 1000)) return shortestFrame;
+    return std::max(shortestFrame, std::chrono::milliseconds(static_cast<long long>(std::floor(1000.0 / hertz))));
+}
+ScheduledCall MotionTime::nextFrame(std::function<void()> fn) {
+    Scheduler& on = scheduler();
+    auto cancelled = std::make_shared<bool>(false);
+    g_beat.waiting.emplace_back(cancelled, std::move(fn));
+    if (!g_beat.scheduled) {
+        g_beat.scheduled = true;
+        g_beat.call = on.after(g_frame, [] { beat(); });
+    }
+    return ScheduledCall(cancelled);
+}
+void MotionTime::afterStep(std::function<void()> fn) {
+    if (g_beat.stepping) g_beat.stepped.push_back(std::move(fn));
+    else fn();
+}
 void MotionTime::use(Clock* clock, Scheduler* scheduler) {
+    // What waited on the previous scheduler's frame belongs to it.
+    g_beat.call.cancel();
+    g_beat = Beat{};
     g_clock = clock;
     g_scheduler = scheduler;
 }
@@ -101,7 +156,7 @@ void Animated::animateTo(double target, const MotionCurve& curve, bool reduceMot
     m_curve = curve;
     m_start = MotionTime::clock().steady();
     m_running = true;
-    m_next = MotionTime::scheduler().after(frame, [this] { tick(); });
+    m_next = MotionTime::nextFrame([this] { tick(); });
 }
 
 void Animated::tick() {
@@ -113,7 +168,7 @@ void Animated::tick() {
         return;
     }
     set(m_from + (m_to - m_from) * m_curve.progress(t));
-    m_next = MotionTime::scheduler().after(frame, [this] { tick(); });
+    m_next = MotionTime::nextFrame([this] { tick(); });
 }
 
 void Animated::set(double value) {

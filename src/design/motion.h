@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace kv {
 
 // The two kinds of motion the design uses: a timed ease-out and a damped spring.
@@ -42,6 +44,20 @@ Scheduler& scheduler();
 bool isInstalled();
 // Installs both (nullptr: none).
 void use(Clock* clock, Scheduler* scheduler);
+// The time from one frame of an animation to the next: 8 ms (about 120 frames a second) unless
+// set longer. The program sets its screen's refresh period, so that no frame is drawn that the
+// screen never shows.
+std::chrono::milliseconds frame();
+void setFrame(std::chrono::milliseconds frame);
+// Calls fn on the next frame of the installed scheduler: every animation waiting for it steps at
+// once, so that what moves together is painted together.
+ScheduledCall nextFrame(std::function<void()> fn);
+// Runs fn once every animation of the frame under way has stepped, or at once outside a frame:
+// what follows from several values is worked out once per frame, not once per value.
+void afterStep(std::function<void()> fn);
+// The frame for a screen that refreshes `hertz` times a second: its refresh period in whole
+// milliseconds, never under 8 ms; 8 ms for a rate that is unknown (0) or impossible.
+std::chrono::milliseconds frameFor(double hertz);
 Clock* installedClock();
 Scheduler* installedScheduler();
 } // namespace MotionTime

@@ -1,11 +1,14 @@
 #include "design/vault_finish.h"
 
+#include "platform/vector_state.h"
+
 #include <QCache>
 #include <QLinearGradient>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace kv::VaultFinish {
@@ -138,30 +141,60 @@ std::vector<int> boxSizes(double sigma) {
 void boxPass(std::vector<float>& data, std::vector<float>& scratch, int w, int h, int radius,
              bool horizontal) {
     if (radius <= 0) return;
-    const int lines = horizontal ? h : w;
-    const int length = horizontal ? w : h;
     const float scale = 1.0f / float(2 * radius + 1);
-    for (int line = 0; line < lines; ++line) {
-        const auto index = [&](int i) { return horizontal ? line * w + i : i * w + line; };
-        float sum = 0;
-        for (int i = -radius; i <= radius; ++i) {
-            if (i >= 0 && i < length) sum += data[index(i)];
+    if (horizontal) {
+        for (int line = 0; line < h; ++line) {
+            const float* in = data.data() + std::size_t(line) * w;
+            float* out = scratch.data() + std::size_t(line) * w;
+            float sum = 0;
+            for (int i = -radius; i <= radius; ++i) {
+                if (i >= 0 && i < w) sum += in[i];
+            }
+            for (int i = 0; i < w; ++i) {
+                out[i] = sum * scale;
+                const int leaving = i - radius;
+                const int entering = i + radius + 1;
+                if (leaving >= 0) sum -= in[leaving];
+                if (entering < w) sum += in[entering];
+            }
         }
-        for (int i = 0; i < length; ++i) {
-            scratch[index(i)] = sum * scale;
-            const int out = i - radius;
-            const int in = i + radius + 1;
-            if (out >= 0) sum -= data[index(out)];
-            if (in < length) sum += data[index(in)];
+    } else {
+        // Row by row, with one running sum per column: the same sums in the same order as
+        // walking each column, without striding through the image.
+        std::vector<float> sums(std::size_t(w), 0.0f);
+        for (int i = -radius; i <= radius; ++i) {
+            if (i < 0 || i >= h) continue;
+            const float* in = data.data() + std::size_t(i) * w;
+            for (int x = 0; x < w; ++x) sums[std::size_t(x)] += in[x];
+        }
+        for (int i = 0; i < h; ++i) {
+            float* out = scratch.data() + std::size_t(i) * w;
+            for (int x = 0; x < w; ++x) out[x] = sums[std::size_t(x)] * scale;
+            const int leaving = i - radius;
+            const int entering = i + radius + 1;
+            if (leaving >= 0) {
+                const float* in = data.data() + std::size_t(leaving) * w;
+                for (int x = 0; x < w; ++x) sums[std::size_t(x)] -= in[x];
+            }
+            if (entering < h) {
+                const float* in = data.data() + std::size_t(entering) * w;
+                for (int x = 0; x < w; ++x) sums[std::size_t(x)] += in[x];
+            }
         }
     }
     data.swap(scratch);
 }
 
+// std::lround for the non-negative values of a channel, without the library call.
+inline int roundChannel(double value) { return int(value + 0.5); }
+
 } // namespace
 
 QImage castShadow(const QImage& source, double sigma, double dy, const QColor& color, double opacity) {
     const QImage src = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // What follows is a long run of float arithmetic; the face caches' lookups before it hash
+    // strings.
+    clearUpperVectorState();
     const int w = src.width();
     const int h = src.height();
     std::vector<float> alpha(std::size_t(w) * h);
@@ -180,6 +213,9 @@ QImage castShadow(const QImage& source, double sigma, double dy, const QColor& c
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(source.devicePixelRatio());
     const double strength = std::clamp(opacity, 0.0, 1.0) * color.alphaF();
+    const int red = color.red();
+    const int green = color.green();
+    const int blue = color.blue();
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         // Sample dy above, between two rows, so sub-pixel offsets stay smooth.
@@ -191,8 +227,7 @@ QImage castShadow(const QImage& source, double sigma, double dy, const QColor& c
                 return (yy >= 0 && yy < h) ? alpha[std::size_t(yy) * w + x] : 0.0f;
             };
             const double a = std::clamp((at(y0) * (1 - f) + at(y0 + 1) * f) * strength, 0.0, 1.0);
-            row[x] = qRgba(int(std::lround(color.red() * a)), int(std::lround(color.green() * a)),
-                           int(std::lround(color.blue() * a)), int(std::lround(255 * a)));
+            row[x] = qRgba(roundChannel(red * a), roundChannel(green * a), roundChannel(blue * a), roundChannel(255 * a));
         }
     }
     return out;
@@ -387,12 +422,38 @@ void paintRaised(QPainter& painter, const QRectF& rect, const VaultShape& shape,
                 env.displayScale);
 }
 
+namespace {
+
+QString wellKey(const QSizeF& size, const VaultShape& shape, const WellFinishParams& p, double s) {
+    QStringList parts{QStringLiteral("well"), number(size.width()), number(size.height()), shape.key(), number(s),
+                      QString::number(p.focused), QString::number(p.fill.rgba64()), number(p.lipOpacity),
+                      QString::number(p.rim.rgba64()), number(p.rimOpacity), number(p.rimWidth),
+                      number(p.topEdgeOpacity), number(p.topEdgeWidth), QString::number(p.ring.rgba64()),
+                      number(p.ringWidth)};
+    for (const ShadowSpec& shadow : p.innerShadows) {
+        parts << QString::number(shadow.color.rgba64()) << number(shadow.opacity) << number(shadow.radius)
+              << number(shadow.yOffset);
+    }
+    parts << QString::number(p.halo.color.rgba64()) << number(p.halo.opacity) << number(p.halo.radius)
+          << number(p.halo.yOffset);
+    return parts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
 void paintWell(QPainter& painter, const QRectF& area, const VaultShape& shape, const WellFinishParams& p,
                double displayScale) {
     const double s = displayScale > 0 ? displayScale : 1;
     const QRectF rect = snapped(area, s);
     if (rect.width() <= 0 || rect.height() <= 0) return;
     const double margin = 12;
+    // Made once per look, as the raised faces are: a well that animates (the door's centre) or
+    // repaints with its field is then only drawn, not blurred again.
+    const QString key = wellKey(rect.size(), shape, p, s);
+    if (const Cached* hit = faceCache().object(key)) {
+        painter.drawImage(rect.topLeft() - QPointF(hit->margin, hit->margin), hit->image);
+        return;
+    }
     Layer whole(rect.size(), margin, s);
     const QRectF local = whole.rect();
     const QPainterPath outline = shape.path(local);
@@ -448,10 +509,11 @@ void paintWell(QPainter& painter, const QRectF& area, const VaultShape& shape, c
         whole.image = halo.image;
     }
     whole.image.setDevicePixelRatio(s);
+    putCached(key, whole.image, margin);
     painter.drawImage(rect.topLeft() - QPointF(margin, margin), whole.image);
 }
 
-void paintBackdrop(QPainter& painter, const QRectF& rect, bool dark) {
+void paintBackdropLayers(QPainter& painter, const QRectF& rect, bool dark) {
     QLinearGradient base(rect.topLeft(), rect.bottomLeft());
     base.setColorAt(0, VaultPalette::canvasTop().resolve(dark));
     base.setColorAt(1, VaultPalette::canvas().resolve(dark));
@@ -462,6 +524,69 @@ void paintBackdrop(QPainter& painter, const QRectF& rect, bool dark) {
     glow.setColorAt(1, withOpacity(VaultPalette::jewel().resolve(dark), 0));
     painter.fillRect(rect, glow);
     paintGrain(painter, rect);
+}
+
+namespace {
+
+// The backdrop of the window and of every sheet: an opaque gradient, a glow and the grain over
+// the whole surface, repainted on every frame of the motion in front of it. Made once per size
+// and look and then copied, which gives the same pixels wherever it lands on whole device
+// pixels unscaled; anything else (a zoom, a fade, a fractional place) paints it anew.
+struct Backdrop {
+    QImage image;
+};
+
+QCache<QString, Backdrop>& backdropCache() {
+    static QCache<QString, Backdrop> cache(24 * 1024); // cost in KiB: a few windows' worth
+    return cache;
+}
+
+bool whole(double value) { return std::abs(value - std::round(value)) < 1e-6; }
+
+} // namespace
+
+void paintBackdrop(QPainter& painter, const QRectF& rect, bool dark) {
+    // Moved only (the device's pixel ratio aside), at full opacity, onto whole device pixels.
+    const QTransform t = painter.deviceTransform();
+    const double s = t.m11();
+    const QPointF origin = t.map(rect.topLeft());
+    const QSizeF pixels = rect.size() * s;
+    const bool copyable = painter.worldTransform().type() <= QTransform::TxTranslate &&
+                          t.type() <= QTransform::TxScale && s > 0 && t.m22() == s && painter.opacity() >= 1 &&
+                          painter.compositionMode() == QPainter::CompositionMode_SourceOver && whole(origin.x()) &&
+                          whole(origin.y()) && whole(pixels.width()) && whole(pixels.height()) && !rect.isEmpty();
+    if (!copyable) {
+        paintBackdropLayers(painter, rect, dark);
+        return;
+    }
+    const QSize size(int(std::round(pixels.width())), int(std::round(pixels.height())));
+    const bool rtl = painter.layoutDirection() == Qt::RightToLeft;
+    const QString key = QStringLiteral("%1x%2|%3|%4|%5").arg(size.width()).arg(size.height()).arg(number(s)).arg(dark).arg(rtl);
+    const Backdrop* made = backdropCache().object(key);
+    if (!made) {
+        auto fresh = std::make_unique<Backdrop>();
+        // Opaque, so that copying it is a plain copy of its rows.
+        fresh->image = QImage(size, QImage::Format_RGB32);
+        if (fresh->image.isNull()) {
+            paintBackdropLayers(painter, rect, dark);
+            return;
+        }
+        fresh->image.setDevicePixelRatio(s);
+        {
+            QPainter layer(&fresh->image);
+            layer.setLayoutDirection(painter.layoutDirection());
+            layer.setRenderHints(painter.renderHints());
+            paintBackdropLayers(layer, QRectF(QPointF(0, 0), rect.size()), dark);
+        }
+        const qsizetype cost = std::max<qsizetype>(1, fresh->image.sizeInBytes() / 1024);
+        if (cost > backdropCache().maxCost()) {
+            paintBackdropLayers(painter, rect, dark);
+            return;
+        }
+        made = fresh.get();
+        backdropCache().insert(key, fresh.release(), cost);
+    }
+    painter.drawImage(rect.topLeft(), made->image);
 }
 
 void paintPane(QPainter& painter, const QRectF& rect, bool dark) {

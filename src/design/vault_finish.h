@@ -44,7 +44,12 @@ void paintTopEdge(QPainter& painter, const QRectF& rect, const VaultShape& shape
                   double width);
 void paintSoftGlow(QPainter& painter, const QRectF& rect, const VaultShape& shape, double strength,
                    double displayScale);
+// The window's backdrop. Copied from a finished image where that gives the same pixels (the
+// painter only moved, not scaled but by the device's pixel ratio, not faded, on whole device
+// pixels); painted layer by layer otherwise.
 void paintBackdrop(QPainter& painter, const QRectF& rect, bool dark);
+// The backdrop painted layer by layer, always.
+void paintBackdropLayers(QPainter& painter, const QRectF& rect, bool dark);
 void paintPane(QPainter& painter, const QRectF& rect, bool dark);
 void paintEnamel(QPainter& painter, const QRectF& rect);
 

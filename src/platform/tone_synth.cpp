@@ -1,5 +1,7 @@
 #include "platform/tone_synth.h"
 
+#include "platform/vector_state.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -10,6 +12,7 @@ void ToneSynth::addNote(float* out, qsizetype count, double sampleRate, double f
                         double gain, Timbre timbre) {
     // The grouping of every product below is part of the sound: rendered buffers are compared
     // sample for sample, so keep it as it stands.
+    clearUpperVectorState();
     for (qsizetype k = 0; k < count; ++k) {
         const double t = static_cast<double>(k) / sampleRate;
         const double phase = 2.0 * std::numbers::pi * frequency * t;

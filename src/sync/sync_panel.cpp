@@ -343,7 +343,14 @@ QCoro::Task<void> SyncPanel::runSync(bool fresh, CancelToken cancel) {
         if (!self) co_return;
         cancel.throwIfCancelled();
 
-        held.records = SyncRecords(held.logins);
+        {
+            // Made on the pool from the logins this frame holds (it outlives the work).
+            const QList<Login>* logins = &held.logins;
+            std::function<SyncRecords()> split = [logins] { return SyncRecords(*logins); };
+            held.records = co_await pool.run<SyncRecords>(std::move(split), cancel);
+        }
+        if (!self) co_return;
+        cancel.throwIfCancelled();
 
         if (m_connection) {
             held.working = *m_connection;
@@ -393,7 +400,14 @@ QCoro::Task<void> SyncPanel::runSync(bool fresh, CancelToken cancel) {
         if (!self) co_return;
         cancel.throwIfCancelled();
 
-        held.merged = held.records.importing(result.records);
+        {
+            const SyncRecords* records = &held.records;
+            const QList<SyncLogin>* merged = &result.records;
+            std::function<QList<Login>()> back = [records, merged] { return records->importing(*merged); };
+            held.merged = co_await pool.run<QList<Login>>(std::move(back), cancel);
+        }
+        if (!self) co_return;
+        cancel.throwIfCancelled();
         QCoro::Task<void> applying = vault.applySync(held.merged, start.revision);
         co_await std::move(applying);
         if (!self) co_return;

@@ -17,6 +17,9 @@ std::optional<QString> hostOf(const QString& website) {
 } // namespace
 
 SyncRecords::SyncRecords(const QList<Login>& logins) {
+    eligible.reserve(logins.size());
+    originals.reserve(logins.size());
+    hosts.reserve(logins.size());
     for (const Login& login : logins) {
         // A login travels only when the merge will take its record: the merge refuses a whole
         // list for one record it cannot take (a format character in a name, say), so such a

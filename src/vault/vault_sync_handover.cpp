@@ -1,39 +1,85 @@
+#include "platform/cancel_token.h"
 #include "platform/crypto.h"
+#include "platform/device_locale.h"
+#include "platform/work_pool.h"
 #include "vault/login.h"
+#include "vault/login_collation.h"
+#include "vault/login_search_index.h"
 #include "vault/vault.h"
 #include "vault/vault_order.h"
+#include "vault/vault_record.h"
 #include "vault/vault_validation.h"
 
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
 namespace kv {
 
-QCoro::Task<void> Vault::authorizeSync() { co_await requireOwner(QStringLiteral("manage password sync")); }
+namespace {
 
-QCoro::Task<Vault::SyncStart> Vault::beginSync() {
-    const QPointer<Vault> self(this);
-    co_await requireOwner(QStringLiteral("sync your saved logins"));
-    if (!self) throw VaultError::locked();
-    co_return SyncStart{m_revision, orderedLogins()};
+const QString kVaultChanged = QStringLiteral("Your vault changed. Sync again to include your latest edits.");
+
+// The vault as a hand-over found it, read by the work while the vault goes on; shares its texts.
+struct HandoverSnapshot {
+    QHash<QUuid, Login> logins;
+    QList<LoginSummary> order;
+    QString orderedFor;
+    std::optional<QByteArray> iconKey;
+    QLocale locale;
+
+    // On the main thread, after the work: where the vault let go of these logins meanwhile
+    // (a lock), this is their last holder and wipes them.
+    void release() {
+        if (logins.isDetached()) wipeLogins(logins);
+        logins = {};
+        if (iconKey) crypto::wipe(*iconKey);
+        iconKey.reset();
+        order = {};
+    }
+};
+
+// Everything a hand-over changes, made off the main thread: the checked logins and, when they
+// differ from the vault's, the record, the list and its index. Wiped when dropped.
+struct HandoverPrepared {
+    bool unchanged = false;
+    QByteArray record;
+    QHash<QUuid, Login> logins;
+    QList<LoginSummary> summaries;
+    std::unique_ptr<LoginSearchIndex> index;
+    QString orderedFor;
+
+    HandoverPrepared() = default;
+    HandoverPrepared(HandoverPrepared&&) = default;
+    HandoverPrepared& operator=(HandoverPrepared&&) = default;
+    ~HandoverPrepared() {
+        crypto::wipe(record);
+        wipeLogins(logins);
+    }
+};
+
+// Every login in display order, from a snapshot of the vault.
+QList<Login> orderedFrom(const HandoverSnapshot& snapshot) {
+    const LoginCollation& collation = LoginCollation::forLocale(snapshot.locale);
+    if (snapshot.orderedFor != collation.localeName() || snapshot.order.size() != snapshot.logins.size())
+        return VaultOrder::ordered(snapshot.logins.values(), collation);
+    QList<Login> result;
+    result.reserve(snapshot.order.size());
+    for (const LoginSummary& s : snapshot.order) result.append(snapshot.logins.value(s.id));
+    return result;
 }
 
-QCoro::Task<void> Vault::applySync(QList<Login> merged, QUuid expected) {
-    if (!m_isUnlocked) throw VaultError::locked();
-    const QPointer<Vault> self(this);
-    const quint64 epoch = m_epoch;
-    QCoro::Task<bool> turning = takeStoreTurn();
-    if (!co_await std::move(turning)) throw VaultError::locked();
-    const StoreTurn turn{self};
-    if (m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
-    // Checked with the turn held: a change written meanwhile is not overwritten.
-    if (m_revision != expected)
-        throw VaultError::invalid(QStringLiteral("Your vault changed. Sync again to include your latest edits."));
-
+// The merged list checked and compared with the snapshot; when it differs, ordered (the logins
+// whose keys did not change keep their places), written out and indexed.
+HandoverPrepared prepare(const QList<Login>& merged, const HandoverSnapshot& snapshot, const CancelToken& cancel) {
+    HandoverPrepared p;
     QHash<QUuid, Login> next;
     next.reserve(merged.size());
-    for (const Login& login : merged) {
+    for (qsizetype i = 0; i < merged.size(); ++i) {
+        if ((i & 1023) == 0) cancel.throwIfCancelled();
         try {
-            Login checked = VaultValidation::validated(login);
+            Login checked = VaultValidation::validated(merged.at(i));
             if (next.contains(checked.id)) {
                 checked.wipe();
                 // The stored vault is fine and stays open: the fault is in the merged list.
@@ -45,13 +91,124 @@ QCoro::Task<void> Vault::applySync(QList<Login> merged, QUuid expected) {
             throw;
         }
     }
-
-    if (next == m_logins) {
+    if (next == snapshot.logins) {
         wipeLogins(next);
-        co_return;
+        p.unchanged = true;
+        return p;
     }
-    QCoro::Task<void> writing = commitAll(std::move(next));
+    cancel.throwIfCancelled();
+    const LoginCollation& collation = LoginCollation::forLocale(snapshot.locale);
+    QList<Login> ordered = snapshot.orderedFor == collation.localeName()
+                               ? VaultOrder::orderedAfter(next.values(), snapshot.order, collation)
+                               : VaultOrder::ordered(next.values(), collation);
+    struct Scrub {
+        QList<Login>& ordered;
+        ~Scrub() {
+            for (Login& l : ordered) l.wipe();
+        }
+    } scrub{ordered};
+    p.record = VaultRecord::encode(VaultRecord::File{1, ordered, snapshot.iconKey});
+    p.summaries.reserve(ordered.size());
+    for (const Login& l : std::as_const(ordered)) p.summaries.append(LoginSummary::of(l));
+    cancel.throwIfCancelled();
+    // Should the collation fail, the search meets the same failure itself and reports it there.
+    try {
+        p.index = std::make_unique<LoginSearchIndex>(collation, p.summaries);
+    } catch (const std::exception&) {
+    }
+    p.orderedFor = collation.localeName();
+    p.logins = std::move(next);
+    return p;
+}
+
+} // namespace
+
+QCoro::Task<void> Vault::authorizeSync() { co_await requireOwner(QStringLiteral("manage password sync")); }
+
+QCoro::Task<Vault::SyncStart> Vault::beginSync() {
+    const QPointer<Vault> self(this);
+    co_await requireOwner(QStringLiteral("sync your saved logins"));
+    if (!self) throw VaultError::locked();
+    if (!m_pool) co_return SyncStart{m_revision, orderedLogins()};
+    // The list is made on the pool from the vault as it is now; a write or a lock meanwhile
+    // renews the revision handed out with it, and the hand-over then refuses the merge.
+    const quint64 epoch = m_epoch;
+    SyncStart start{m_revision, {}};
+    HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, std::nullopt, DeviceLocale::current()};
+    const HandoverSnapshot* from = &snapshot;
+    std::function<QList<Login>()> work = [from] { return orderedFrom(*from); };
+    try {
+        start.logins = co_await m_pool->run<QList<Login>>(std::move(work));
+    } catch (const Cancelled&) {
+        snapshot.release();
+        throw VaultError::locked(); // the program is quitting
+    }
+    snapshot.release();
+    if (!self || m_epoch != epoch) {
+        for (Login& l : start.logins) l.wipe();
+        throw VaultError::locked();
+    }
+    co_return start;
+}
+
+QCoro::Task<void> Vault::applySync(QList<Login> merged, QUuid expected) {
+    if (!m_isUnlocked) throw VaultError::locked();
+    if (m_revision != expected) throw VaultError::invalid(kVaultChanged);
+    const QPointer<Vault> self(this);
+    const quint64 epoch = m_epoch;
+
+    // Checking, comparing, ordering, writing out and indexing run on the pool, from the merged
+    // list and a snapshot of the vault that this frame holds (it outlives the work, which keeps
+    // no reference of its own). A lock or a write meanwhile wins: the result is dropped.
+    HandoverPrepared prepared;
+    std::exception_ptr failure;
+    {
+        HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, DeviceLocale::current()};
+        const QList<Login>* input = &merged;
+        const HandoverSnapshot* against = &snapshot;
+        const CancelToken cancel;
+        std::function<HandoverPrepared()> job = [input, against, cancel] { return prepare(*input, *against, cancel); };
+        try {
+            if (m_pool) {
+                prepared = co_await m_pool->run<HandoverPrepared>(std::move(job), cancel);
+            } else {
+                prepared = job();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        snapshot.release();
+    }
+    if (!self || m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
+    if (m_revision != expected) throw VaultError::invalid(kVaultChanged);
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Cancelled&) {
+            throw VaultError::locked(); // the program is quitting
+        }
+    }
+    if (prepared.unchanged) co_return;
+
+    QCoro::Task<bool> turning = takeStoreTurn();
+    if (!co_await std::move(turning)) throw VaultError::locked();
+    const StoreTurn turn{self};
+    if (m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
+    // Checked with the turn held: a change written meanwhile is not overwritten.
+    if (m_revision != expected) throw VaultError::invalid(kVaultChanged);
+    QCoro::Task<void> writing = writeRecord(std::exchange(prepared.record, QByteArray()));
     co_await std::move(writing);
+    // Stored; a vault gone or locked meanwhile keeps nothing of it.
+    if (!self || m_epoch != epoch) co_return;
+    m_revision = QUuid::createUuid();
+    // Logins that were replaced or removed are the only holders of their texts and get wiped.
+    QHash<QUuid, Login> previous = std::exchange(m_logins, std::move(prepared.logins));
+    prepared.logins.clear();
+    wipeLogins(previous);
+    m_summaries = std::move(prepared.summaries);
+    m_orderedFor = prepared.orderedFor;
+    m_searchIndex = std::move(prepared.index);
+    emit summariesChanged();
 }
 
 QCoro::Task<std::optional<QByteArray>> Vault::iconCacheKey() {

@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace kv;
 
@@ -276,4 +278,70 @@ TEST(Motion, AnimatedRunsOnTheInjectedClockAndJumpsUnderReduceMotion) {
         dropped.animateTo(1, MotionCurve::easeOut(1), false);
     }
     scheduler.advance(std::chrono::milliseconds(50)); // a destroyed animation's frame must not run
+}
+
+TEST(Motion, AFrameFollowsTheScreensRefreshButNeverShortensBelowEightMilliseconds) {
+    using std::chrono::milliseconds;
+    const struct {
+        double hertz;
+        milliseconds frame;
+    } cases[] = {{60, milliseconds(16)},  {59.94, milliseconds(16)}, {50, milliseconds(20)}, {75, milliseconds(13)},
+                 {120, milliseconds(8)},  {144, milliseconds(8)},    {30, milliseconds(33)}, {0, milliseconds(8)},
+                 {-60, milliseconds(8)},  {std::numeric_limits<double>::quiet_NaN(), milliseconds(8)},
+                 {1e9, milliseconds(8)}};
+    for (const auto& c : cases) EXPECT_EQ(MotionTime::frameFor(c.hertz), c.frame) << c.hertz;
+
+    const milliseconds before = MotionTime::frame();
+    MotionTime::setFrame(milliseconds(2));
+    EXPECT_EQ(MotionTime::frame(), milliseconds(8));
+    MotionTime::setFrame(milliseconds(16));
+    EXPECT_EQ(MotionTime::frame(), milliseconds(16));
+    MotionTime::setFrame(before);
+}
+
+// Animations started at different moments step on one shared frame, so that what moves together
+// is worked out and painted once per frame; and what follows from their values runs once they
+// have all stepped.
+TEST(Motion, AnimationsStepTogetherOncePerFrame) {
+    test::VirtualClock clock;
+    test::VirtualScheduler scheduler(clock);
+    const test::MotionTimeScope motion(clock, scheduler);
+    Animated a(0), b(0), c(0);
+    a.animateTo(1, MotionCurve::easeOut(0.3), false);
+    scheduler.advance(std::chrono::milliseconds(3));
+    b.animateTo(1, MotionCurve::easeOut(0.3), false);
+    scheduler.advance(std::chrono::milliseconds(2));
+    c.animateTo(1, MotionCurve::spring(0.3, 0.8), false);
+    EXPECT_EQ(scheduler.pendingCount(), 1u);
+
+    // Each change during a frame asks for the follow-up; it runs once, after all three stepped.
+    int followUps = 0;
+    std::vector<std::array<double, 3>> seen;
+    const auto follow = [&] {
+        MotionTime::afterStep([&] {
+            ++followUps;
+            seen.push_back({a.value(), b.value(), c.value()});
+        });
+    };
+    QObject::connect(&a, &Animated::valueChanged, follow);
+    QObject::connect(&b, &Animated::valueChanged, follow);
+    QObject::connect(&c, &Animated::valueChanged, follow);
+    scheduler.advance(MotionTime::frame());
+    ASSERT_EQ(followUps, 3); // asked three times...
+    EXPECT_EQ(seen.front(), seen.back()); // ...each after every value of the frame had been set
+    EXPECT_GT(seen.front()[0], 0);
+    EXPECT_GT(seen.front()[1], 0);
+    EXPECT_GT(seen.front()[2], 0);
+    EXPECT_EQ(scheduler.pendingCount(), 1u);
+
+    // Outside a frame the follow-up runs at once.
+    bool ran = false;
+    MotionTime::afterStep([&] { ran = true; });
+    EXPECT_TRUE(ran);
+
+    scheduler.advance(std::chrono::milliseconds(2000));
+    EXPECT_EQ(a.value(), 1);
+    EXPECT_EQ(b.value(), 1);
+    EXPECT_EQ(c.value(), 1);
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
 }

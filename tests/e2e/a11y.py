@@ -74,6 +74,14 @@ def showing(node):
         return False
 
 
+def sensitive(node):
+    """Whether the control takes input now (a disabled one ignores a click)."""
+    try:
+        return node.get_state_set().contains(Atspi.StateType.SENSITIVE)
+    except GLib.Error:
+        return False
+
+
 def walk(root, limit=5000):
     """Every node under root, depth first (at most limit)."""
     if root is None:

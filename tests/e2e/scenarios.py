@@ -198,7 +198,10 @@ class Run:
         if kind == "welcome":
             self.finish_tour()
         elif kind == "door":
-            self.click(self.need("the door's Unlock…", name="Unlock…"))
+            # The door shows its controls while it still swings shut; they take clicks once it has.
+            unlock = self.need("the door's Unlock…", name="Unlock…")
+            check(wait_until(lambda: self.a11y.sensitive(unlock), 20), "the door's Unlock… stayed disabled")
+            self.click(unlock)
         elif kind == "vault":
             return
         self.owner_check()

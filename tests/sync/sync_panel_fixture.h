@@ -2,13 +2,16 @@
 
 #include "platform/clipboard.h"
 #include "sync/sync_panel.h"
+#include "support/run_task.h"
 #include "support/test_copy.h"
 #include "support/vault_fixture.h"
 #include "vault/vault_record.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +58,13 @@ public:
         answer(i, result, nullptr);
     }
     void fail(std::size_t i, std::exception_ptr error) { answer(i, std::nullopt, std::move(error)); }
+
+    // Whether a call waits for its answer.
+    bool waiting() const {
+        for (const auto& call : calls)
+            if (call->handle && !call->answered) return true;
+        return false;
+    }
 
     std::vector<std::shared_ptr<Call>> calls;
     // Runs after each answer: what the run does next may wait on the work pool.
@@ -127,7 +137,27 @@ protected:
             return choice;
         };
         services.sync = engine.run();
-        return std::make_unique<SyncPanel>(vault, folderStore, accountStore, services);
+        auto panel = std::make_unique<SyncPanel>(vault, folderStore, accountStore, services);
+        lastPanel = panel.get();
+        return panel;
+    }
+
+    // Lets the newest panel's run go on to its next wait (an owner prompt, the engine, or its end)
+    // and its keyring calls land: the work pool, where both are made, is idle and stays idle once
+    // what waited for it has run on.
+    void settle() {
+        const auto waits = [this] {
+            return pool.activeCount() == 0 &&
+                   (!lastPanel || !lastPanel->working() || auth.waitingCount() > 0 || engine.waiting());
+        };
+        for (;;) {
+            const bool settled = waitUntil(waits);
+            EXPECT_TRUE(settled) << "the run did not reach its next wait";
+            if (!settled) return;
+            // The last piece of work has finished its future: its waiter is resumed here.
+            QCoreApplication::processEvents();
+            if (waits()) return;
+        }
     }
 
     // Lets the next owner check prompt.
@@ -138,19 +168,6 @@ protected:
         ASSERT_EQ(auth.waitingCount(), 1u);
         auth.answerNewest();
         settle();
-    }
-
-    // Lets the panel's keyring calls on the work pool end and their results land: the pool is
-    // idle, and stays idle once what waited for it has run on.
-    void settle() {
-        for (;;) {
-            const bool idle = waitUntil([this] { return pool.activeCount() == 0; });
-            EXPECT_TRUE(idle) << "the work pool stayed busy";
-            if (!idle) return;
-            // The last piece of work has finished its future: its waiter is resumed here.
-            QCoreApplication::processEvents();
-            if (pool.activeCount() == 0) return;
-        }
     }
 
     static QByteArray savedConnection(const QString& key, std::optional<QString> token, std::optional<QString> folder,
@@ -198,6 +215,7 @@ protected:
     MemoryStore folderStore;
     MemoryStore accountStore;
     GatedSync engine;
+    QPointer<SyncPanel> lastPanel;
     std::vector<VaultCue> cues;
     QStringList prompts;
     SyncPanel::FolderChoice choice;

@@ -158,7 +158,7 @@ TEST_F(SyncPanelKeychain, SyncsIntoAndDisconnectsTheSelectedItemOnly) {
     chosen.sync(false);
     ASSERT_TRUE(waitUntil([&] { return engine.calls.size() == 1; }));
     engine.succeed(0, QUuid::fromString(QStringLiteral("11111111-2222-4333-8444-555555555555")));
-    // The outcome is saved on the pool.
+    // The merged records become logins, and the outcome is saved, on the pool.
     ASSERT_TRUE(waitUntil([&] { return !chosen.working(); }));
 
     const auto folderSaved = SyncConnection::load(keychain.folder.store());

@@ -1,3 +1,4 @@
+#include "support/pool_hold.h"
 #include "support/vault_fixture.h"
 #include "vault/vault_record.h"
 
@@ -14,9 +15,11 @@ namespace {
 const QString kVaultChanged = QStringLiteral("Your vault changed. Sync again to include your latest edits.");
 const QString kSharedId = QStringLiteral("Two synced logins have the same id. Nothing was changed.");
 
-// Two stored logins; their titles sort mail.example before Zeta (case-insensitively).
-class Handover : public VaultFixture {
+// Two stored logins; their titles sort mail.example before Zeta (case-insensitively). Every case
+// runs with the hand-over's work in place and on a work pool.
+class Handover : public VaultFixture, public ::testing::WithParamInterface<bool> {
 protected:
+    Handover() : VaultFixture(GetParam()) {}
     void SetUp() override {
         a.name = QStringLiteral("Zeta");
         a.notes = QStringLiteral("note");
@@ -40,7 +43,7 @@ protected:
 
 } // namespace
 
-TEST_F(Handover, BeginSyncHandsOutTheRevisionAndEveryLoginInDisplayOrder) {
+TEST_P(Handover, BeginSyncHandsOutTheRevisionAndEveryLoginInDisplayOrder) {
     clock.advanceBy(120s);
     const Vault::SyncStart start = runTask(vault.beginSync());
     EXPECT_EQ(auth.reasons, QStringList{"sync your saved logins"});
@@ -50,7 +53,7 @@ TEST_F(Handover, BeginSyncHandsOutTheRevisionAndEveryLoginInDisplayOrder) {
     EXPECT_EQ(start.logins[1], a);
 }
 
-TEST_F(Handover, OwnerChecksUseTheirReasonsAndFailWhenLocked) {
+TEST_P(Handover, OwnerChecksUseTheirReasonsAndFailWhenLocked) {
     clock.advanceBy(120s);
     runTask(vault.authorizeSync());
     EXPECT_EQ(auth.reasons, QStringList{"manage password sync"});
@@ -71,7 +74,7 @@ TEST_F(Handover, OwnerChecksUseTheirReasonsAndFailWhenLocked) {
     EXPECT_EQ(store.writes, 0);
 }
 
-TEST_F(Handover, AppliedListReplacesTheLoginsAsAWhole) {
+TEST_P(Handover, AppliedListReplacesTheLoginsAsAWhole) {
     const Vault::SyncStart start = runTask(vault.beginSync());
     Login changed = a;
     changed.password = QStringLiteral("new-password");
@@ -90,7 +93,7 @@ TEST_F(Handover, AppliedListReplacesTheLoginsAsAWhole) {
     EXPECT_EQ(errorOf(vault.login(b.id)), VaultError::notFound());
 }
 
-TEST_F(Handover, AStaleRevisionIsRefusedAndWritesNothing) {
+TEST_P(Handover, AStaleRevisionIsRefusedAndWritesNothing) {
     const Vault::SyncStart start = runTask(vault.beginSync());
     runTask(vault.add("shop.example", "carol", "pw")); // an edit since the sync began
     const int writes = store.writes;
@@ -110,7 +113,7 @@ TEST_F(Handover, AStaleRevisionIsRefusedAndWritesNothing) {
     EXPECT_EQ(store.writes, writes);
 }
 
-TEST_F(Handover, AnEqualListWritesNothingAndKeepsTheRevision) {
+TEST_P(Handover, AnEqualListWritesNothingAndKeepsTheRevision) {
     const Vault::SyncStart start = runTask(vault.beginSync());
     // Another order, and a blank note that validation turns into none: still the same logins.
     Login sameB = b;
@@ -127,7 +130,7 @@ TEST_F(Handover, AnEqualListWritesNothingAndKeepsTheRevision) {
     EXPECT_EQ(vault.search("bobby").size(), 1);
 }
 
-TEST_F(Handover, EqualityIsByBytesNotByCanonicalEquivalence) {
+TEST_P(Handover, EqualityIsByBytesNotByCanonicalEquivalence) {
     // Stored precomposed; merged decomposed (python3: both normalise to NFC 'caf\u00e9').
     Login composed = a;
     composed.password = QString::fromUtf8("caf\u00e9");
@@ -150,7 +153,7 @@ TEST_F(Handover, EqualityIsByBytesNotByCanonicalEquivalence) {
     EXPECT_EQ(store.writes, 3);
 }
 
-TEST_F(Handover, AnInvalidMergedLoginIsRefusedAndWritesNothing) {
+TEST_P(Handover, AnInvalidMergedLoginIsRefusedAndWritesNothing) {
     const Vault::SyncStart start = runTask(vault.beginSync());
     Login noPassword = b;
     noPassword.password.clear();
@@ -165,7 +168,7 @@ TEST_F(Handover, AnInvalidMergedLoginIsRefusedAndWritesNothing) {
 
 // Two merged logins sharing an id are a fault of the merged list; the message must not claim
 // that the saved vault is unreadable while it is open and fine.
-TEST_F(Handover, TwoMergedLoginsWithOneIdAreRefusedWithTheirOwnMessage) {
+TEST_P(Handover, TwoMergedLoginsWithOneIdAreRefusedWithTheirOwnMessage) {
     const Vault::SyncStart start = runTask(vault.beginSync());
     Login twin = storedLogin("AAAAAAAA-0000-4000-8000-000000000001", "other.example", "eve", "pw");
     const auto error = errorOfCall([&] { runTask(vault.applySync({a, b, twin}, start.revision)); });
@@ -182,7 +185,7 @@ TEST_F(Handover, TwoMergedLoginsWithOneIdAreRefusedWithTheirOwnMessage) {
     EXPECT_EQ(store.writes, 1);
 }
 
-TEST_F(Handover, AFailedWriteChangesNothing) {
+TEST_P(Handover, AFailedWriteChangesNothing) {
     const Vault::SyncStart start = runTask(vault.beginSync());
     store.writeError = VaultError::storage(KeychainStatus::locked);
     EXPECT_EQ(errorOfCall([&] { runTask(vault.applySync({a}, start.revision)); }),
@@ -191,3 +194,76 @@ TEST_F(Handover, AFailedWriteChangesNothing) {
     EXPECT_EQ(vault.summaries().size(), 2);
     EXPECT_EQ(runTask(vault.login(b.id)), b);
 }
+
+INSTANTIATE_TEST_SUITE_P(InPlaceAndOnAPool, Handover, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "OnAPool" : "InPlace"; });
+
+namespace {
+
+// The hand-over's work runs on the pool while the main thread goes on: a write or a lock
+// meanwhile wins, and the merge it was made from is refused.
+class HandoverOnAPool : public Handover {};
+
+} // namespace
+
+TEST_P(HandoverOnAPool, AWriteWhileThePoolPreparesTheMergeWinsAndTheMergeIsRefused) {
+    const Vault::SyncStart start = runTask(vault.beginSync());
+    Login changed = a;
+    changed.password = QStringLiteral("merged-password");
+    const int writes = store.writes;
+    PoolHold hold(importPool, 2);
+    auto applying = vault.applySync({changed, b}, start.revision); // its work waits for the pool
+    auto adding = vault.add("shop.example", "carol", "pw");     // so does this write
+    hold.release();
+    runTask(std::move(adding));
+    EXPECT_EQ(errorOf(std::move(applying)), VaultError::invalid(kVaultChanged));
+    // Only the edit was written; the vault holds it and not the merge.
+    EXPECT_EQ(store.writes, writes + 1);
+    EXPECT_EQ(titles(), (QStringList{"mail.example", "shop.example", "Zeta"}));
+    EXPECT_EQ(runTask(vault.login(a.id)).password, a.password);
+    EXPECT_EQ(storedIds().size(), 3);
+}
+
+TEST_P(HandoverOnAPool, ALockWhileThePoolPreparesTheMergeEndsItWithNothingWritten) {
+    const Vault::SyncStart start = runTask(vault.beginSync());
+    Login changed = a;
+    changed.password = QStringLiteral("merged-password");
+    PoolHold hold(importPool, 2);
+    auto applying = vault.applySync({changed, b}, start.revision);
+    vault.lock();
+    hold.release();
+    EXPECT_EQ(errorOf(std::move(applying)), VaultError::locked());
+    EXPECT_EQ(store.writes, 0);
+    // Unlocked again, the vault is as it was stored, and the old revision is refused.
+    unlock();
+    EXPECT_EQ(runTask(vault.login(a.id)).password, a.password);
+    EXPECT_EQ(errorOfCall([&] { runTask(vault.applySync({changed, b}, start.revision)); }),
+              VaultError::invalid(kVaultChanged));
+    EXPECT_EQ(store.writes, 0);
+}
+
+TEST_P(HandoverOnAPool, AWriteWhileTheListIsMadeRenewsTheRevisionHandedOut) {
+    PoolHold hold(importPool, 2);
+    auto beginning = vault.beginSync(); // the list is made on the pool
+    auto adding = vault.add("shop.example", "carol", "pw");
+    hold.release();
+    runTask(std::move(adding));
+    const Vault::SyncStart start = runTask(std::move(beginning));
+    // The list is the vault as the sync began; the revision with it is no longer the vault's.
+    ASSERT_EQ(start.logins.size(), 2);
+    EXPECT_NE(start.revision, vault.revision());
+    EXPECT_EQ(errorOfCall([&] { runTask(vault.applySync(start.logins, start.revision)); }),
+              VaultError::invalid(kVaultChanged));
+    EXPECT_EQ(vault.summaries().size(), 3);
+}
+
+TEST_P(HandoverOnAPool, ALockWhileTheListIsMadeEndsTheBeginning) {
+    PoolHold hold(importPool, 2);
+    auto beginning = vault.beginSync();
+    vault.lock();
+    hold.release();
+    EXPECT_EQ(errorOf(std::move(beginning)), VaultError::locked());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAPool, HandoverOnAPool, ::testing::Values(true),
+                         [](const ::testing::TestParamInfo<bool>&) { return "OnAPool"; });

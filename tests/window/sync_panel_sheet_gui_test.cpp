@@ -63,6 +63,8 @@ protected:
                                           },
                                           [this](const QUrl& url) { links << url; }};
         sheet = new SyncPanelSheet(vault, folderStore, accountStore, services, parent);
+        // The fixture waits on this panel's runs.
+        lastPanel = &sheet->panel();
         return *sheet;
     }
 

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -206,6 +208,59 @@ TEST(WelcomeDoor, NothingOfTheLeaningDoorIsCutInARightToLeftTour) {
     const QColor low = picture.pixelColor(square.left() + 40, square.bottom() - 8);
     EXPECT_LT(distance(picture.pixelColor(square.left() + 40, square.bottom() + 2), low), 0.15);
     frame.hide();
+}
+
+// The door keeps its finished art and paints it again while only its pose changes: every change
+// of the look itself shows, exactly as a door made afresh in that state shows it.
+TEST(WelcomeDoor, EveryChangeOfItsLookIsPaintedAsAFreshDoorPaintsIt) {
+    test::WelcomeWorld world;
+    const auto picture = [](WelcomeDoor& door) {
+        QImage image(door.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        door.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const auto fresh = [&](int side, const std::function<void(WelcomeDoor&)>& into) {
+        WelcomeDoor door(world.theme);
+        door.resize(side, side);
+        into(door);
+        world.settle();
+        return picture(door);
+    };
+    const struct {
+        const char* what;
+        int side;
+        std::function<void(WelcomeDoor&)> change;
+    } steps[] = {
+        {"as made", 156, [](WelcomeDoor&) {}},
+        {"a badge", 156, [](WelcomeDoor& d) { d.setPage(1); }},
+        {"another badge", 156, [](WelcomeDoor& d) { d.setPage(2); }},
+        {"opened", 156, [](WelcomeDoor& d) { d.setOpen(true); }},
+        {"smaller", 120, [](WelcomeDoor&) {}},
+        {"shut again", 120, [](WelcomeDoor& d) { d.setOpen(false); }},
+    };
+    WelcomeDoor door(world.theme);
+    std::vector<std::function<void(WelcomeDoor&)>> sofar;
+    QImage previous;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        door.resize(step.side, step.side);
+        step.change(door);
+        sofar.push_back(step.change);
+        world.settle();
+        const QImage now = picture(door);
+        EXPECT_NE(now, previous);
+        EXPECT_EQ(now, fresh(step.side, [&](WelcomeDoor& d) {
+                      for (const auto& change : sofar) change(d);
+                  }));
+        previous = now;
+    }
+    // The landing pose moves the same art: nothing of the look is made again, and it still shows.
+    door.setLanding(0.5);
+    const QImage landing = picture(door);
+    EXPECT_NE(landing, previous);
+    door.setLanding(1);
+    EXPECT_EQ(picture(door), previous);
 }
 
 } // namespace

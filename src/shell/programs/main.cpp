@@ -2,6 +2,7 @@
 // runs the event loop. A second launch in the same session shows the first one's window.
 
 #include "design/design_services.h"
+#include "design/motion.h"
 #include "design/preferences.h"
 #include "design/secret_text_guard.h"
 #include "design/vault_window_system.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QScreen>
 
 #include <memory>
 
@@ -39,6 +41,9 @@ int main(int argc, char* argv[]) {
     // The tray keeps the program running while the window is closed; without a tray the
     // delegate quits itself when the window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Animations step once per refresh of the screen: frames past its rate are drawn for nobody.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        kv::MotionTime::setFrame(kv::MotionTime::frameFor(screen->refreshRate()));
 
     kv::SingleInstance instance(QDBusConnection::sessionBus());
     if (!instance.claim()) return 0;

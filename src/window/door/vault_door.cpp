@@ -382,6 +382,9 @@ void VaultDoorGroup::stageMoved() {
         m_doorAngle->animateTo(angle, curve(swing));
     }
     if (s.ajar != was.ajar) m_jamb->animateTo(s.ajar ? 1 : 0, curve(ViewCurve::easeOut(s.ajar ? 0.08 : 0.22)));
+    // Shut, the face covers the whole stage (the dive only enlarges it): what lies behind is
+    // not painted for nothing on every frame. Ajar, the doorway shows it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !s.ajar);
     if (s.diving != was.diving) {
         const double dive = s.diving ? G::diveScale(QSizeF(size())) : 1;
         const std::optional<G::StageCurve> stageCurve = G::stageCurve(s.diving, s.closing, reduced);

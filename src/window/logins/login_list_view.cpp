@@ -60,7 +60,7 @@ void StaggeredEntry::setArrived(bool arrived, bool reduceMotion) {
     if (arrived) m_arrivedAt = now;
     m_changed = now;
     emit moved();
-    if (!reduceMotion && !m_next.isActive()) m_next = m_scheduler.after(Tween::frame, [this] { frame(); });
+    if (!reduceMotion && !m_next.isActive()) m_next = m_scheduler.after(MotionTime::frame(), [this] { frame(); });
 }
 
 double StaggeredEntry::progressAt(int position, double sinceArrival) const {
@@ -86,7 +86,7 @@ bool StaggeredEntry::isMoving() const {
 
 void StaggeredEntry::frame() {
     emit moved();
-    if (isMoving()) m_next = m_scheduler.after(Tween::frame, [this] { frame(); });
+    if (isMoving()) m_next = m_scheduler.after(MotionTime::frame(), [this] { frame(); });
 }
 
 // Row delegate ----------------------------------------------------------------------------------

@@ -74,7 +74,7 @@ void Tween::animateTo(double target, const ViewCurve& curve) {
     m_curve = curve;
     m_start = m_clock.steady();
     m_running = true;
-    m_next = m_scheduler.after(frame, [this] { tick(); });
+    m_next = nextFrame();
 }
 
 void Tween::tick() {
@@ -87,7 +87,13 @@ void Tween::tick() {
     }
     const double local = t - m_curve.delay;
     if (local > 0) set(m_from + (m_to - m_from) * m_curve.progress(local));
-    m_next = m_scheduler.after(frame, [this] { tick(); });
+    m_next = nextFrame();
+}
+
+ScheduledCall Tween::nextFrame() {
+    // On the program's own scheduler it steps with every other animation.
+    if (&m_scheduler == MotionTime::installedScheduler()) return MotionTime::nextFrame([this] { tick(); });
+    return m_scheduler.after(MotionTime::frame(), [this] { tick(); });
 }
 
 void Tween::set(double value) {

@@ -53,13 +53,12 @@ public:
     void animateTo(double target, const ViewCurve& curve);
     void jumpTo(double target);
 
-    static constexpr std::chrono::milliseconds frame{8};
-
 signals:
     void changed();
 
 private:
     void tick();
+    ScheduledCall nextFrame();
     void set(double value);
 
     const Clock& m_clock;

@@ -183,7 +183,16 @@ public:
             part->setGeometry(x, y + int(std::lround(shift)), w, h);
             y += h + 18;
         }
-        update();
+        // The parts repaint themselves where they move or fade; the screen's own picture changes
+        // only where the glow was and is.
+        const QRect glow = glowReach();
+        const double opacity = m_gate.m_glowOpacity.value();
+        if (glow != m_glowPainted || opacity != m_glowOpacity) {
+            update(m_glowPainted);
+            update(glow);
+            m_glowPainted = glow;
+            m_glowOpacity = opacity;
+        }
     }
 
     QSize sizeHint() const override { return QSize(490, columnHeight(442)); }
@@ -211,8 +220,8 @@ protected:
         const double opacity = m_gate.m_glowOpacity.value();
         if (opacity <= 0) return;
         p.setRenderHint(QPainter::Antialiasing);
-        const QPointF centre = m_doorCentre + QPointF(0, -90 * (1 - m_gate.m_doorLanded.value()));
-        const double radius = 170 * m_gate.m_glowScale.value();
+        const QPointF centre = glowCentre();
+        const double radius = glowRadius();
         QRadialGradient glow(centre, std::max(1e-3, radius));
         QColor inner = VaultPalette::actionFill().resolve(dark);
         inner.setAlphaF(0.55f);
@@ -230,8 +239,20 @@ protected:
     }
 
 private:
+    QPointF glowCentre() const { return m_doorCentre + QPointF(0, -90 * (1 - m_gate.m_doorLanded.value())); }
+    double glowRadius() const { return 170 * m_gate.m_glowScale.value(); }
+    // Where the glow paints now, its antialiased rim included; empty while it is not shown.
+    QRect glowReach() const {
+        if (m_gate.m_glowOpacity.value() <= 0) return {};
+        const double r = std::max(1e-3, glowRadius());
+        const QPointF c = glowCentre();
+        return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+
     PasswordWelcomeGate& m_gate;
     QPointF m_doorCentre;
+    QRect m_glowPainted;
+    double m_glowOpacity = 0;
 };
 
 PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFinish, Content content,
@@ -259,22 +280,31 @@ PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFini
     for (Animated* value : {&m_topBarShown, &m_progressShown, &m_titleShown, &m_detailShown, &m_mainShown,
                             &m_navigationShown, &m_doorLanded, &m_glowScale, &m_glowOpacity, &m_pageArrival}) {
         connect(value, &Animated::valueChanged, this, [this] {
-            if (!m_screen) return;
-            setOpacity(m_topBar, m_topBarShown.value());
-            setOpacity(m_door, m_doorLanded.value());
-            if (m_door) m_door->setLanding(m_doorLanded.value());
-            setOpacity(m_progressBlock, m_progressShown.value());
-            setOpacity(m_title, m_titleShown.value() * m_pageArrival.value());
-            setOpacity(m_detail, m_detailShown.value() * m_pageArrival.value());
-            setOpacity(m_notice, m_detailShown.value());
-            setOpacity(m_main, m_mainShown.value());
-            setOpacity(m_navigation, m_navigationShown.value());
-            m_screen->relayout();
+            if (m_arrangePending) return;
+            m_arrangePending = true;
+            MotionTime::afterStep([self = QPointer<PasswordWelcomeGate>(this)] {
+                if (self) self->arrange();
+            });
         });
     }
 
     if (m_entered) placeContent();
     else buildScreen();
+}
+
+void PasswordWelcomeGate::arrange() {
+    m_arrangePending = false;
+    if (!m_screen) return;
+    setOpacity(m_topBar, m_topBarShown.value());
+    setOpacity(m_door, m_doorLanded.value());
+    if (m_door) m_door->setLanding(m_doorLanded.value());
+    setOpacity(m_progressBlock, m_progressShown.value());
+    setOpacity(m_title, m_titleShown.value() * m_pageArrival.value());
+    setOpacity(m_detail, m_detailShown.value() * m_pageArrival.value());
+    setOpacity(m_notice, m_detailShown.value());
+    setOpacity(m_main, m_mainShown.value());
+    setOpacity(m_navigation, m_navigationShown.value());
+    m_screen->relayout();
 }
 
 PasswordWelcomeGate::~PasswordWelcomeGate() {

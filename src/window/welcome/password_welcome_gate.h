@@ -142,6 +142,8 @@ private:
     void audioMoved();
     void completionMoved();
     void placeContent();
+    // Fades and places the parts as the motion values stand now.
+    void arrange();
 
     WelcomeNeeds m_services;
     std::function<void()> m_onFinish;
@@ -156,6 +158,7 @@ private:
     bool m_forward = true;
     bool m_wasCompleted = false;
     QString m_noticeText;
+    bool m_arrangePending = false;
     int m_step = 0;
     struct Audio {
         bool music = true;

@@ -99,12 +99,56 @@ QPainterPath rounded(const QRectF& rect, double radius) {
     return path;
 }
 
-// The tile with its light and badge, upright, in an image so it can be turned as one piece.
-void paintPanel(QPainter& p, const Geometry& g, const State& state, const DesignEnv& env) {
+// What every pose of the door draws alike, made once per size: the tile alone in the layer the
+// panel is drawn into, and the tile's mask for the light. The tile is the first thing drawn
+// into that layer, so a copy of this one is the same picture.
+struct TileLayers {
+    QImage layer; // the panel's layer holding only the tile
+    QImage mask;  // an opaque white tile-sized image masked by the tile's own layers
+};
+
+const TileLayers& tileLayers(const QSize& layerPixels, const QPointF& tileAt, const QSizeF& tileSize, double scale) {
+    struct Made {
+        QSize layerPixels;
+        QPointF tileAt;
+        QSizeF tileSize;
+        double scale = 0;
+        TileLayers images;
+    };
+    static Made made;
+    if (made.layerPixels == layerPixels && made.tileAt == tileAt && made.tileSize == tileSize && made.scale == scale &&
+        !made.images.layer.isNull())
+        return made.images;
+    made = Made{layerPixels, tileAt, tileSize, scale, {}};
+    QImage layer(layerPixels, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    layer.setDevicePixelRatio(scale);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHint(QPainter::Antialiasing);
+        lp.setRenderHint(QPainter::SmoothPixmapTransform);
+        PasswordIconTile::paint(lp, QRectF(tileAt, tileSize));
+    }
+    // The light lands only on the tile's artwork: each of the tile's layers keeps of it what
+    // that layer covers.
+    QImage mask((tileSize * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::white);
+    mask.setDevicePixelRatio(scale);
+    {
+        QPainter mp(&mask);
+        mp.setRenderHint(QPainter::Antialiasing);
+        mp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        PasswordIconTile::paint(mp, QRectF(QPointF(0, 0), tileSize));
+    }
+    made.images = TileLayers{std::move(layer), std::move(mask)};
+    return made.images;
+}
+
+// The light and the badge over the tile, upright, drawn into the panel's layer so that it can be
+// turned as one piece.
+void paintPanelOver(QPainter& p, const Geometry& g, const State& state, const DesignEnv& env, const QImage& mask) {
     const QRectF tile = g.square;
-    PasswordIconTile::paint(p, tile);
     if (state.showSweep) {
-        // The light lands only on the tile's artwork: drawn into a layer that the tile masks.
         const double scale = VaultFinish::deviceScale(p);
         QImage light((tile.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
         light.fill(Qt::transparent);
@@ -123,7 +167,7 @@ void paintPanel(QPainter& p, const Geometry& g, const State& state, const Design
             lp.fillRect(band, gradient);
             lp.resetTransform();
             lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            PasswordIconTile::paint(lp, local);
+            lp.drawImage(QPointF(0, 0), mask);
         }
         p.save();
         p.setCompositionMode(QPainter::CompositionMode_Plus);
@@ -180,15 +224,15 @@ void paint(QPainter& painter, const QRectF& frame, const State& state, const Des
     // The tile, drawn upright into a layer with room for its shadow, then turned on its hinge.
     const double scale = VaultFinish::deviceScale(painter);
     const QRectF bounds = g.square.adjusted(-0.15 * g.side, -0.15 * g.side, 0.15 * g.side, 0.2 * g.side);
-    QImage layer((bounds.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    layer.setDevicePixelRatio(scale);
+    const TileLayers& tile =
+        tileLayers((bounds.size() * scale).toSize(), g.square.topLeft() - bounds.topLeft(), g.square.size(), scale);
+    QImage layer = tile.layer;
     {
         QPainter lp(&layer);
         lp.setRenderHint(QPainter::Antialiasing);
         lp.setRenderHint(QPainter::SmoothPixmapTransform);
         lp.translate(-bounds.topLeft());
-        paintPanel(lp, g, state, env);
+        paintPanelOver(lp, g, state, env, tile.mask);
     }
     // Shadow of the tile: its alpha blurred, shade at 36 %, radius 0.07 s, 0.035 s down.
     const QImage shadow = VaultFinish::castShadow(layer, VaultFinish::blurSigma(0.07 * g.side) * scale,
@@ -295,20 +339,33 @@ void WelcomeDoor::paintEvent(QPaintEvent*) {
     paintLook(painter);
 }
 
+bool WelcomeDoor::ArtKey::operator==(const ArtKey& o) const {
+    return state.badgePage == o.state.badgePage && state.badgeArrival == o.state.badgeArrival &&
+           state.angle == o.state.angle && state.panelOpacity == o.state.panelOpacity && state.sweep == o.state.sweep &&
+           state.showSweep == o.state.showSweep && size == o.size && scale == o.scale && dark == o.dark &&
+           brightness == o.brightness;
+}
+
 void WelcomeDoor::paintLook(QPainter& painter) {
     const DesignEnv env = m_theme.env(VaultFinish::deviceScale(painter));
     const double scale = env.displayScale;
     // The art in the whole room it takes, the square's surroundings included.
     const QRectF look = QRectF(rect()).marginsAdded(spill());
-    QImage art((look.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    art.fill(Qt::transparent);
-    art.setDevicePixelRatio(scale);
-    {
-        QPainter ap(&art);
-        ap.translate(-look.topLeft());
-        WelcomeDoorArt::paint(ap, QRectF(rect()), artState(), env);
+    const ArtKey key{artState(), size(), scale, env.dark, pressBrightness()};
+    if (m_artKey != key) {
+        QImage art((look.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        art.fill(Qt::transparent);
+        art.setDevicePixelRatio(scale);
+        {
+            QPainter ap(&art);
+            ap.translate(-look.topLeft());
+            WelcomeDoorArt::paint(ap, QRectF(rect()), key.state, env);
+        }
+        addBrightness(art, key.brightness);
+        m_art = std::move(art);
+        m_artKey = key;
     }
-    addBrightness(art, pressBrightness());
+    const QImage& art = m_art;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPointF centre = QRectF(rect()).center();

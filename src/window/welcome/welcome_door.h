@@ -4,11 +4,14 @@
 #include "design/theme.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QMarginsF>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+
+#include <optional>
 
 class QPainter;
 
@@ -138,6 +141,19 @@ private:
     Animated m_badge{1};
     Animated m_press{0};
     VaultOverflow* m_overflow = nullptr;
+
+    // The finished art (tile, light, badge, shadow) and what it was made from: the door and its
+    // spill paint the same art, and while the door lands or presses only its pose changes.
+    struct ArtKey {
+        WelcomeDoorArt::State state;
+        QSize size;
+        double scale = 0;
+        bool dark = false;
+        double brightness = 0;
+        bool operator==(const ArtKey& other) const;
+    };
+    std::optional<ArtKey> m_artKey;
+    QImage m_art;
 };
 
 } // namespace kv
