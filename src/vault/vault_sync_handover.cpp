@@ -44,7 +44,7 @@ struct HandoverSnapshot {
 // differ from the vault's, the record, the list and its index. Wiped when dropped.
 struct HandoverPrepared {
     bool unchanged = false;
-    QByteArray record;
+    VaultRecord::Encoded record;
     QHash<QUuid, Login> logins;
     QList<LoginSummary> summaries;
     std::unique_ptr<LoginSearchIndex> index;
@@ -53,10 +53,7 @@ struct HandoverPrepared {
     HandoverPrepared() = default;
     HandoverPrepared(HandoverPrepared&&) = default;
     HandoverPrepared& operator=(HandoverPrepared&&) = default;
-    ~HandoverPrepared() {
-        crypto::wipe(record);
-        wipeLogins(logins);
-    }
+    ~HandoverPrepared() { wipeLogins(logins); }
 };
 
 // Every login in display order, from a snapshot of the vault.
@@ -107,7 +104,11 @@ HandoverPrepared prepare(const QList<Login>& merged, const HandoverSnapshot& sna
             for (Login& l : ordered) l.wipe();
         }
     } scrub{ordered};
-    p.record = VaultRecord::encode(VaultRecord::File{1, ordered, snapshot.iconKey});
+    std::vector<const Login*> pointers;
+    pointers.reserve(static_cast<std::size_t>(ordered.size()));
+    for (const Login& l : std::as_const(ordered)) pointers.push_back(&l);
+    // Kept by the vault afterwards, so that the next change splices into it.
+    p.record = VaultRecord::Encoded::of(pointers, snapshot.iconKey);
     p.summaries.reserve(ordered.size());
     for (const Login& l : std::as_const(ordered)) p.summaries.append(LoginSummary::of(l));
     cancel.throwIfCancelled();
@@ -196,11 +197,12 @@ QCoro::Task<void> Vault::applySync(QList<Login> merged, QUuid expected) {
     if (m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
     // Checked with the turn held: a change written meanwhile is not overwritten.
     if (m_revision != expected) throw VaultError::invalid(kVaultChanged);
-    QCoro::Task<void> writing = writeRecord(std::exchange(prepared.record, QByteArray()));
+    QCoro::Task<void> writing = writeRecord(prepared.record.bytes());
     co_await std::move(writing);
     // Stored; a vault gone or locked meanwhile keeps nothing of it.
     if (!self || m_epoch != epoch) co_return;
     m_revision = QUuid::createUuid();
+    m_record = std::move(prepared.record);
     // Logins that were replaced or removed are the only holders of their texts and get wiped.
     QHash<QUuid, Login> previous = std::exchange(m_logins, std::move(prepared.logins));
     prepared.logins.clear();
