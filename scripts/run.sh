@@ -3,8 +3,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
+source "$here/scripts/build_flags.sh"
 build="$here/build"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_SANITIZE=OFF -DKV_NPM_DIR="$here/build-npm"
+cmake -S "$here" -B "$build" -G Ninja "${plain_flags[@]}" -DKV_NPM_DIR="$here/build-npm"
 cmake --build "$build" -j "$(nproc)" --target kestravond-password
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<EOF

@@ -41,9 +41,3 @@ if ((${#missing[@]})); then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Further steps that need more than Debian packages (one file each).
-here="$(cd "$(dirname "$0")" && pwd)"
-for step in "$here"/setup.d/*.sh; do
-  [ -e "$step" ] && bash "$step"
-done
-exit 0

@@ -15,6 +15,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
+source "$here/scripts/build_flags.sh"
 npm_dir="$here/build-npm"
 jobs="$(nproc)"
 
@@ -24,16 +25,16 @@ for kind in ${KV_TEST_BUILDS:-asan plain}; do
   case "$kind" in
     asan)
       build="${KV_TEST_BUILD_DIR:-$here/build-asan}"
-      flags=(-DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF) ;;
+      flags=("${asan_flags[@]}") ;;
     plain)
-      # The folder and build type of scripts/run.sh, so that either command reuses the other's work.
-      build="$here/build"
+      # The folder and flags of scripts/run.sh, so that either command reuses the other's work.
       # The benchmarks are built here too (not run), so that none stops compiling unseen.
-      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_SANITIZE=OFF -DKV_BUILD_BENCH=ON) ;;
+      build="$here/build"
+      flags=("${plain_flags[@]}") ;;
     *) echo "KV_TEST_BUILDS: unknown build '$kind' (asan, plain)" >&2; exit 2 ;;
   esac
   echo "== $kind build: $build"
-  cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" -DKV_WERROR=ON -DKV_NPM_DIR="$npm_dir"
+  cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" -DKV_NPM_DIR="$npm_dir"
   cmake --build "$build" -j "$jobs"
   echo "== $kind build: tests"
   (

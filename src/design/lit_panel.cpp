@@ -2,7 +2,6 @@
 
 #include "design/theme.h"
 #include "design/vault_finish.h"
-#include "design/vault_overflow.h"
 
 #include <QHoverEvent>
 #include <QPainter>
@@ -12,20 +11,11 @@
 
 namespace kv {
 
-LitPanel::LitPanel(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme) {
+LitPanel::LitPanel(const Theme& theme, QWidget* parent) : VaultPanel(theme, parent) {
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     connect(&m_opacity, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(&m_theme, &Theme::changed, this, qOverload<>(&QWidget::update));
-    connect(&m_theme, &Theme::reduceMotionChanged, this, &LitPanel::reduceMotionChanged);
-    // The light stays on the face; only the panel's shadows reach outside.
-    m_overflow = new VaultOverflow(
-        this, m_theme,
-        [this] {
-            return VaultFinish::raisedSpill(
-                FinishParams::raised(VaultMetal::key, false, false, VaultRaisedFace::panel, m_theme.env(1)));
-        },
-        [this](QPainter& painter) { paintLook(painter); });
+    connect(&theme, &Theme::reduceMotionChanged, this, &LitPanel::reduceMotionChanged);
 }
 
 QPointF LitPanel::unitCenter(QPointF point, QSizeF size) {
@@ -34,7 +24,7 @@ QPointF LitPanel::unitCenter(QPointF point, QSizeF size) {
 
 void LitPanel::setIlluminated(bool on) {
     m_illuminated = on;
-    const bool reduced = m_theme.reduceMotion();
+    const bool reduced = theme().reduceMotion();
     m_opacity.animateTo(on && !reduced ? 1 : 0, MotionCurve::easeOut(0.2), reduced);
     update();
 }
@@ -50,31 +40,25 @@ bool LitPanel::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
-        if (!m_theme.reduceMotion()) {
+        if (!theme().reduceMotion()) {
             m_point = static_cast<QHoverEvent*>(event)->position();
             setIlluminated(true);
         }
         break;
     case QEvent::HoverLeave:
-        if (!m_theme.reduceMotion()) setIlluminated(false);
+        if (!theme().reduceMotion()) setIlluminated(false);
         break;
     default:
         break;
     }
-    return QWidget::event(event);
-}
-
-void LitPanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintLook(painter);
+    return VaultPanel::event(event);
 }
 
 void LitPanel::paintLook(QPainter& painter) {
-    const Theme& theme = m_theme;
+    VaultPanel::paintLook(painter);
+    const Theme& theme = this->theme();
     const QRectF area = rect();
     const VaultShape shape = VaultShape::roundedRectangle(cornerRadius);
-    VaultFinish::paintRaised(painter, area, shape, VaultMetal::key, false, false, VaultRaisedFace::panel,
-                             theme.env(VaultFinish::deviceScale(painter)));
     const double opacity = theme.reduceMotion() ? 0 : m_opacity.value();
     if (opacity <= 0) return;
     const QPointF unit = lightCenter();

@@ -1,26 +1,22 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/vault_panel.h"
 
 #include <QPointF>
-#include <QWidget>
 
 namespace kv {
-
-class Theme;
-class VaultOverflow;
 
 // A raised key-metal panel with a soft light that follows the pointer over it. Decorative:
 // it takes no clicks of its own and is off entirely under reduce motion. The rectangle is the
 // panel's face; its shadows fall outside (see VaultOverflow).
-class LitPanel : public QWidget {
+class LitPanel : public VaultPanel {
     Q_OBJECT
 public:
     // Drawn with theme, repainted on its changes; the light goes out when its reduce motion
     // comes on.
     explicit LitPanel(const Theme& theme, QWidget* parent = nullptr);
 
-    static constexpr double cornerRadius = 16;
     static constexpr double lightRadius = 190;
 
     QPointF point() const { return m_point; }
@@ -35,18 +31,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void paintLook(QPainter& painter) override;
 
 private:
     void setIlluminated(bool on);
     void reduceMotionChanged(bool on);
-    void paintLook(QPainter& painter);
 
-    const Theme& m_theme;
     QPointF m_point{0, 0};
     bool m_illuminated = false;
     Animated m_opacity{0};
-    VaultOverflow* m_overflow = nullptr;
 };
 
 } // namespace kv

@@ -1,19 +1,16 @@
 #include "design/vault_field.h"
 
 #include "design/theme.h"
-#include "design/vault_finish.h"
-#include "design/vault_overflow.h"
+#include "design/vault_palette.h"
 #include "design/vault_type.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
 
 namespace kv {
 
-VaultField::VaultField(const Theme& theme, QWidget* parent)
-    : QWidget(parent), m_theme(theme), m_edit(new QLineEdit(this)), m_rim(VaultPalette::keyRim()) {
+VaultField::VaultField(const Theme& theme, QWidget* parent) : FieldWell(theme, parent), m_edit(new QLineEdit(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 9, 12, 9);
     layout->addWidget(m_edit);
@@ -21,18 +18,8 @@ VaultField::VaultField(const Theme& theme, QWidget* parent)
     m_edit->setAutoFillBackground(false);
     m_edit->setFont(VaultType::body());
     m_edit->installEventFilter(this);
-    setMinimumHeight(44);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     setFocusProxy(m_edit);
-    connect(&m_theme, &Theme::changed, this, &VaultField::restyle);
-    // The focused well's halo reaches furthest.
-    m_overflow = new VaultOverflow(
-        this, m_theme,
-        [this] {
-            return VaultFinish::wellSpill(
-                FinishParams::well(true, std::nullopt, VaultPalette::keyRim(), false, m_theme.env(1)));
-        },
-        [this](QPainter& painter) { paintLook(painter); });
+    connect(&theme, &Theme::changed, this, &VaultField::restyle);
     restyle();
 }
 
@@ -42,20 +29,9 @@ QColor VaultField::placeholderColor(bool dark) {
     return color;
 }
 
-void VaultField::refresh() {
-    update();
-    m_overflow->update();
-}
+void VaultField::setTint(std::optional<AdaptiveColor> tint) { setWellTint(tint); }
 
-void VaultField::setTint(std::optional<AdaptiveColor> tint) {
-    m_tint = tint;
-    refresh();
-}
-
-void VaultField::setRim(AdaptiveColor rim) {
-    m_rim = rim;
-    refresh();
-}
+void VaultField::setRim(AdaptiveColor rim) { setWellRim(rim); }
 
 void VaultField::setExplicitlyFocused(bool focused) {
     m_explicitlyFocused = focused;
@@ -64,14 +40,8 @@ void VaultField::setExplicitlyFocused(bool focused) {
 
 bool VaultField::showsFocus() const { return m_explicitlyFocused || m_edit->hasFocus(); }
 
-WellFinishParams VaultField::finishParams() const { return finishParams(devicePixelRatioF()); }
-
-WellFinishParams VaultField::finishParams(double displayScale) const {
-    return FinishParams::well(showsFocus(), m_tint, m_rim, false, m_theme.env(displayScale));
-}
-
 void VaultField::restyle() {
-    const bool dark = m_theme.isDark();
+    const bool dark = theme().isDark();
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Text, VaultPalette::ink().resolve(dark));
@@ -88,16 +58,6 @@ void VaultField::restyle() {
 bool VaultField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) refresh();
     return QWidget::eventFilter(watched, event);
-}
-
-void VaultField::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintLook(painter);
-}
-
-void VaultField::paintLook(QPainter& painter) {
-    const double scale = VaultFinish::deviceScale(painter);
-    VaultFinish::paintWell(painter, rect(), VaultShape::roundedRectangle(cornerRadius), finishParams(scale), scale);
 }
 
 } // namespace kv

@@ -18,9 +18,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The panel's face, painted on itself and on the layer its shadows reach outside on.
+    virtual void paintLook(QPainter& painter);
+    const Theme& theme() const { return m_theme; }
 
 private:
-    void paintLook(QPainter& painter);
     const Theme& m_theme;
     VaultOverflow* m_overflow = nullptr;
 };

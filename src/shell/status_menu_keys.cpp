@@ -43,7 +43,7 @@ bool allLetters(const QString& text) {
     return true;
 }
 
-// The Mac's four modifier keys: Shift, Control (here Super), Option (Alt), Command (Ctrl).
+// The four modifier keys a shortcut may hold: Shift, Ctrl, Alt and Super.
 // The keypad and group-switch flags say where a key is, not how it is held.
 Qt::KeyboardModifiers held(Qt::KeyboardModifiers modifiers) {
     return modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);

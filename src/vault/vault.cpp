@@ -155,10 +155,9 @@ QCoro::Task<void> Vault::unlock() {
     co_await verify(QStringLiteral("unlock your password vault"));
     if (!self || m_epoch != epoch) throw VaultError::locked();
 
-    QCoro::Task<bool> turning = takeStoreTurn();
-    if (!co_await std::move(turning)) throw VaultError::locked();
-    const StoreTurn turn{self};
-    if (m_epoch != epoch) throw VaultError::locked();
+    QCoro::Task<StoreTurn> turning = takeStoreTurn(epoch, WhileLocked::allow);
+    const StoreTurn turn = co_await std::move(turning);
+    if (!turn) throw VaultError::locked();
     // Unlocked meanwhile by an overlapping unlock, which read the same record.
     if (m_isUnlocked) co_return;
     std::optional<QByteArray> bytes;
@@ -367,9 +366,13 @@ QCoro::Task<void> Vault::remove(QUuid id) {
 
 // Tasks and awaiters are made in statements of their own: GCC 12 destroys temporaries of a
 // co_await full-expression twice.
-QCoro::Task<bool> Vault::takeStoreTurn() {
+QCoro::Task<Vault::StoreTurn> Vault::takeStoreTurn(quint64 epoch, WhileLocked locked) {
     AsyncSemaphore::Acquire acquiring = m_storeTurn.acquire();
-    co_return co_await acquiring;
+    // Not taken: the vault is gone, and nothing of it may be read.
+    if (!co_await acquiring) co_return StoreTurn();
+    StoreTurn turn(this);
+    if (m_epoch != epoch || (locked == WhileLocked::refuse && !m_isUnlocked)) co_return StoreTurn();
+    co_return std::move(turn);
 }
 
 QCoro::Task<std::optional<QByteArray>> Vault::readStore() {
@@ -415,11 +418,10 @@ QCoro::Task<void> Vault::commitChange(std::optional<Login> put, std::optional<QU
     } scrubPut{put};
     const QPointer<Vault> self(this);
     const quint64 epoch = m_epoch;
-    QCoro::Task<bool> turning = takeStoreTurn();
-    if (!co_await std::move(turning)) throw VaultError::locked();
-    const StoreTurn turn{self};
     // Locked, or the login removed by an earlier change, while this one waited for its turn.
-    if (m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
+    QCoro::Task<StoreTurn> turning = takeStoreTurn(epoch);
+    const StoreTurn turn = co_await std::move(turning);
+    if (!turn) throw VaultError::locked();
     if (drop && !m_logins.contains(*drop)) throw VaultError::notFound();
 
     const LoginCollation& collation = LoginCollation::current();

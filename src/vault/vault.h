@@ -23,6 +23,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <optional>
 
@@ -145,15 +146,25 @@ private:
     QCoro::Task<std::optional<QByteArray>> readStore();
     // Writes a whole record and wipes its bytes.
     QCoro::Task<void> writeRecord(QByteArray bytes);
-    // Waits for the store's turn: false when the vault went away meanwhile.
-    QCoro::Task<bool> takeStoreTurn();
-    // Hands the store's turn on when its holder ends, unless the vault went away meanwhile.
-    struct StoreTurn {
-        QPointer<Vault> vault;
+    // The store's turn, handed on when its holder ends (unless the vault went away meanwhile).
+    class StoreTurn {
+    public:
+        StoreTurn() = default;
+        explicit StoreTurn(Vault* vault) : m_vault(vault) {}
+        StoreTurn(StoreTurn&& other) noexcept : m_vault(std::exchange(other.m_vault, nullptr)) {}
+        StoreTurn& operator=(StoreTurn&&) = delete;
         ~StoreTurn() {
-            if (vault) vault->m_storeTurn.release();
+            if (m_vault) m_vault->m_storeTurn.release();
         }
+        explicit operator bool() const { return !m_vault.isNull(); }
+
+    private:
+        QPointer<Vault> m_vault;
     };
+    enum class WhileLocked { refuse, allow };
+    // Waits for the store's turn. Empty, the turn handed on at once, when the vault went away,
+    // was locked (its epoch moved on) or, unless allowed, is not open, while this one waited.
+    QCoro::Task<StoreTurn> takeStoreTurn(quint64 epoch, WhileLocked locked = WhileLocked::refuse);
     // One login put (added or replaced) and one id dropped (removed, or replaced by a login of
     // another id): written whole, and only then taken into memory, the list and the index at
     // their places in display order. The record is made once the store's turn came, from the

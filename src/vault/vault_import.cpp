@@ -308,10 +308,9 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
         if (!self || m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
         if (m_revision != revision || DeviceLocale::current().name() != prepared.orderedFor) continue;
         if (prepared.counts.logins > 0) {
-            QCoro::Task<bool> turning = takeStoreTurn();
-            if (!co_await std::move(turning)) throw VaultError::locked();
-            const StoreTurn turn{self};
-            if (m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
+            QCoro::Task<StoreTurn> turning = takeStoreTurn(epoch);
+            const StoreTurn turn = co_await std::move(turning);
+            if (!turn) throw VaultError::locked();
             // Written while this waited for the store: done again against the vault as it is now.
             if (m_revision != revision) continue;
             QCoro::Task<void> writing = writeRecord(prepared.record.bytes());

@@ -191,10 +191,9 @@ QCoro::Task<void> Vault::applySync(QList<Login> merged, QUuid expected) {
     }
     if (prepared.unchanged) co_return;
 
-    QCoro::Task<bool> turning = takeStoreTurn();
-    if (!co_await std::move(turning)) throw VaultError::locked();
-    const StoreTurn turn{self};
-    if (m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
+    QCoro::Task<StoreTurn> turning = takeStoreTurn(epoch);
+    const StoreTurn turn = co_await std::move(turning);
+    if (!turn) throw VaultError::locked();
     // Checked with the turn held: a change written meanwhile is not overwritten.
     if (m_revision != expected) throw VaultError::invalid(kVaultChanged);
     QCoro::Task<void> writing = writeRecord(prepared.record.bytes());
@@ -219,10 +218,9 @@ QCoro::Task<std::optional<QByteArray>> Vault::iconCacheKey() {
     if (m_iconKey) co_return std::optional<QByteArray>(m_iconKey);
     const QPointer<Vault> self(this);
     const quint64 epoch = m_epoch;
-    QCoro::Task<bool> turning = takeStoreTurn();
-    if (!co_await std::move(turning)) co_return std::nullopt;
-    const StoreTurn turn{self};
-    if (m_epoch != epoch || !m_isUnlocked) co_return std::nullopt;
+    QCoro::Task<StoreTurn> turning = takeStoreTurn(epoch);
+    const StoreTurn turn = co_await std::move(turning);
+    if (!turn) co_return std::nullopt;
     // Made by an overlapping call while this one waited.
     if (m_iconKey) co_return std::optional<QByteArray>(m_iconKey);
     try {

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "design/field_well.h"
 
 class QHBoxLayout;
 
 namespace kv {
 
 class Theme;
-class VaultOverflow;
 
 // The text-field look around any content (an entry with a prefix, a secret with its eye
-// button, a multi-line editor): the sunken well of corner radius 10, at least 44 high, with
-// 12/9 inner margins less a vertical inset, showing focus while anything inside has it.
-class FieldFrame : public QWidget {
+// button, a multi-line editor): the field's well with 12/9 inner margins less a vertical
+// inset, showing focus while anything inside has it.
+class FieldFrame : public FieldWell {
     Q_OBJECT
 public:
     // verticalInset: taken off the 9-pt top and bottom margins (to fit taller content).
@@ -21,18 +20,13 @@ public:
     QHBoxLayout* row() const { return m_row; }
     // Adds a widget to the row and watches its focus.
     void add(QWidget* widget, int stretch = 0);
-    bool showsFocus() const;
+    bool showsFocus() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void paintLook(QPainter& painter);
-
-    Theme& m_theme;
     QHBoxLayout* m_row;
-    VaultOverflow* m_overflow = nullptr;
 };
 
 } // namespace kv

@@ -17,7 +17,6 @@
 #include "platform/user_defaults.h"
 #include "window/parts/first_that_fits.h"
 #include "window/settings/password_language_picker.h"
-#include "window/sheets/sheet_parts.h"
 #include "window/parts/symbol_view.h"
 #include "window/parts/ink_label.h"
 #include "window/parts/view_accessibility.h"
