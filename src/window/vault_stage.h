@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -16,10 +16,10 @@
 #include "vault/vault.h"
 #include "window/parts/arrival_box.h"
 #include "window/parts/ink_label.h"
-#include "window/door/vault_door_art.h"
+#include "window/parts/vault_door_art.h"
 #include "window/model/vault_model.h"
 #include "window/vault_stage.h"
-#include "window/vault_stage_geometry.h"
+#include "window/parts/vault_stage_geometry.h"
 #include "window/parts/view_accessibility.h"
 #include "window/parts/view_motion.h"
 

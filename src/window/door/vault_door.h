@@ -2,7 +2,7 @@
 
 #include "design/text_runs.h"
 #include "platform/clock.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 
 #include <QAbstractButton>
 #include <QPixmap>

@@ -9,7 +9,7 @@
 #include "design/vault_pointer.h"
 #include "design/vault_type.h"
 #include "window/sheets/desktop_icon.h"
-#include "window/sheets/import_commands.h"
+#include "window/model/import_commands.h"
 #include "window/sheets/import_logos.h"
 #include "window/sheets/sheet_parts.h"
 
