@@ -15,7 +15,7 @@
 #include "window/parts/eye_button.h"
 #include "window/parts/first_that_fits.h"
 #include "window/parts/login_icon.h"
-#include "window/sheets/sheet_parts.h"
+#include "window/parts/scroll_areas.h"
 #include "window/parts/strength_view.h"
 #include "window/parts/ink_label.h"
 #include "window/model/vault_model.h"

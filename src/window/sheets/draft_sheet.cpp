@@ -27,7 +27,7 @@
 #include "window/parts/labeled.h"
 #include "window/parts/login_icon.h"
 #include "window/sheets/picture_file.h"
-#include "window/sheets/sheet_parts.h"
+#include "window/parts/scroll_areas.h"
 #include "window/parts/strength_view.h"
 #include "window/parts/symbol_view.h"
 #include "window/parts/ink_label.h"

@@ -11,6 +11,7 @@
 #include "window/sheets/desktop_icon.h"
 #include "window/model/import_commands.h"
 #include "window/sheets/import_logos.h"
+#include "window/parts/scroll_areas.h"
 #include "window/sheets/sheet_parts.h"
 
 #include <QApplication>
