@@ -19,7 +19,7 @@
 #include "window/logins/login_list_model.h"
 #include "window/logins/login_list_view.h"
 #include "window/model/vault_model.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -31,7 +31,7 @@
 #include "window/vault_body.h"
 #include "window/model/vault_model.h"
 #include "window/vault_unlocked_layout.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "shell/status_menu_action.h"
 #include "vault/breach_check.h"
 #include "vault/vault_window.h"
-#include "window/sheets/import_commands.h"
+#include "window/model/import_commands.h"
 #include "window/model/vault_model.h"
 #include "window/vault_stage.h"
 #include "window/model/vault_view_needs.h"

@@ -10,8 +10,8 @@
 #include "window/door/vault_door.h"
 #include "window/logins/vault_sidebar.h"
 #include "window/vault_lintel.h"
-#include "window/vault_stage_geometry.h"
-#include "window/vault_view.h"
+#include "window/parts/vault_stage_geometry.h"
+#include "window/model/vault_view.h"
 #include "window/parts/view_motion.h"
 
 #include <QAccessible>

@@ -10,8 +10,8 @@
 #include "design/vault_palette.h"
 #include "design/vault_type.h"
 #include "window/settings/preferences_bar.h"
-#include "window/vault_stage_geometry.h"
-#include "window/vault_view.h"
+#include "window/parts/vault_stage_geometry.h"
+#include "window/model/vault_view.h"
 #include "window/parts/view_motion.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "vault/vault.h"
 #include "window/door/door_sounds.h"
 #include "window/model/vault_model.h"
-#include "window/vault_stage_geometry.h"
+#include "window/parts/vault_stage_geometry.h"
 
 #include <QPointer>
 

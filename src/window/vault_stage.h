@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/clock.h"
-#include "window/vault_view.h"
+#include "window/door/door_hover.h"
+#include "window/model/vault_view.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -46,7 +47,7 @@ struct StageIconCaches {
 // locks, and the website-icons switch. It is the one writer of the view's door flags (kept by
 // VaultView with the rest of the view's shared state) and paints nothing; the door, the stage
 // and the layouts read the flags and animate towards them. Main thread only.
-class VaultStage : public QObject {
+class VaultStage : public QObject, public DoorHover {
     Q_OBJECT
 public:
     // The moments of the sequences, from the step before.
@@ -81,7 +82,7 @@ public:
     void disappeared();
 
     // The pointer moved over the door group (nothing: it left). Ignored under reduce motion.
-    void hover(std::optional<QPointF> pointer, QSizeF stage);
+    void hover(std::optional<QPointF> pointer, QSizeF stage) override;
 
 private:
     struct Step {

@@ -9,7 +9,7 @@
 #include "window/parts/symbol_view.h"
 #include "window/parts/ink_label.h"
 #include "window/model/vault_model.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 #include "window/parts/view_motion.h"
 
 #include <QGraphicsOpacityEffect>

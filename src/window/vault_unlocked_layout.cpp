@@ -16,7 +16,7 @@
 #include "window/model/vault_model.h"
 #include "window/logins/vault_sidebar.h"
 #include "window/vault_toast.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 #include "window/parts/view_motion.h"
 
 #include <QBoxLayout>

@@ -7,7 +7,7 @@
 #include "support/delegate_harness.h"
 #include "vault/vault.h"
 #include "window/model/vault_model.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 #include "window/welcome/password_welcome_gate.h"
 
 #include <QDir>

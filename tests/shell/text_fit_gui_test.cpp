@@ -42,7 +42,7 @@
 #include "window/settings/preferences_bar.h"
 #include "window/welcome/password_welcome_gate.h"
 #include "window/model/vault_model.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -9,13 +9,13 @@
 #include "support/test_files.h"
 #include "vault/auto_lock.h"
 #include "vault/strength_estimator.h"
-#include "window/logins/breach_view.h"
+#include "window/parts/breach_view.h"
 #include "window/sheets/draft_idle_reminder.h"
 #include "window/sheets/draft_sheet.h"
 #include "window/parts/eye_button.h"
 #include "window/parts/first_that_fits.h"
-#include "window/logins/login_icon.h"
-#include "window/logins/strength_view.h"
+#include "window/parts/login_icon.h"
+#include "window/parts/strength_view.h"
 #include "window/parts/ink_label.h"
 
 #include <QBuffer>

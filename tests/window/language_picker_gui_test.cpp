@@ -8,7 +8,7 @@
 #include "text/password_language.h"
 #include "window/parts/copy_button.h"
 #include "window/settings/password_language_picker.h"
-#include "window/logins/strength_view.h"
+#include "window/parts/strength_view.h"
 #include "window/parts/ink_label.h"
 
 #include <QFontDatabase>

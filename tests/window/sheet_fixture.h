@@ -5,7 +5,7 @@
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 #include "sound/vault_cue.h"
-#include "window/sheets/import_commands.h"
+#include "window/model/import_commands.h"
 #include "window/sheets/sheet_parts.h"
 
 #include <QAbstractButton>

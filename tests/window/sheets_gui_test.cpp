@@ -14,7 +14,7 @@
 #include "sheet_fixture.h"
 #include "text/password_language.h"
 #include "vault/vault_record.h"
-#include "window/logins/breach_view.h"
+#include "window/parts/breach_view.h"
 #include "window/sheets/draft_sheet.h"
 #include "window/parts/field_frame.h"
 #include "window/sheets/import_guide.h"

@@ -10,7 +10,7 @@
 #include "window/parts/eye_button.h"
 #include "window/parts/labeled.h"
 #include "window/parts/ink_label.h"
-#include "window/logins/login_icon.h"
+#include "window/parts/login_icon.h"
 #include "window/sheets/sheet_parts.h"
 #include "window/logins/vault_list_highlight.h"
 

@@ -5,8 +5,8 @@
 #include "support/print_fixture.h"
 
 #include "design/vault_button.h"
-#include "window/logins/breach_view.h"
-#include "window/logins/strength_view.h"
+#include "window/parts/breach_view.h"
+#include "window/parts/strength_view.h"
 #include "window/parts/ink_label.h"
 
 #include <QVBoxLayout>

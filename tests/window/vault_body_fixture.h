@@ -3,7 +3,7 @@
 #include "design/preferences.h"
 #include "vault/strength_estimator.h"
 #include "vault_view_fixture.h"
-#include "window/sheets/import_commands.h"
+#include "window/model/import_commands.h"
 #include "window/vault_body.h"
 #include "window/door/vault_door.h"
 #include "window/vault_unlocked_layout.h"

@@ -1,6 +1,6 @@
 // The vault door's pose and geometry, without a display: which face shows, how the turn
 // projects, the doorway's hole and the door back's measures.
-#include "window/door/vault_door_art.h"
+#include "window/parts/vault_door_art.h"
 
 #include <QPainterPath>
 #include <QtMath>

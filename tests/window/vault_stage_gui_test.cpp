@@ -5,7 +5,7 @@
 #include "icons/icon_disk.h"
 #include "icons/website_icon_memo.h"
 #include "window/vault_stage.h"
-#include "window/vault_stage_geometry.h"
+#include "window/parts/vault_stage_geometry.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "vault/vault_keychain.h"
 #include "vault_model_fixture.h"
 #include "window/door/door_sounds.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 #include "window/model/vault_view_needs.h"
 #include "window/parts/view_accessibility.h"
 

@@ -3,7 +3,7 @@
 
 #include "support/memory_keychain.h"
 #include "vault/vault_keychain.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 
 #include <QVBoxLayout>
 

@@ -20,7 +20,7 @@
 #include "window/settings/preferences_bar.h"
 #include "window/vault_body.h"
 #include "window/model/vault_model.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 
 #include <QApplication>
 #include <QDialog>

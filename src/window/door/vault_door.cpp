@@ -16,10 +16,9 @@
 #include "vault/vault.h"
 #include "window/parts/arrival_box.h"
 #include "window/parts/ink_label.h"
-#include "window/door/vault_door_art.h"
+#include "window/parts/vault_door_art.h"
 #include "window/model/vault_model.h"
-#include "window/vault_stage.h"
-#include "window/vault_stage_geometry.h"
+#include "window/parts/vault_stage_geometry.h"
 #include "window/parts/view_accessibility.h"
 #include "window/parts/view_motion.h"
 
@@ -230,7 +229,7 @@ void UnlockBar::paintEvent(QPaintEvent*) {
 
 // Door group ------------------------------------------------------------------------------------
 
-VaultDoorGroup::VaultDoorGroup(VaultView& view, VaultStage& stage, QWidget* parent)
+VaultDoorGroup::VaultDoorGroup(VaultView& view, DoorHover& stage, QWidget* parent)
     : QWidget(parent), m_view(view), m_stage(stage) {
     setObjectName(QStringLiteral("vault-door"));
     setMouseTracking(true);

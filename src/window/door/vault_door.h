@@ -2,7 +2,8 @@
 
 #include "design/text_runs.h"
 #include "platform/clock.h"
-#include "window/vault_view.h"
+#include "window/door/door_hover.h"
+#include "window/model/vault_view.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
@@ -18,7 +19,6 @@ namespace kv {
 class ArrivalBox;
 class InkLabel;
 class Tween;
-class VaultStage;
 
 // The unlock control: a wide gold bar with the lock, the label, a divider and a slot that shows
 // a progress indicator while working, else the fingerprint (where a finger is enrolled) or an
@@ -70,11 +70,11 @@ private:
 // column (title, unlock bar, status line), cut by the doorway while ajar; the gold jamb around
 // the doorway; and the door itself, the program's icon that swings open on its right-hand
 // hinge. The whole group zooms through the doorway while the stage dives. It reads the view's
-// flags; VaultStage writes them.
+// flags; the stage writes them.
 class VaultDoorGroup : public QWidget {
     Q_OBJECT
 public:
-    VaultDoorGroup(VaultView& view, VaultStage& stage, QWidget* parent = nullptr);
+    VaultDoorGroup(VaultView& view, DoorHover& stage, QWidget* parent = nullptr);
     ~VaultDoorGroup() override;
 
     // Whether the owner check can use a fingerprint here (the wording and the slot's symbol).
@@ -135,7 +135,7 @@ private:
     const QPixmap& doorBack(double scale, bool dark);
 
     VaultView& m_view;
-    VaultStage& m_stage;
+    DoorHover& m_stage;
     VaultView::Stage m_last;
     bool m_lastUnlocking = false;
     bool m_fingerprint = false;

@@ -11,10 +11,10 @@
 #include "icons/website_icon_memo.h"
 #include "icons/website_icon_policy.h"
 #include "vault/vault.h"
-#include "window/logins/login_icon.h"
+#include "window/parts/login_icon.h"
 #include "window/logins/login_list_model.h"
 #include "window/model/vault_model.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

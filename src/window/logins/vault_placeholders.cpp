@@ -4,11 +4,11 @@
 #include "design/theme.h"
 #include "design/vault_palette.h"
 #include "design/vault_type.h"
-#include "window/welcome/art_frame.h"
-#include "window/sheets/import_commands.h"
+#include "window/parts/art_frame.h"
+#include "window/model/import_commands.h"
 #include "window/parts/ink_label.h"
 #include "window/model/vault_model.h"
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 
 #include <QBoxLayout>
 #include <QShortcut>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/door/vault_door_art.h"
+#include "window/parts/vault_door_art.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,5 @@
 #include "window/settings/preferences_bar.h"
 
-#include "window/sheets/sheet_parts.h"
-
 #include "design/header_band.h"
 #include "design/language_environment.h"
 #include "design/pane_arrival.h"
@@ -17,6 +15,7 @@
 #include "platform/user_defaults.h"
 #include "window/parts/first_that_fits.h"
 #include "window/settings/password_language_picker.h"
+#include "window/parts/scroll_areas.h"
 #include "window/parts/symbol_view.h"
 #include "window/parts/ink_label.h"
 #include "window/parts/view_accessibility.h"

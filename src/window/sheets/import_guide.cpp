@@ -9,8 +9,9 @@
 #include "design/vault_pointer.h"
 #include "design/vault_type.h"
 #include "window/sheets/desktop_icon.h"
-#include "window/sheets/import_commands.h"
+#include "window/model/import_commands.h"
 #include "window/sheets/import_logos.h"
+#include "window/parts/scroll_areas.h"
 #include "window/sheets/sheet_parts.h"
 
 #include <QApplication>

@@ -14,8 +14,6 @@
 #include <optional>
 
 class QLayout;
-class QScrollArea;
-class QScrollBar;
 
 namespace kv {
 
@@ -215,15 +213,6 @@ private:
 // Contents margins that follow the reading direction: leading is left in left-to-right text
 // and right in right-to-left text, now and after every change of direction of the widget.
 void setDirectionalMargins(QWidget* widget, QLayout* layout, int leading, int top, int trailing, int bottom);
-
-// A vertical scroll area whose viewport shows what is behind it.
-// Its scroll bar is a thin themed handle.
-QScrollArea* clearScrollArea(const Theme& theme, QWidget* content, QWidget* parent = nullptr);
-
-// Gives a scroll area a thin themed scroll bar that lies over the trailing edge of its content
-// instead of taking width from it: the content keeps its width whether or not it scrolls. The
-// bar shows while there is something to scroll.
-QScrollBar* overlayScrollBar(const Theme& theme, QScrollArea* area);
 
 // Keeps a callback in step with the theme for the lifetime of a widget.
 void onThemeChange(const Theme& theme, QWidget* widget, std::function<void()> update);

@@ -12,6 +12,7 @@
 #include "design/vault_panel.h"
 #include "design/vault_type.h"
 #include "platform/clipboard.h"
+#include "window/parts/scroll_areas.h"
 #include "window/sheets/sheet_parts.h"
 #include "window/sheets/vault_alert.h"
 

@@ -1,4 +1,4 @@
-#include "window/vault_view.h"
+#include "window/model/vault_view.h"
 
 #include "icons/website_icons_setting.h"
 #include "platform/user_defaults.h"

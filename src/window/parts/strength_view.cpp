@@ -1,4 +1,4 @@
-#include "window/logins/strength_view.h"
+#include "window/parts/strength_view.h"
 
 #include "design/theme.h"
 #include "design/vault_palette.h"

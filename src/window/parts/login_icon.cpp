@@ -1,4 +1,4 @@
-#include "window/logins/login_icon.h"
+#include "window/parts/login_icon.h"
 
 #include "design/icons/website_icon.h"
 #include "design/password_mark.h"

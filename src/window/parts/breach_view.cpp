@@ -1,4 +1,4 @@
-#include "window/logins/breach_view.h"
+#include "window/parts/breach_view.h"
 
 #include "design/vault_button.h"
 #include "design/theme.h"

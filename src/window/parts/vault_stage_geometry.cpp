@@ -1,4 +1,4 @@
-#include "window/vault_stage_geometry.h"
+#include "window/parts/vault_stage_geometry.h"
 
 #include <algorithm>
 

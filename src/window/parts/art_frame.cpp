@@ -1,4 +1,4 @@
-#include "window/welcome/art_frame.h"
+#include "window/parts/art_frame.h"
 
 #include "design/app_icon.h"
 #include "design/art_response.h"

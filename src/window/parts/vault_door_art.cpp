@@ -1,4 +1,4 @@
-#include "window/door/vault_door_art.h"
+#include "window/parts/vault_door_art.h"
 
 #include "design/theme.h"
 #include "design/vault_finish.h"
