@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 
 #include <QPointF>
 #include <QWidget>
@@ -45,7 +46,7 @@ private:
     const Theme& m_theme;
     QPointF m_point{0, 0};
     bool m_illuminated = false;
-    Animated m_opacity{0};
+    Animated m_opacity{m_theme.motion(), 0};
     VaultOverflow* m_overflow = nullptr;
 };
 
