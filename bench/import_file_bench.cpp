@@ -43,7 +43,7 @@ void BM_ImportFileIntoTenThousand(benchmark::State& state) {
     WorkPool pool;
     bench::SampleVault sample;
     const std::optional<QByteArray> record = sample.store.data;
-    Vault vault(sample.store, sample.owner, pool, VaultLimits::reauthenticateAfter, Clock::system());
+    Vault vault(sample.store, sample.owner, pool, VaultLimits::reauthenticateAfter, Clock::system(), sample.device);
     qsizetype rows = 0;
     qsizetype imported = 0;
     bench::Stretch longest;

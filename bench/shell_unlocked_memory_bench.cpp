@@ -113,11 +113,13 @@ bool runUntil(Done done, int seconds) {
 static void BM_UnlockedVaultResidentMemory(benchmark::State& state) {
     for (auto _ : state) {
         // What main() builds, in its order.
-        PlatformServices platform;
+        PlatformServices platform(Clock::system(), Scheduler::system());
         SoundServices sound(platform.defaults(), platform.clock(), platform.scheduler());
         DesignServices design(platform.desktopSettings(), platform.defaults(), sound.feedback(), platform.clock(),
                               platform.scheduler());
-        Copy copy(platform.defaults());
+        // The locale the sample record is ordered for.
+        const DeviceLocale device({{}, QStringLiteral("en_US")});
+        Copy copy(platform.defaults(), device);
         QtTranslations qtTexts(copy);
         SessionEvents session;
         ScreenReaderStatus screenReader(QDBusConnection::sessionBus());
@@ -133,6 +135,7 @@ static void BM_UnlockedVaultResidentMemory(benchmark::State& state) {
         auto keyring = std::make_shared<MemoryKeychain>();
         AppServices services{
             .defaults = platform.defaults(),
+            .device = device,
             .clipboard = platform.clipboard(),
             .feedback = sound.feedback(),
             .theme = design.theme(),

@@ -100,12 +100,13 @@ static void BM_SyncRunTenThousand(benchmark::State& state) {
     QList<Login> logins;
     for (const SyncLogin& r : inputs.local)
         logins << Login{r.id, r.host, r.username, r.password, r.email, r.name, std::nullopt, r.notes, r.oneTimeCode};
-    bench::useEnglishLocale();
-    bench::MemoryStore store(VaultRecord::encode(VaultRecord::File{1, VaultOrder::ordered(logins), std::nullopt}));
+    const DeviceLocale device({{}, QStringLiteral("en_US")});
+    bench::MemoryStore store(
+        VaultRecord::encode(VaultRecord::File{1, VaultOrder::ordered(logins, bench::collation()), std::nullopt}));
     const std::optional<QByteArray> record = store.data;
     bench::AgreeingOwner owner;
     WorkPool pool;
-    Vault vault(store, owner, pool, VaultLimits::reauthenticateAfter, Clock::system());
+    Vault vault(store, owner, pool, VaultLimits::reauthenticateAfter, Clock::system(), device);
     double mainSeconds = 0;
     double vaultSeconds = 0;
     double wallSeconds = 0;

@@ -47,11 +47,10 @@ public:
     void invalidate() override {}
 };
 
-// The system locale the vault follows, e.g. "cs_CZ".
-inline void useLocale(const char* name) {
-    DeviceLocale::setOverride(DeviceLocale::Override{{}, QString::fromLatin1(name)});
+// The display order of a locale, e.g. "cs_CZ".
+inline const LoginCollation& collation(const char* locale = "en_US") {
+    return LoginCollation::forLocale(QLocale(QString::fromLatin1(locale)));
 }
-inline void useEnglishLocale() { useLocale("en_US"); }
 
 // A locked vault over `count` sample logins, stored in the display order of its locale (English
 // unless given), with its store and verifier.
@@ -59,16 +58,19 @@ struct SampleVault {
     // Made once per locale and size in a process: many benchmarks start from the same record.
     static QByteArray record(const char* locale = "en_US", int count = 10000) {
         static std::map<std::pair<std::string, int>, QByteArray> made;
-        useLocale(locale);
         QByteArray& bytes = made[{locale, count}];
         if (bytes.isEmpty())
-            bytes = VaultRecord::encode(VaultRecord::File{1, VaultOrder::ordered(sampleLogins(count)), std::nullopt});
+            bytes = VaultRecord::encode(
+                VaultRecord::File{1, VaultOrder::ordered(sampleLogins(count), collation(locale)), std::nullopt});
         return bytes;
     }
-    explicit SampleVault(const char* locale = "en_US", int count = 10000) : store(record(locale, count)) {}
+    explicit SampleVault(const char* locale = "en_US", int count = 10000)
+        : device({{}, QString::fromLatin1(locale)}), store(record(locale, count)) {}
+    // The device the vault follows.
+    DeviceLocale device;
     MemoryStore store;
     AgreeingOwner owner;
-    Vault vault{store, owner, VaultLimits::reauthenticateAfter, Clock::system()};
+    Vault vault{store, owner, VaultLimits::reauthenticateAfter, Clock::system(), device};
 };
 
 // Runs a vault operation that does not suspend (the verifier above never does) to its end.

@@ -8,8 +8,7 @@
 using namespace kv;
 
 static void BM_EncodeTenThousand(benchmark::State& state) {
-    bench::useEnglishLocale();
-    const QList<Login> logins = VaultOrder::ordered(bench::sampleLogins());
+    const QList<Login> logins = VaultOrder::ordered(bench::sampleLogins(), bench::collation());
     const VaultRecord::File file{1, logins, QByteArray(32, '\x5a')};
     for (auto _ : state) benchmark::DoNotOptimize(VaultRecord::encode(file).size());
 }
@@ -17,10 +16,9 @@ BENCHMARK(BM_EncodeTenThousand)->Unit(benchmark::kMillisecond);
 
 // The whole write path of a change: display order, then the writer.
 static void BM_OrderAndEncodeTenThousand(benchmark::State& state) {
-    bench::useEnglishLocale();
     const QList<Login> logins = bench::sampleLogins();
     for (auto _ : state) {
-        const VaultRecord::File file{1, VaultOrder::ordered(logins), std::nullopt};
+        const VaultRecord::File file{1, VaultOrder::ordered(logins, bench::collation()), std::nullopt};
         benchmark::DoNotOptimize(VaultRecord::encode(file).size());
     }
 }

@@ -80,7 +80,7 @@ static void searchIndex(benchmark::State& state, const char* locale) {
     Vault& vault = sample.vault;
     bench::unlockNow(vault);
     const QList<LoginSummary> all = vault.summaries();
-    for (auto _ : state) benchmark::DoNotOptimize(LoginSearchIndex(LoginCollation::current(), all).size());
+    for (auto _ : state) benchmark::DoNotOptimize(LoginSearchIndex(LoginCollation::forLocale(sample.device.current()), all).size());
 }
 BENCHMARK_CAPTURE(searchIndex, en, "en_US") KV_SIZES;
 BENCHMARK_CAPTURE(searchIndex, cs, "cs_CZ") KV_SIZES;

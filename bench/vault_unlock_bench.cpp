@@ -37,16 +37,14 @@ BENCHMARK(BM_Decode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The one pass over a record's neighbours that confirms its order, and the full sort it spares.
 static void BM_OrderCheckTenThousand(benchmark::State& state) {
-    bench::useEnglishLocale();
-    const QList<Login> logins = VaultOrder::ordered(bench::sampleLogins());
-    for (auto _ : state) benchmark::DoNotOptimize(VaultOrder::isOrdered(logins, LoginCollation::current()));
+    const QList<Login> logins = VaultOrder::ordered(bench::sampleLogins(), bench::collation());
+    for (auto _ : state) benchmark::DoNotOptimize(VaultOrder::isOrdered(logins, bench::collation()));
 }
 BENCHMARK(BM_OrderCheckTenThousand)->Unit(benchmark::kMillisecond);
 
 static void BM_OrderTenThousand(benchmark::State& state) {
-    bench::useEnglishLocale();
     const QList<Login> logins = bench::sampleLogins();
-    for (auto _ : state) benchmark::DoNotOptimize(VaultOrder::ordered(logins).size());
+    for (auto _ : state) benchmark::DoNotOptimize(VaultOrder::ordered(logins, bench::collation()).size());
 }
 BENCHMARK(BM_OrderTenThousand)->Unit(benchmark::kMillisecond);
 

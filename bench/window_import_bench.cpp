@@ -46,20 +46,21 @@ TimedApplication* g_app = nullptr;
 // The open window's list over a vault of 10,000 logins that does its bulk work on a pool.
 struct OpenWindow {
     OpenWindow()
-        : vault(sample.store, sample.owner, pool, VaultLimits::reauthenticateAfter, Clock::system()),
-          desktop(DesktopSettings::Values{DesktopSettings::ColorScheme::Light, true, false}), theme(desktop),
-          defaults(home.filePath(QStringLiteral("settings.json"))),
+        : vault(sample.store, sample.owner, pool, VaultLimits::reauthenticateAfter, Clock::system(), sample.device),
+          desktop(DesktopSettings::Values{DesktopSettings::ColorScheme::Light, true, false}), motion(Clock::system(), Scheduler::system()), theme(desktop, motion),
+          defaults(home.filePath(QStringLiteral("settings.json")), Clock::system()),
           clipboard(QGuiApplication::clipboard(), Scheduler::system()),
           model(vault, VaultModel::AfterUnlock(),
                 VaultModelNeeds{.clipboard = clipboard,
                                    .scheduler = Scheduler::system(),
                                    .defaults = defaults,
+                                   .device = sample.device,
                                    .play = {},
                                    .breachTransport = {},
                                    .announcer = nullptr,
                                    .attachIconCache = {}}),
           keychain(std::make_shared<bench::NoKeychain>(), nullptr, {}),
-          services{.defaults = defaults, .theme = theme, .scheduler = Scheduler::system(), .play = {},
+          services{.defaults = defaults, .device = sample.device, .theme = theme, .scheduler = Scheduler::system(), .play = {},
                    .announcer = nullptr, .icons = nullptr, .strings = Strings::defaultBundle()},
           view(model, vault, keychain, services) {
         m_previousTheme = Theme::setApplicationTheme(&theme);
@@ -86,6 +87,7 @@ struct OpenWindow {
     std::optional<QByteArray> record;
     QTemporaryDir home;
     DesktopSettings desktop;
+    MotionTime motion;
     Theme theme;
     UserDefaults defaults;
     Clipboard clipboard;
@@ -145,14 +147,13 @@ int main(int argc, char** argv) {
     TimedApplication app(argc, argv);
     g_app = &app;
     kv::DesktopSettings desktop{kv::DesktopSettings::Values{}};
-    kv::Theme theme(desktop);
+    kv::MotionTime motion(kv::Clock::system(), kv::Scheduler::system());
+    kv::Theme theme(desktop, motion);
     kv::Theme::setApplicationTheme(&theme);
-    kv::MotionTime::use(&kv::Clock::system(), &kv::Scheduler::system());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    kv::MotionTime::use(nullptr, nullptr);
     kv::Theme::setApplicationTheme(nullptr);
     return 0;
 }

@@ -35,18 +35,19 @@ namespace {
 // lettered tiles (no icon fetching) and motion reduced so rows stand in place.
 struct OpenList {
     OpenList()
-        : desktop(DesktopSettings::Values{DesktopSettings::ColorScheme::Light, true, false}), theme(desktop),
-          defaults(home.filePath(QStringLiteral("settings.json"))), clipboard(QGuiApplication::clipboard(), Scheduler::system()),
+        : desktop(DesktopSettings::Values{DesktopSettings::ColorScheme::Light, true, false}), motion(Clock::system(), Scheduler::system()), theme(desktop, motion),
+          defaults(home.filePath(QStringLiteral("settings.json")), Clock::system()), clipboard(QGuiApplication::clipboard(), Scheduler::system()),
           model(sample.vault, VaultModel::AfterUnlock(),
                 VaultModelNeeds{.clipboard = clipboard,
                                    .scheduler = Scheduler::system(),
                                    .defaults = defaults,
+                                   .device = sample.device,
                                    .play = {},
                                    .breachTransport = {},
                                    .announcer = nullptr,
                                    .attachIconCache = {}}),
           keychain(std::make_shared<bench::NoKeychain>(), nullptr, {}),
-          services{.defaults = defaults, .theme = theme, .scheduler = Scheduler::system(), .play = {},
+          services{.defaults = defaults, .device = sample.device, .theme = theme, .scheduler = Scheduler::system(), .play = {},
                    .announcer = nullptr, .icons = nullptr, .strings = Strings::defaultBundle()},
           view(model, sample.vault, keychain, services) {
         m_previousTheme = Theme::setApplicationTheme(&theme);
@@ -76,6 +77,7 @@ struct OpenList {
     bench::SampleVault sample;
     QTemporaryDir home;
     DesktopSettings desktop;
+    MotionTime motion;
     Theme theme;
     UserDefaults defaults;
     Clipboard clipboard;
@@ -115,15 +117,14 @@ BENCHMARK(BM_LoginListScrollPage)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    // What the program's start-up installs: a theme and the time animations run on.
+    // What the program's start-up sets: the application's theme.
     kv::DesktopSettings desktop{kv::DesktopSettings::Values{}};
-    kv::Theme theme(desktop);
+    kv::MotionTime motion(kv::Clock::system(), kv::Scheduler::system());
+    kv::Theme theme(desktop, motion);
     kv::Theme::setApplicationTheme(&theme);
-    kv::MotionTime::use(&kv::Clock::system(), &kv::Scheduler::system());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    kv::MotionTime::use(nullptr, nullptr);
     kv::Theme::setApplicationTheme(nullptr);
     return 0;
 }

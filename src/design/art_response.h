@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 
 #include <QObject>
 #include <QRectF>
@@ -66,9 +67,9 @@ private:
     Timing m_timing;
     bool m_pressed = false;
     bool m_hovered = false;
-    Animated m_brightness{0};
-    Animated m_rotation{0};
-    Animated m_scale{1};
+    Animated m_brightness{m_theme.motion(), 0};
+    Animated m_rotation{m_theme.motion(), 0};
+    Animated m_scale{m_theme.motion(), 1};
 };
 
 // Adds brightness to every pixel's colour, keeping its alpha.

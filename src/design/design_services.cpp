@@ -1,6 +1,5 @@
 #include "design/design_services.h"
 
-#include "design/motion.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 
@@ -8,13 +7,10 @@ namespace kv {
 
 DesignServices::DesignServices(DesktopSettings& desktop, UserDefaults& defaults, AudioFeedbackSink& sound,
                                Clock& motionClock, Scheduler& motionScheduler)
-    : m_theme(desktop), m_preferences(m_theme, sound, defaults), m_previousTheme(Theme::setApplicationTheme(&m_theme)),
-      m_previousClock(MotionTime::installedClock()), m_previousScheduler(MotionTime::installedScheduler()) {
-    MotionTime::use(&motionClock, &motionScheduler);
-}
+    : m_motion(motionClock, motionScheduler), m_theme(desktop, m_motion), m_preferences(m_theme, sound, defaults),
+      m_previousTheme(Theme::setApplicationTheme(&m_theme)) {}
 
 DesignServices::~DesignServices() {
-    MotionTime::use(m_previousClock, m_previousScheduler);
     Theme::setApplicationTheme(m_previousTheme);
 }
 

@@ -1,5 +1,6 @@
 #include "design/language_environment.h"
 
+#include "platform/device_locale.h"
 #include "platform/user_defaults.h"
 #include "text/password_language.h"
 
@@ -9,15 +10,15 @@
 
 namespace kv {
 
-LanguageEnvironment* LanguageEnvironment::apply(QWidget* root, UserDefaults& defaults) {
+LanguageEnvironment* LanguageEnvironment::apply(QWidget* root, UserDefaults& defaults, const DeviceLocale& device) {
     if (!root) return nullptr;
     if (auto* existing = root->findChild<LanguageEnvironment*>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
-    return new LanguageEnvironment(root, defaults);
+    return new LanguageEnvironment(root, defaults, device);
 }
 
-LanguageEnvironment::LanguageEnvironment(QWidget* root, UserDefaults& defaults)
-    : QObject(root), m_root(root), m_defaults(&defaults) {
+LanguageEnvironment::LanguageEnvironment(QWidget* root, UserDefaults& defaults, const DeviceLocale& device)
+    : QObject(root), m_root(root), m_defaults(&defaults), m_device(device) {
     update();
     connect(m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key != PasswordLanguage::preferenceKey) return;
@@ -30,7 +31,7 @@ LanguageEnvironment::LanguageEnvironment(QWidget* root, UserDefaults& defaults)
 void LanguageEnvironment::update() {
     const QString choice = m_defaults ? m_defaults->stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system)
                                       : PasswordLanguage::system;
-    m_code = PasswordLanguage::resolve(choice);
+    m_code = PasswordLanguage::resolve(choice, m_device.preferredLanguages());
     // Children inherit both unless they set their own; the direction is always explicit so
     // that the tree never follows the application-wide guess.
     m_root->setLocale(PasswordLanguage::locale(m_code));

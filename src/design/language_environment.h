@@ -8,6 +8,7 @@ class QWidget;
 
 namespace kv {
 
+class DeviceLocale;
 class UserDefaults;
 
 // Keeps a widget tree in the chosen interface language: its locale (dates, numbers) and an
@@ -20,8 +21,9 @@ class LanguageEnvironment : public QObject {
     Q_OBJECT
 public:
     // The environment of root, made on first use. defaults: the settings store to follow (the
-    // program's, handed down from its start-up); only the first call's store counts.
-    static LanguageEnvironment* apply(QWidget* root, UserDefaults& defaults);
+    // program's, handed down from its start-up); device: the languages the "system" choice
+    // follows. Only the first call's store and device count; both must outlive the tree.
+    static LanguageEnvironment* apply(QWidget* root, UserDefaults& defaults, const DeviceLocale& device);
 
     // The interface language the tree shows now.
     QString code() const { return m_code; }
@@ -31,18 +33,19 @@ signals:
     void languageChanged(const QString& code);
 
 private:
-    LanguageEnvironment(QWidget* root, UserDefaults& defaults);
+    LanguageEnvironment(QWidget* root, UserDefaults& defaults, const DeviceLocale& device);
     void update();
     void retranslate();
 
     QWidget* m_root;
     QPointer<UserDefaults> m_defaults;
+    const DeviceLocale& m_device;
     QString m_code;
 };
 
 // The operation every view offers: binds the tree under view to the chosen language.
-inline LanguageEnvironment* languageEnvironment(QWidget* view, UserDefaults& defaults) {
-    return LanguageEnvironment::apply(view, defaults);
+inline LanguageEnvironment* languageEnvironment(QWidget* view, UserDefaults& defaults, const DeviceLocale& device) {
+    return LanguageEnvironment::apply(view, defaults, device);
 }
 
 } // namespace kv

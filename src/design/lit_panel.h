@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 #include "design/vault_panel.h"
 
 #include <QPointF>
@@ -39,7 +40,7 @@ private:
 
     QPointF m_point{0, 0};
     bool m_illuminated = false;
-    Animated m_opacity{0};
+    Animated m_opacity{theme().motion(), 0};
 };
 
 } // namespace kv

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -11,37 +10,6 @@ namespace kv {
 
 namespace {
 constexpr auto shortestFrame = std::chrono::milliseconds(8); // about 120 frames a second
-std::chrono::milliseconds g_frame = shortestFrame;
-Clock* g_clock = nullptr;
-Scheduler* g_scheduler = nullptr;
-
-// The frame every animation on the installed scheduler steps on together, so that values that
-// move at once are painted in one pass, not each in a pass of its own.
-struct Beat {
-    bool scheduled = false;
-    bool stepping = false;
-    ScheduledCall call;
-    std::vector<std::pair<std::shared_ptr<bool>, std::function<void()>>> waiting;
-    std::vector<std::function<void()>> stepped;
-};
-Beat g_beat;
-
-void beat() {
-    g_beat.scheduled = false;
-    g_beat.stepping = true;
-    auto due = std::exchange(g_beat.waiting, {});
-    for (auto& [cancelled, fn] : due) {
-        if (*cancelled) continue;
-        *cancelled = true;
-        fn();
-    }
-    // What follows from the new values, once they have all been set.
-    while (!g_beat.stepped.empty()) {
-        auto then = std::exchange(g_beat.stepped, {});
-        for (auto& fn : then) fn();
-    }
-    g_beat.stepping = false;
-}
 } // namespace
 
 double cubicBezierEasing(double x1, double y1, double x2, double y2, double x) {
@@ -93,47 +61,54 @@ double MotionCurve::settleTime() const {
     return std::log(1000.0) / (m_b * omega) * (m_b >= 1 ? 1.5 : 1.0);
 }
 
-Clock& MotionTime::clock() {
-    if (!g_clock) throw std::logic_error("no motion clock is installed");
-    return *g_clock;
-}
-Scheduler& MotionTime::scheduler() {
-    if (!g_scheduler) throw std::logic_error("no motion scheduler is installed");
-    return *g_scheduler;
-}
-bool MotionTime::isInstalled() { return g_clock && g_scheduler; }
-Clock* MotionTime::installedClock() { return g_clock; }
-Scheduler* MotionTime::installedScheduler() { return g_scheduler; }
-std::chrono::milliseconds MotionTime::frame() { return g_frame; }
-void MotionTime::setFrame(std::chrono::milliseconds frame) { g_frame = std::max(shortestFrame, frame); }
+MotionTime::MotionTime(Clock& clock, Scheduler& scheduler)
+    : m_clock(clock), m_scheduler(scheduler), m_frame(shortestFrame) {}
+
+// What waits for a frame belongs to this time.
+MotionTime::~MotionTime() { m_call.cancel(); }
+
+void MotionTime::setFrame(std::chrono::milliseconds frame) { m_frame = std::max(shortestFrame, frame); }
+
 std::chrono::milliseconds MotionTime::frameFor(double hertz) {
     // A rate the screen cannot have (none reported, or nonsense) keeps the shortest beat.
     if (!(hertz >= 1 && hertz <= 1000)) return shortestFrame;
     return std::max(shortestFrame, std::chrono::milliseconds(static_cast<long long>(std::floor(1000.0 / hertz))));
 }
+
 ScheduledCall MotionTime::nextFrame(std::function<void()> fn) {
-    Scheduler& on = scheduler();
     auto cancelled = std::make_shared<bool>(false);
-    g_beat.waiting.emplace_back(cancelled, std::move(fn));
-    if (!g_beat.scheduled) {
-        g_beat.scheduled = true;
-        g_beat.call = on.after(g_frame, [] { beat(); });
+    m_waiting.emplace_back(cancelled, std::move(fn));
+    if (!m_scheduled) {
+        m_scheduled = true;
+        m_call = m_scheduler.after(m_frame, [this] { beat(); });
     }
     return ScheduledCall(cancelled);
 }
+
 void MotionTime::afterStep(std::function<void()> fn) {
-    if (g_beat.stepping) g_beat.stepped.push_back(std::move(fn));
+    if (m_stepping) m_stepped.push_back(std::move(fn));
     else fn();
 }
-void MotionTime::use(Clock* clock, Scheduler* scheduler) {
-    // What waited on the previous scheduler's frame belongs to it.
-    g_beat.call.cancel();
-    g_beat = Beat{};
-    g_clock = clock;
-    g_scheduler = scheduler;
+
+void MotionTime::beat() {
+    m_scheduled = false;
+    m_stepping = true;
+    auto due = std::exchange(m_waiting, {});
+    for (auto& [cancelled, fn] : due) {
+        if (*cancelled) continue;
+        *cancelled = true;
+        fn();
+    }
+    // What follows from the new values, once they have all been set.
+    while (!m_stepped.empty()) {
+        auto then = std::exchange(m_stepped, {});
+        for (auto& fn : then) fn();
+    }
+    m_stepping = false;
 }
 
-Animated::Animated(double initial, QObject* parent) : QObject(parent), m_value(initial), m_to(initial) {}
+Animated::Animated(MotionTime& time, double initial, QObject* parent)
+    : QObject(parent), m_time(time), m_value(initial), m_to(initial) {}
 
 Animated::~Animated() { m_next.cancel(); }
 
@@ -154,21 +129,21 @@ void Animated::animateTo(double target, const MotionCurve& curve, bool reduceMot
     m_from = m_value;
     m_to = target;
     m_curve = curve;
-    m_start = MotionTime::clock().steady();
+    m_start = m_time.clock().steady();
     m_running = true;
-    m_next = MotionTime::nextFrame([this] { tick(); });
+    m_next = m_time.nextFrame([this] { tick(); });
 }
 
 void Animated::tick() {
     if (!m_running) return;
-    const double t = std::chrono::duration<double>(MotionTime::clock().steady() - m_start).count();
+    const double t = std::chrono::duration<double>(m_time.clock().steady() - m_start).count();
     if (t >= m_curve.settleTime()) {
         m_running = false;
         set(m_to);
         return;
     }
     set(m_from + (m_to - m_from) * m_curve.progress(t));
-    m_next = MotionTime::nextFrame([this] { tick(); });
+    m_next = m_time.nextFrame([this] { tick(); });
 }
 
 void Animated::set(double value) {
@@ -177,7 +152,8 @@ void Animated::set(double value) {
     emit valueChanged(value);
 }
 
-StateFade::StateFade(int initial, QObject* parent) : QObject(parent), m_from(initial), m_to(initial) {
+StateFade::StateFade(MotionTime& time, int initial, QObject* parent)
+    : QObject(parent), m_from(initial), m_to(initial), m_progress(time, 1) {
     connect(&m_progress, &Animated::valueChanged, this, &StateFade::changed);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 
 #include <QWidget>
 
@@ -39,7 +40,7 @@ private:
     QWidget* m_content;
     QGraphicsOpacityEffect* m_fade = nullptr;
     bool m_landed = false;
-    Animated m_progress{0};
+    Animated m_progress{m_theme.motion(), 0};
 };
 
 } // namespace kv

@@ -15,7 +15,8 @@ namespace {
 QPointer<Theme> g_application;
 } // namespace
 
-Theme::Theme(DesktopSettings& settings, QObject* parent) : QObject(parent), m_settings(settings) {
+Theme::Theme(DesktopSettings& settings, MotionTime& motion, QObject* parent)
+    : QObject(parent), m_settings(settings), m_motion(motion) {
     m_lastDark = isDark();
     m_lastContrast = increasedContrast();
     connect(&m_settings, &DesktopSettings::colorSchemeChanged, this, &Theme::settingsMoved);

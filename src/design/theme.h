@@ -9,6 +9,7 @@
 namespace kv {
 
 class DesktopSettings;
+class MotionTime;
 
 // What every finish and control reads from its surroundings.
 struct DesignEnv {
@@ -21,13 +22,14 @@ struct DesignEnv {
 };
 
 // The effective look: the owner's appearance choice over the desktop's colour scheme, plus the
-// desktop's contrast and motion wishes. Views are handed the theme they draw with and repaint
-// on its changes; the application's theme also re-derives the stock widgets' palette.
+// desktop's contrast and motion wishes, and the time its animations run on. Views are handed
+// the theme they draw with and repaint on its changes; the application's theme also re-derives
+// the stock widgets' palette.
 class Theme : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool dark READ isDark NOTIFY changed)
 public:
-    explicit Theme(DesktopSettings& settings, QObject* parent = nullptr);
+    Theme(DesktopSettings& settings, MotionTime& motion, QObject* parent = nullptr);
     ~Theme() override;
 
     // The theme the application's palette and style follow: stock widgets (scroll bars, menus,
@@ -43,6 +45,8 @@ public:
     bool increasedContrast() const;
     bool usesSoftEdges() const { return !increasedContrast(); }
     bool reduceMotion() const;
+    // The clock, scheduler and frame every animation drawn in this theme runs on.
+    MotionTime& motion() const { return m_motion; }
     DesignEnv env(double displayScale) const;
 
     // The stock widgets' palette derived from the vault palette for the effective scheme.
@@ -58,6 +62,7 @@ private:
     void settingsMoved();
 
     DesktopSettings& m_settings;
+    MotionTime& m_motion;
     VaultAppearance m_appearance = VaultAppearance::system;
     bool m_lastDark = false;
     bool m_lastContrast = false;

@@ -92,8 +92,8 @@ private:
     Kind m_kind;
     QString m_symbol;
     bool m_hovered = false;
-    Animated m_sink{0};
-    StateFade m_background{0};
+    Animated m_sink{m_theme.motion(), 0};
+    StateFade m_background{m_theme.motion(), 0};
     VaultOverflow* m_overflow = nullptr;
 };
 

@@ -62,8 +62,8 @@ private:
     const Theme& m_theme;
     QVariant m_value;
     QString m_symbol;
-    Animated m_sink{0};
-    StateFade m_look{0};
+    Animated m_sink{m_theme.motion(), 0};
+    StateFade m_look{m_theme.motion(), 0};
     VaultOverflow* m_overflow = nullptr;
 };
 

@@ -64,8 +64,8 @@ private:
     bool m_hovered = false;
     double m_lastPressure = 0;
     QWidget* m_glyph = nullptr;
-    Animated m_sink{0};
-    StateFade m_surface{0};
+    Animated m_sink{m_theme.motion(), 0};
+    StateFade m_surface{m_theme.motion(), 0};
     VaultOverflow* m_overflow = nullptr;
 };
 
@@ -97,7 +97,7 @@ private:
     double m_turn, m_rise, m_slide;
     QColor m_color;
     QMetaObject::Connection m_follow;
-    Animated m_pressure{0};
+    Animated m_pressure{m_theme.motion(), 0};
 };
 
 } // namespace kv

@@ -61,7 +61,7 @@ private:
     void paintLook(QPainter& painter);
     void paintRow(QPainter& painter, const DesignEnv& env);
     const Theme& m_theme;
-    Animated m_knob{0};
+    Animated m_knob{m_theme.motion(), 0};
     VaultOverflow* m_overflow = nullptr;
 };
 

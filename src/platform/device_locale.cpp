@@ -1,20 +1,19 @@
 #include "platform/device_locale.h"
 
-#include <QMutex>
+#include <utility>
 
 namespace kv {
 
 namespace {
 
-QMutex overrideMutex;
-std::optional<DeviceLocale::Override> overrideValue;
-
-// "de_CH.UTF-8@euro" -> "de-CH"; "C" and "POSIX" carry no language.
-QString languageFromPosix(QString value) {
-    value = value.section('.', 0, 0).section('@', 0, 0);
-    if (value.isEmpty() || value == "C" || value == "POSIX") return {};
-    return value.replace('_', '-');
+// "de_CH.UTF-8@euro" -> "de_CH"; "C" and "POSIX" carry no locale.
+QString withoutCodeset(const QString& value) {
+    const QString name = value.section('.', 0, 0).section('@', 0, 0);
+    return name == "C" || name == "POSIX" ? QString() : name;
 }
+
+// "de_CH.UTF-8@euro" -> "de-CH".
+QString languageFromPosix(const QString& value) { return withoutCodeset(value).replace('_', '-'); }
 
 QString posixLocaleName() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -26,47 +25,45 @@ QString posixLocaleName() {
 
 } // namespace
 
-void DeviceLocale::setOverride(std::optional<Override> value) {
-    QMutexLocker lock(&overrideMutex);
-    overrideValue = std::move(value);
-}
+DeviceLocale::DeviceLocale(Values values) : m_values(std::move(values)) {}
 
-QStringList DeviceLocale::preferredLanguages() {
-    {
-        QMutexLocker lock(&overrideMutex);
-        if (overrideValue) return overrideValue->preferredLanguages;
-    }
-    QStringList result;
+DeviceLocale::Values DeviceLocale::fromEnvironment() {
+    Values values;
     // LANGUAGE is a colon-separated priority list, honoured by gettext unless the locale is C.
     const QString main = languageFromPosix(posixLocaleName());
     const QString list = qEnvironmentVariable("LANGUAGE");
     if (!main.isEmpty() && !list.isEmpty()) {
         for (const QString& item : list.split(':', Qt::SkipEmptyParts)) {
             const QString lang = languageFromPosix(item);
-            if (!lang.isEmpty() && !result.contains(lang)) result.append(lang);
+            if (!lang.isEmpty() && !values.preferredLanguages.contains(lang)) values.preferredLanguages.append(lang);
         }
     }
-    if (!main.isEmpty() && !result.contains(main)) result.append(main);
-    return result;
+    if (!main.isEmpty() && !values.preferredLanguages.contains(main)) values.preferredLanguages.append(main);
+    values.currentLocale = withoutCodeset(posixLocaleName());
+    return values;
 }
 
-QLocale DeviceLocale::current() {
+QStringList DeviceLocale::preferredLanguages() const {
+    QMutexLocker lock(&m_mutex);
+    return m_values.preferredLanguages;
+}
+
+QLocale DeviceLocale::current() const {
+    QString name;
     {
-        QMutexLocker lock(&overrideMutex);
-        if (overrideValue) return QLocale(overrideValue->currentLocale);
+        QMutexLocker lock(&m_mutex);
+        name = m_values.currentLocale;
     }
-    const QString name = posixLocaleName().section('.', 0, 0).section('@', 0, 0);
     if (name.isEmpty() || name == "C" || name == "POSIX") return QLocale::c();
     return QLocale(name);
 }
 
-QString DeviceLocale::region() {
+QString DeviceLocale::region() const {
     QString localeName;
     {
-        QMutexLocker lock(&overrideMutex);
-        if (overrideValue) localeName = overrideValue->currentLocale;
+        QMutexLocker lock(&m_mutex);
+        localeName = m_values.currentLocale;
     }
-    if (localeName.isNull()) localeName = posixLocaleName().section('.', 0, 0).section('@', 0, 0);
     localeName.replace('-', '_');
     const QStringList parts = localeName.split('_');
     for (qsizetype i = 1; i < parts.size(); ++i) {
@@ -75,6 +72,11 @@ QString DeviceLocale::region() {
         if (p.size() == 3 && p.at(0).isDigit()) return p;
     }
     return {};
+}
+
+void DeviceLocale::set(Values values) {
+    QMutexLocker lock(&m_mutex);
+    m_values = std::move(values);
 }
 
 } // namespace kv

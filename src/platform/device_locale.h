@@ -1,29 +1,43 @@
 #pragma once
 
 #include <QLocale>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace kv {
 
-// The device's language preferences and region, read from the environment the desktop
-// session sets (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Tests inject their own.
+// The device's language preferences and region. The program's start-up makes one from the
+// environment the desktop session sets (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and hands it to
+// what reads them; tests and tools make their own. Any thread.
 class DeviceLocale {
 public:
-    // Preferred languages in the owner's order, as BCP 47 identifiers ("de-CH", "en").
-    static QStringList preferredLanguages();
-    // The current locale (region and formats), e.g. "de_CH".
-    static QLocale current();
-    // Region code of the current locale ("CH"), empty when it has none.
-    static QString region();
-
-    struct Override {
+    struct Values {
+        // Preferred languages in the owner's order, as BCP 47 identifiers ("de-CH", "en").
         QStringList preferredLanguages;
-        QString currentLocale; // e.g. "en_US"; region is taken from it
+        // The locale (region and formats), e.g. "de_CH"; empty, "C" or "POSIX" for none.
+        QString currentLocale;
     };
-    static void setOverride(std::optional<Override> value);
+
+    explicit DeviceLocale(Values values);
+    // What the session's environment says now; LANGUAGE counts only under a named locale, as
+    // for gettext.
+    static Values fromEnvironment();
+    DeviceLocale(const DeviceLocale&) = delete;
+    DeviceLocale& operator=(const DeviceLocale&) = delete;
+
+    QStringList preferredLanguages() const;
+    // The current locale, e.g. "de_CH"; the C locale when the device names none.
+    QLocale current() const;
+    // Region code of the current locale ("CH"), empty when it has none.
+    QString region() const;
+
+    // The owner changed the device's settings: what is read from now on.
+    void set(Values values);
+
+private:
+    mutable QMutex m_mutex;
+    Values m_values;
 };
 
 } // namespace kv

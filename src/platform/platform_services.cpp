@@ -7,9 +7,9 @@
 
 namespace kv {
 
-PlatformServices::PlatformServices()
-    : m_clock(Clock::system()), m_scheduler(Scheduler::system()),
-      m_defaults(AppPaths::settingsFile(), AppPaths::previousSettingsFile()),
+PlatformServices::PlatformServices(Clock& clock, Scheduler& scheduler)
+    : m_clock(clock), m_scheduler(scheduler),
+      m_defaults(AppPaths::settingsFile(), AppPaths::previousSettingsFile(), m_clock),
       m_desktopSettings(QDBusConnection::sessionBus()), m_clipboard(QGuiApplication::clipboard(), m_scheduler) {
     if (auto* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &PlatformServices::shutDown);

@@ -19,8 +19,9 @@ class PlatformServices : public QObject {
 public:
     // Over the running QGuiApplication: the settings at AppPaths::settingsFile() (reading the
     // previous folder's when there is none yet), the application's clipboard, the desktop's
-    // settings over the session bus, the system's clock and scheduler.
-    PlatformServices();
+    // settings over the session bus, and the clock and scheduler the start-up hands in (the
+    // system's).
+    PlatformServices(Clock& clock, Scheduler& scheduler);
     ~PlatformServices() override;
 
     Clock& clock() { return m_clock; }

@@ -34,13 +34,13 @@ bool isLink(const QString& path) {
 }
 } // namespace
 
-UserDefaults::UserDefaults(QString filePath, QObject* parent)
-    : QObject(parent), m_path(std::move(filePath)) {
+UserDefaults::UserDefaults(QString filePath, const Clock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock), m_path(std::move(filePath)) {
     load(m_path, true);
 }
 
-UserDefaults::UserDefaults(QString filePath, QString previousFilePath, QObject* parent)
-    : QObject(parent), m_path(std::move(filePath)) {
+UserDefaults::UserDefaults(QString filePath, QString previousFilePath, const Clock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock), m_path(std::move(filePath)) {
     // A link in the file's place counts as a file there, even when it leads nowhere.
     if (present(m_path) || previousFilePath.isEmpty() || !QFileInfo::exists(previousFilePath)) {
         load(m_path, true);
@@ -128,7 +128,7 @@ void UserDefaults::failUnreadable() {
 void UserDefaults::failDamaged(const QString& path, bool mayMoveAside) {
     m_failure = LoadFailure::damaged;
     if (!mayMoveAside) return;
-    const QString stamp = Clock::system().now().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamp = m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QByteArray from = QFile::encodeName(path);
     for (int n = 0; n < 100; ++n) {
         const QString aside =

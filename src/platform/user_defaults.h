@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/clock.h"
+
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -18,7 +20,7 @@ namespace kv {
 //
 // A settings file that exists but cannot be taken in is never written over: a damaged one (not
 // JSON, not an object, over 1 MiB) is moved aside as "<name>.damaged-<UTC time>" and the
-// settings start empty; one that cannot be opened or read (permissions, not a regular file, a
+// settings start empty (the time is the clock's it is handed); one that cannot be opened or read (permissions, not a regular file, a
 // symbolic link) is left where it is, the settings start empty and stay in memory only for this
 // run. Nothing is ever written through a symbolic link.
 class UserDefaults : public QObject {
@@ -31,10 +33,10 @@ public:
         unreadable,
     };
 
-    explicit UserDefaults(QString filePath, QObject* parent = nullptr);
+    UserDefaults(QString filePath, const Clock& clock, QObject* parent = nullptr);
     // While filePath does not exist, the settings stored at previousFilePath (an older place)
     // are read and copied to filePath, so nothing stored there is lost; the old file is left.
-    UserDefaults(QString filePath, QString previousFilePath, QObject* parent = nullptr);
+    UserDefaults(QString filePath, QString previousFilePath, const Clock& clock, QObject* parent = nullptr);
 
     void registerDefaults(const QVariantMap& defaults);
 
@@ -70,6 +72,7 @@ private:
     void failDamaged(const QString& path, bool mayMoveAside);
     bool save() const;
 
+    const Clock& m_clock;
     QString m_path;
     QVariantMap m_stored;
     QVariantMap m_registered;

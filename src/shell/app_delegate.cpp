@@ -138,14 +138,14 @@ Vault& AppDelegate::vault() {
         auto& wrapper = keychain();
         // An import's bulk work runs on the process's pool, so that the window keeps answering.
         m_vault = std::make_unique<Vault>(wrapper.vault.store(), *wrapper.owner, m_services.pool,
-                                          VaultLimits::reauthenticateAfter, m_services.clock);
+                                          VaultLimits::reauthenticateAfter, m_services.clock, m_services.device);
     }
     return *m_vault;
 }
 
 VaultModel& AppDelegate::model() {
     if (!m_model) {
-        VaultModelNeeds services{m_services.clipboard, m_services.scheduler, m_services.defaults,
+        VaultModelNeeds services{m_services.clipboard, m_services.scheduler, m_services.defaults, m_services.device,
                                     [feedback = &m_services.feedback](VaultCue cue) { feedback->play(cue); },
                                     m_services.breachTransport, m_services.announcer, m_services.attachIconCache};
         auto& wrapper = keychain();
@@ -163,7 +163,7 @@ void AppDelegate::launch() {
     m_trayShown = m_parts.showTray ? m_parts.showTray() : (m_parts.tray && m_parts.tray->show());
     if (m_trayShown && m_parts.tray) {
         StatusMenuController::Needs panel{vault(), m_services.feedback, m_services.theme, m_services.defaults,
-                                             m_services.session, m_services.clock, m_services.scheduler};
+                                          m_services.device, m_services.session, m_services.clock, m_services.scheduler};
         QPointer<AppDelegate> weak(this);
         m_statusMenu = std::make_unique<StatusMenuController>(
             panel, [tray = m_parts.tray] { return tray->iconGeometry(); },
@@ -443,6 +443,7 @@ QWidget* AppDelegate::makeRoot() {
     // The views keep a reference to their services: the delegate holds them for the run.
     m_viewServices = std::make_unique<VaultViewNeeds>(VaultViewNeeds{
         .defaults = m_services.defaults,
+        .device = m_services.device,
         .theme = m_services.theme,
         .scheduler = m_services.scheduler,
         .play = play,
@@ -459,10 +460,11 @@ QWidget* AppDelegate::makeRoot() {
         const VaultViewNeeds& views = *app.m_viewServices;
         VaultSheetMakers sheets = VaultSheetMakers::standard(
             app.vault(), app.keychain(),
-            SyncPanelSheetNeeds{app.m_services.theme, app.m_services.defaults, app.m_services.clipboard,
+            SyncPanelSheetNeeds{app.m_services.theme, app.m_services.defaults, app.m_services.device,
+                                app.m_services.clipboard,
                                    app.m_services.pool, app.m_services.scheduler, views.play, {}, {}, {}},
             ImportGuide::Needs{*app.m_applications, *app.m_logos, app.m_services.theme, app.m_services.defaults,
-                                  views.play},
+                               app.m_services.device, views.play},
             &app);
         auto* body = new VaultBody(*view, VaultBodyNeeds{
                                  .sounds = *app.m_doorSounds,
@@ -480,6 +482,7 @@ QWidget* AppDelegate::makeRoot() {
     };
     WelcomeNeeds welcome{
         .defaults = m_services.defaults,
+        .device = m_services.device,
         .theme = m_services.theme,
         .scheduler = m_services.scheduler,
         .visit = m_visit,

@@ -25,6 +25,8 @@ class QWidget;
 
 namespace kv {
 
+class DeviceLocale;
+
 class Announcer;
 class AutoLock;
 class Clipboard;
@@ -47,6 +49,8 @@ class WorkPool;
 // The process-wide objects the program makes once and hands to the delegate.
 struct AppServices {
     UserDefaults& defaults;
+    // The device's languages and region: what the "system" language choice follows.
+    const DeviceLocale& device;
     Clipboard& clipboard;
     VaultFeedback& feedback;
     Theme& theme;

@@ -26,6 +26,7 @@ StatusMenuController::StatusMenuController(Needs services, IconArea iconArea, Co
       m_feedback(services.feedback),
       m_theme(services.theme),
       m_defaults(services.defaults),
+      m_device(services.device),
       m_session(services.session),
       m_clock(services.clock),
       m_scheduler(services.scheduler),
@@ -33,7 +34,7 @@ StatusMenuController::StatusMenuController(Needs services, IconArea iconArea, Co
       m_copy(std::move(copy)),
       m_perform(std::move(perform)),
       m_reportProblem(std::move(reportProblem)),
-      m_words(services.defaults),
+      m_words(services.defaults, services.device),
       m_desktop(new DesktopSwitchWatcher(this)) {}
 
 StatusMenuController::~StatusMenuController() {
@@ -156,7 +157,7 @@ void StatusMenuController::showCommands(std::optional<StatusMenuAction> selectin
     m_navigation.setTyping(false);
     m_navigation.select(selecting, true);
     auto* view = new StatusMenuView(
-        m_vault, m_navigation, m_theme, m_defaults, [this](StatusMenuAction action) { choose(action); },
+        m_vault, m_navigation, m_theme, m_defaults, m_device, [this](StatusMenuAction action) { choose(action); },
         [this](QUuid id) { copyGuarded(id); });
     present(view);
 }

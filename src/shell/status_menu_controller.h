@@ -23,6 +23,8 @@ class QKeyEvent;
 
 namespace kv {
 
+class DeviceLocale;
+
 class DesktopSwitchWatcher;
 class SessionEvents;
 class StatusMenuView;
@@ -57,6 +59,8 @@ public:
         VaultFeedback& feedback;
         Theme& theme;
         UserDefaults& defaults;
+        // The device's languages and region: what the "system" language choice follows.
+        const DeviceLocale& device;
         // Asks to close the panel on screen lock and sleep; may be null.
         SessionEvents* session = nullptr;
         Clock& clock;
@@ -116,6 +120,7 @@ private:
     VaultFeedback& m_feedback;
     Theme& m_theme;
     UserDefaults& m_defaults;
+    const DeviceLocale& m_device;
     QPointer<SessionEvents> m_session;
     Clock& m_clock;
     Scheduler& m_scheduler;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 #include "design/text_runs.h"
 #include "shell/status_menu_action.h"
 #include "vault/login.h"
@@ -65,8 +66,8 @@ private:
     StatusMenuNavigation& m_navigation;
     Theme& m_theme;
     bool m_unlocked = false;
-    Animated m_progress{0};
-    Animated m_selected{0};
+    Animated m_progress{m_theme.motion(), 0};
+    Animated m_selected{m_theme.motion(), 0};
 };
 
 // One search result: a login's title and user name; a click copies its password.
@@ -103,7 +104,7 @@ private:
     QString m_subtitle;
     Theme& m_theme;
     bool m_hovered = false;
-    Animated m_hover{0};
+    Animated m_hover{m_theme.motion(), 0};
 
     // Where title, user name and "Copy" go at the current width.
     struct Layout {

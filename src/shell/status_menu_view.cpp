@@ -24,19 +24,19 @@
 namespace kv {
 
 StatusMenuView::StatusMenuView(Vault& vault, StatusMenuNavigation& navigation, Theme& theme, UserDefaults& defaults,
-                               Perform perform, CopyLogin copy, QWidget* parent)
+                               const DeviceLocale& device, Perform perform, CopyLogin copy, QWidget* parent)
     : QWidget(parent),
       m_vault(vault),
       m_navigation(navigation),
       m_theme(theme),
-      m_words(defaults),
+      m_words(defaults, device),
       m_perform(std::move(perform)),
       m_copy(std::move(copy)) {
     installRowAccessibility();
     setObjectName(QStringLiteral("status-menu"));
     setFixedWidth(cardWidth);
     build();
-    languageEnvironment(this, defaults);
+    languageEnvironment(this, defaults, device);
     connect(&m_theme, &Theme::changed, this, &StatusMenuView::recolour);
     connect(&m_navigation, &StatusMenuNavigation::searchRequested, this, &StatusMenuView::focusSearch);
     connect(&m_vault, &Vault::summariesChanged, this, &StatusMenuView::refreshLogins);

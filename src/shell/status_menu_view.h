@@ -18,6 +18,8 @@ class QVBoxLayout;
 
 namespace kv {
 
+class DeviceLocale;
+
 class StatusMenuNavigation;
 class Theme;
 class UserDefaults;
@@ -38,7 +40,7 @@ public:
     static constexpr double cornerRadius = 14;
 
     StatusMenuView(Vault& vault, StatusMenuNavigation& navigation, Theme& theme, UserDefaults& defaults,
-                   Perform perform, CopyLogin copy, QWidget* parent = nullptr);
+                   const DeviceLocale& device, Perform perform, CopyLogin copy, QWidget* parent = nullptr);
     ~StatusMenuView() override;
 
     // The lock state the card shows.

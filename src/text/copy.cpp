@@ -1,12 +1,13 @@
 #include "text/copy.h"
 
+#include "platform/device_locale.h"
 #include "platform/user_defaults.h"
 #include "text/password_language.h"
 
 namespace kv {
 
-Copy::Copy(UserDefaults& defaults, QObject* parent, QString bundle)
-    : QObject(parent), m_defaults(&defaults), m_bundle(std::move(bundle)) {
+Copy::Copy(UserDefaults& defaults, const DeviceLocale& device, QObject* parent, QString bundle)
+    : QObject(parent), m_defaults(&defaults), m_device(device), m_bundle(std::move(bundle)) {
     connect(m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == PasswordLanguage::preferenceKey) emit selectionChanged();
     });
@@ -17,7 +18,7 @@ QString Copy::selection() const {
     return m_defaults->stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
 }
 
-QString Copy::code() const { return PasswordLanguage::resolve(selection()); }
+QString Copy::code() const { return PasswordLanguage::resolve(selection(), m_device.preferredLanguages()); }
 
 QLocale Copy::locale() const { return PasswordLanguage::locale(code()); }
 

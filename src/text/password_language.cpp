@@ -42,8 +42,8 @@ QString script(const icu::Locale& l) { return QString::fromLatin1(l.getScript())
 QString region(const icu::Locale& l) { return QString::fromLatin1(l.getCountry()); }
 
 // Device languages are read afresh on every call: the owner may change them while we run.
-QString firstPreferred() {
-    const QStringList preferred = DeviceLocale::preferredLanguages();
+QString firstPreferred(const DeviceLocale& device) {
+    const QStringList preferred = device.preferredLanguages();
     return preferred.isEmpty() ? QStringLiteral("en") : preferred.first();
 }
 
@@ -80,8 +80,6 @@ QString resolve(const QString& choice, const QStringList& preferred) {
     return QStringLiteral("en");
 }
 
-QString resolve(const QString& choice) { return resolve(choice, DeviceLocale::preferredLanguages()); }
-
 QString nativeName(const QString& code) {
     const icu::Locale locale = parse(code);
     if (language(locale).isEmpty()) return code;
@@ -109,11 +107,11 @@ bool isRTL(const QString& code) {
     return locale.isRightToLeft();
 }
 
-QString flag(const QString& code) {
+QString flag(const QString& code, const DeviceLocale& device) {
     const icu::Locale lang = parse(code);
     const icu::Locale max = maximal(lang);
-    const icu::Locale pref = parse(firstPreferred());
-    const QString currentRegion = DeviceLocale::region();
+    const icu::Locale pref = parse(firstPreferred(device));
+    const QString currentRegion = device.region();
 
     QString result = region(lang);
     if (result.isEmpty()) result = region(max);

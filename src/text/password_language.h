@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace kv {
+class DeviceLocale;
+}
+
 namespace kv::PasswordLanguage {
 
 // Settings key under which the owner's choice is stored as text.
@@ -16,7 +20,6 @@ const QStringList& codes();
 
 // Turns a choice ("system" or a code) and the device's languages into one of codes().
 QString resolve(const QString& choice, const QStringList& preferred);
-QString resolve(const QString& choice); // with the device's preferred languages
 
 // The language's name written in that language; the code itself when the locale data has none.
 QString nativeName(const QString& code);
@@ -28,8 +31,9 @@ QString displayName(const QString& code, const QString& in);
 // True when the language is written right to left.
 bool isRTL(const QString& code);
 
-// Two regional-indicator symbols for the language's region, or the globe when it has none.
-QString flag(const QString& code);
+// Two regional-indicator symbols for the language's region, or the globe when it has none. A
+// language the device prefers first, named without a region, takes the device's region.
+QString flag(const QString& code, const DeviceLocale& device);
 
 // The welcome tour's lookup: the "Welcome" table of exactly this code, else the key. No English
 // step and no formatting.

@@ -1,6 +1,5 @@
 #include "text/strings.h"
 
-#include "platform/device_locale.h"
 #include "text/password_language.h"
 #include "text/string_table.h"
 
@@ -33,8 +32,9 @@ QString identifier(const QLocale& locale) {
     return result;
 }
 
-QString localized(const QString& key, const QLocale& locale, const QList<FormatArg>& arguments, const QString& bundle) {
-    const QString code = PasswordLanguage::resolve(identifier(locale), DeviceLocale::preferredLanguages());
+QString localized(const QString& key, const QLocale& locale, const QList<FormatArg>& arguments, const QString& bundle,
+                  const QStringList& devicePreferred) {
+    const QString code = PasswordLanguage::resolve(identifier(locale), devicePreferred);
     QStringList candidates{code};
     if (code != u"en") candidates.append(QStringLiteral("en"));
 

@@ -1,6 +1,5 @@
 #include "vault/login_collation.h"
 
-#include "platform/device_locale.h"
 
 #include <unicode/coll.h>
 #include <unicode/ucol.h>
@@ -243,8 +242,6 @@ void LoginCollation::makeTable() {
 }
 
 LoginCollation::~LoginCollation() = default;
-
-const LoginCollation& LoginCollation::current() { return forLocale(DeviceLocale::current()); }
 
 const LoginCollation& LoginCollation::forLocale(const QLocale& locale) {
     // Collators are costly to build and the system locale rarely changes.

@@ -26,9 +26,7 @@ public:
     LoginCollation(const LoginCollation&) = delete;
     LoginCollation& operator=(const LoginCollation&) = delete;
 
-    // The collation of the current system locale, kept per thread for the locale's name.
-    static const LoginCollation& current();
-    // The collation of a given locale, kept per thread the same way.
+    // The collation of a given locale, kept per thread for the locale's name.
     static const LoginCollation& forLocale(const QLocale& locale);
 
     // The name of the locale it was made for: collations of one name order and search alike on

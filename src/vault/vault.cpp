@@ -80,13 +80,15 @@ void moveWithin(QList<LoginSummary>& list, qsizetype from, qsizetype to) {
 } // namespace
 
 Vault::Vault(SecretStore& store, OwnerAuthenticator& auth, std::chrono::milliseconds reauthenticateAfter,
-             const Clock& now, QObject* parent)
-    : QObject(parent), m_store(store), m_auth(auth), m_now(now), m_reauthenticateAfter(reauthenticateAfter),
+             const Clock& now, const DeviceLocale& device, QObject* parent)
+    : QObject(parent), m_store(store), m_auth(auth), m_now(now), m_device(device),
+      m_reauthenticateAfter(reauthenticateAfter),
       m_revision(QUuid::createUuid()) {}
 
 Vault::Vault(SecretStore& store, OwnerAuthenticator& auth, WorkPool& pool,
-             std::chrono::milliseconds reauthenticateAfter, const Clock& now, QObject* parent)
-    : Vault(store, auth, reauthenticateAfter, now, parent) {
+             std::chrono::milliseconds reauthenticateAfter, const Clock& now, const DeviceLocale& device,
+             QObject* parent)
+    : Vault(store, auth, reauthenticateAfter, now, device, parent) {
     m_pool = &pool;
 }
 
@@ -180,7 +182,7 @@ QCoro::Task<void> Vault::unlock() {
     // The record is written in display order: comparing each login with the one before as it is
     // read confirms that the order holds in this locale too, and only a record that fails it is
     // sorted.
-    const LoginCollation& collation = LoginCollation::current();
+    const LoginCollation& collation = LoginCollation::forLocale(m_device.current());
     // Most records hold a login for every 200 bytes or more.
     UnlockSink read(collation, bytes ? std::min<qsizetype>(bytes->size() / 200, 1 << 20) : 0);
     std::optional<QByteArray> iconKey;
@@ -258,7 +260,7 @@ void Vault::publish(QList<LoginSummary> list, const LoginCollation& collation) {
 QList<LoginSummary> Vault::search(const QString& query) const {
     const QString needle = text::trimmed(query);
     if (needle.isEmpty()) return m_summaries;
-    const LoginCollation& collation = LoginCollation::current();
+    const LoginCollation& collation = LoginCollation::forLocale(m_device.current());
     return searchIndex(collation).search(collation, m_summaries, needle);
 }
 
@@ -270,7 +272,7 @@ LoginSearchIndex& Vault::searchIndex(const LoginCollation& collation) const {
 }
 
 QList<Login> Vault::orderedLogins() const {
-    const LoginCollation& collation = LoginCollation::current();
+    const LoginCollation& collation = LoginCollation::forLocale(m_device.current());
     if (!orderedFor(collation)) return VaultOrder::ordered(m_logins.values(), collation);
     QList<Login> result;
     result.reserve(m_summaries.size());
@@ -424,7 +426,7 @@ QCoro::Task<void> Vault::commitChange(std::optional<Login> put, std::optional<QU
     if (!turn) throw VaultError::locked();
     if (drop && !m_logins.contains(*drop)) throw VaultError::notFound();
 
-    const LoginCollation& collation = LoginCollation::current();
+    const LoginCollation& collation = LoginCollation::forLocale(m_device.current());
     if (!orderedFor(collation)) {
         // The list is in another locale's order: everything is ordered anew.
         QHash<QUuid, Login> next = m_logins;
@@ -502,7 +504,7 @@ QCoro::Task<void> Vault::commitChange(std::optional<Login> put, std::optional<QU
 QCoro::Task<void> Vault::commitAll(QHash<QUuid, Login> next) {
     const QPointer<Vault> self(this);
     const quint64 epoch = m_epoch;
-    const LoginCollation& collation = LoginCollation::current();
+    const LoginCollation& collation = LoginCollation::forLocale(m_device.current());
     // Logins whose keys did not change keep their order; only the others are sorted in.
     QList<Login> ordered = orderedFor(collation) ? VaultOrder::orderedAfter(next.values(), m_summaries, collation)
                                                  : VaultOrder::ordered(next.values(), collation);

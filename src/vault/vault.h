@@ -2,6 +2,7 @@
 
 #include "platform/async_semaphore.h"
 #include "platform/clock.h"
+#include "platform/device_locale.h"
 #include "vault/import_row.h"
 #include "vault/login.h"
 #include "vault/login_collation.h"
@@ -74,14 +75,15 @@ public:
     // still waiting for the owner or the store when the vault goes away ends with
     // VaultError::locked and touches nothing of it.
     // `now` is the program's clock: the re-verification window runs on it, as everything else.
+    // `device` gives the locale the logins are shown in the order of; it must outlive the vault.
     Vault(SecretStore& store, OwnerAuthenticator& auth, std::chrono::milliseconds reauthenticateAfter,
-          const Clock& now, QObject* parent = nullptr);
+          const Clock& now, const DeviceLocale& device, QObject* parent = nullptr);
     // The same, with the process's work pool for the bulk work of an import (checking,
     // ordering and encoding every row) and for the store's reads and writes, which may wait on
     // the keyring: the main thread then only publishes the result. Without one that work runs in
     // place. The pool must outlive the vault.
     Vault(SecretStore& store, OwnerAuthenticator& auth, WorkPool& pool, std::chrono::milliseconds reauthenticateAfter,
-          const Clock& now, QObject* parent = nullptr);
+          const Clock& now, const DeviceLocale& device, QObject* parent = nullptr);
     ~Vault() override;
 
     bool isUnlocked() const { return m_isUnlocked; }
@@ -187,6 +189,7 @@ private:
     OwnerAuthenticator& m_auth;
     WorkPool* m_pool = nullptr;
     const Clock& m_now;
+    const DeviceLocale& m_device;
     std::chrono::milliseconds m_reauthenticateAfter;
 
     bool m_isUnlocked = false;

@@ -281,7 +281,7 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
     while (!result) {
         if (!self || m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
         const QUuid revision = m_revision;
-        Snapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, DeviceLocale::current(), {}};
+        Snapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, m_device.current(), {}};
         snapshot.record = m_record.shared();
         Prepared prepared;
         {
@@ -306,7 +306,7 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
         // Locked meanwhile: nothing is written. Written meanwhile, or the locale changed: the
         // rows are repeated against the vault as it is now.
         if (!self || m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
-        if (m_revision != revision || DeviceLocale::current().name() != prepared.orderedFor) continue;
+        if (m_revision != revision || m_device.current().name() != prepared.orderedFor) continue;
         if (prepared.counts.logins > 0) {
             QCoro::Task<StoreTurn> turning = takeStoreTurn(epoch);
             const StoreTurn turn = co_await std::move(turning);

@@ -54,8 +54,6 @@ QList<Login> ordered(QList<Login> logins, const LoginCollation& collation) {
     return result;
 }
 
-QList<Login> ordered(QList<Login> logins) { return ordered(std::move(logins), LoginCollation::current()); }
-
 bool isOrdered(const QList<Login>& logins, const LoginCollation& collation) {
     for (qsizetype i = 1; i < logins.size(); ++i)
         if (compare(collation, logins.at(i - 1), logins.at(i)) >= 0) return false;

@@ -25,7 +25,6 @@ int compare(const LoginCollation& collation, const A& a, const B& b) {
 }
 
 // Sorted in the current system locale, or in the given collation's.
-QList<Login> ordered(QList<Login> logins);
 QList<Login> ordered(QList<Login> logins, const LoginCollation& collation);
 // Summaries sorted the same way.
 QList<LoginSummary> ordered(QList<LoginSummary> summaries, const LoginCollation& collation);

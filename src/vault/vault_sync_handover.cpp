@@ -135,7 +135,7 @@ QCoro::Task<Vault::SyncStart> Vault::beginSync() {
     // renews the revision handed out with it, and the hand-over then refuses the merge.
     const quint64 epoch = m_epoch;
     SyncStart start{m_revision, {}};
-    HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, std::nullopt, DeviceLocale::current()};
+    HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, std::nullopt, m_device.current()};
     const HandoverSnapshot* from = &snapshot;
     std::function<QList<Login>()> work = [from] { return orderedFrom(*from); };
     try {
@@ -164,7 +164,7 @@ QCoro::Task<void> Vault::applySync(QList<Login> merged, QUuid expected) {
     HandoverPrepared prepared;
     std::exception_ptr failure;
     {
-        HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, DeviceLocale::current()};
+        HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, m_device.current()};
         const QList<Login>* input = &merged;
         const HandoverSnapshot* against = &snapshot;
         const CancelToken cancel;

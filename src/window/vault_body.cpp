@@ -116,7 +116,7 @@ VaultStageView::VaultStageView(VaultView& view, VaultStage& stage, VaultLayoutNe
     m_layout = new VaultUnlockedLayout(view, std::move(layout), this);
     m_dim = new DimLayer(view.services().theme, this);
     m_door = new VaultDoorGroup(view, stage, this);
-    m_dimming = new Tween(MotionTime::clock(), MotionTime::scheduler(), 0.3, this);
+    m_dimming = new Tween(view.services().theme.motion(), 0.3, this);
     connect(m_dimming, &Tween::changed, this, [this] {
         static_cast<DimLayer*>(m_dim)->opacity = m_dimming->value();
         m_dim->update();

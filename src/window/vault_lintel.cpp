@@ -30,8 +30,8 @@ VaultLintel::VaultLintel(VaultView& view, Preferences& center, QWidget* parent)
     : QWidget(parent), m_view(view), m_center(center) {
     setObjectName(QStringLiteral("vault-lintel"));
     setFixedHeight(int(G::bandHeight));
-    m_titleFade = new Tween(MotionTime::clock(), MotionTime::scheduler(), 0, this);
-    m_slide = new Tween(MotionTime::clock(), MotionTime::scheduler(), 60, this);
+    m_titleFade = new Tween(view.services().theme.motion(), 0, this);
+    m_slide = new Tween(view.services().theme.motion(), 60, this);
     connect(m_titleFade, &Tween::changed, this, qOverload<>(&QWidget::update));
     connect(m_slide, &Tween::changed, this, &VaultLintel::slideChanged);
     connect(&view, &VaultView::stageChanged, this, &VaultLintel::stageMoved);

@@ -17,7 +17,7 @@ VaultRoot::VaultRoot(VaultModel& model, PasswordWelcomeGate::Content content,
     m_selection = defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
     m_audio = readAudio();
     // The language first, so the gate is built in the chosen language and direction.
-    languageEnvironment(this, defaults);
+    languageEnvironment(this, defaults, m_services.welcome.device);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -30,7 +30,7 @@ VaultRoot::VaultRoot(VaultModel& model, PasswordWelcomeGate::Content content,
     connect(&defaults, &UserDefaults::changed, this, &VaultRoot::settingMoved);
     // The tour stands where the door would: it shows the window's problem line too.
     const QString strings = m_services.welcome.strings;
-    m_words = new Copy(defaults, this, strings.isEmpty() ? Strings::defaultBundle() : strings);
+    m_words = new Copy(defaults, m_services.welcome.device, this, strings.isEmpty() ? Strings::defaultBundle() : strings);
     connect(&model, &VaultModel::problemChanged, this, &VaultRoot::showProblem);
     connect(m_words, &Copy::selectionChanged, this, &VaultRoot::showProblem);
     showProblem();

@@ -42,8 +42,8 @@ public:
         row->addWidget(label, 1);
         opacity = new QGraphicsOpacityEffect(this);
         setGraphicsEffect(opacity);
-        fade = new Tween(MotionTime::clock(), MotionTime::scheduler(), 0, this);
-        rise = new Tween(MotionTime::clock(), MotionTime::scheduler(), 0, this);
+        fade = new Tween(theme.motion(), 0, this);
+        rise = new Tween(theme.motion(), 0, this);
         connect(&theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     }
 

@@ -126,8 +126,8 @@ VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds servi
     detailOuter->addWidget(m_detailBox);
     m_toast = new VaultToast(view, m_detailColumn);
 
-    m_slide = new Tween(MotionTime::clock(), MotionTime::scheduler(), -320, this);
-    m_sidebarIn = new Tween(MotionTime::clock(), MotionTime::scheduler(), 0, this);
+    m_slide = new Tween(theme.motion(), -320, this);
+    m_sidebarIn = new Tween(theme.motion(), 0, this);
     connect(m_slide, &Tween::changed, this, &VaultUnlockedLayout::place);
     connect(m_sidebarIn, &Tween::changed, this, &VaultUnlockedLayout::place);
 

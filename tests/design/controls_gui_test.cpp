@@ -50,11 +50,11 @@ protected:
     }
 
     DesktopSettings settings{DesktopSettings::Values{DesktopSettings::ColorScheme::Dark, false, false}};
-    Theme theme{settings};
     test::VirtualClock clock;
     test::VirtualScheduler scheduler{clock};
+    MotionTime motion{clock, scheduler};
+    Theme theme{settings, motion};
     const test::ApplicationThemeScope themeScope{theme};
-    const test::MotionTimeScope motion{clock, scheduler};
 };
 
 } // namespace
@@ -573,9 +573,10 @@ struct RecordingSink : AudioFeedbackSink {
 
 TEST(Preferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("settings.json"));
+    UserDefaults defaults(dir.filePath("settings.json"), Clock::system());
     DesktopSettings settings{DesktopSettings::Values{}};
-    Theme theme(settings);
+    MotionTime motion{Clock::system(), Scheduler::system()};
+    Theme theme(settings, motion);
     RecordingSink sink;
     Preferences preferences(theme, sink, defaults);
     const AudioPreferences both{true, true};
@@ -638,7 +639,7 @@ TEST(Preferences, UpdateAudioFollowsVisibilityActivityAndSettings) {
 // The program's form: the preferences the start-up makes tell the process's own player.
 TEST(Preferences, TheProcessPlayerIsTheOneTold) {
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("settings.json"));
+    UserDefaults defaults(dir.filePath("settings.json"), Clock::system());
     DesktopSettings settings{DesktopSettings::Values{}};
     test::VirtualClock clock;
     test::VirtualScheduler scheduler{clock};

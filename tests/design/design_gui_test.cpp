@@ -47,7 +47,7 @@ class DesignFixture : public ::testing::Test {
 protected:
     DesktopSettings settings{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
     QTemporaryDir dir;
-    UserDefaults defaults{dir.filePath("settings.json")};
+    UserDefaults defaults{dir.filePath("settings.json"), Clock::system()};
     SilentSink sink;
     DesignServices services{settings, defaults, sink, Clock::system(), Scheduler::system()};
     Theme& theme = services.theme();
@@ -113,8 +113,9 @@ TEST_F(DesignFixture, ForcedAppearanceOverridesThePortalAndSystemFollowsIt) {
 TEST_F(DesignFixture, EachWidgetDrawsWithTheThemeItIsHanded) {
     DesktopSettings darkDesktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Dark, false, false}};
     DesktopSettings lightDesktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
-    const Theme first{darkDesktop};
-    const Theme second{lightDesktop};
+    MotionTime motion{Clock::system(), Scheduler::system()};
+    const Theme first{darkDesktop, motion};
+    const Theme second{lightDesktop, motion};
     struct Case {
         const char* name;
         std::function<QWidget*(const Theme&)> make;
@@ -319,10 +320,11 @@ TEST_F(DesignFixture, LitPanelLightFollowsThePointer) {
 
     test::VirtualClock clock;
     test::VirtualScheduler scheduler(clock);
-    const test::MotionTimeScope motion(clock, scheduler);
-    LitPanel panel(theme);
+    MotionTime motion(clock, scheduler);
+    Theme moving(settings, motion);
+    LitPanel panel(moving);
     panel.resize(200, 100);
-    VaultPanel plain(theme);
+    VaultPanel plain(moving);
     plain.resize(200, 100);
     const QImage unlit = plain.grab().toImage();
     EXPECT_EQ(panel.grab().toImage(), unlit);

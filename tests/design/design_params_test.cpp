@@ -35,7 +35,7 @@ TEST(VaultAppearance, RawValuesMatchExactlyAndUnknownStoredTextMeansSystem) {
     EXPECT_EQ(VaultAppearances::allCases(), order);
 
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("s.json"));
+    UserDefaults defaults(dir.filePath("s.json"), Clock::system());
     EXPECT_EQ(VaultAppearances::stored(defaults), VaultAppearance::system); // missing
     const std::pair<QVariant, VaultAppearance> stored[] = {
         {QStringLiteral("Dark"), VaultAppearance::dark},
@@ -257,8 +257,8 @@ TEST(Motion, EaseOutAndSpringFollowTheirCurves) {
 TEST(Motion, AnimatedRunsOnTheInjectedClockAndJumpsUnderReduceMotion) {
     test::VirtualClock clock;
     test::VirtualScheduler scheduler(clock);
-    const test::MotionTimeScope motion(clock, scheduler);
-    Animated value(0);
+    MotionTime motion(clock, scheduler);
+    Animated value(motion, 0);
     value.animateTo(10, MotionCurve::easeOut(0.2), false);
     EXPECT_EQ(value.value(), 0);
     scheduler.advance(std::chrono::milliseconds(100));
@@ -274,7 +274,7 @@ TEST(Motion, AnimatedRunsOnTheInjectedClockAndJumpsUnderReduceMotion) {
     EXPECT_EQ(value.value(), 0);
     EXPECT_FALSE(value.isRunning());
     {
-        Animated dropped(0);
+        Animated dropped(motion, 0);
         dropped.animateTo(1, MotionCurve::easeOut(1), false);
     }
     scheduler.advance(std::chrono::milliseconds(50)); // a destroyed animation's frame must not run
@@ -291,12 +291,50 @@ TEST(Motion, AFrameFollowsTheScreensRefreshButNeverShortensBelowEightMillisecond
                  {1e9, milliseconds(8)}};
     for (const auto& c : cases) EXPECT_EQ(MotionTime::frameFor(c.hertz), c.frame) << c.hertz;
 
-    const milliseconds before = MotionTime::frame();
-    MotionTime::setFrame(milliseconds(2));
-    EXPECT_EQ(MotionTime::frame(), milliseconds(8));
-    MotionTime::setFrame(milliseconds(16));
-    EXPECT_EQ(MotionTime::frame(), milliseconds(16));
-    MotionTime::setFrame(before);
+    test::VirtualClock clock;
+    test::VirtualScheduler scheduler(clock);
+    MotionTime motion(clock, scheduler);
+    EXPECT_EQ(motion.frame(), milliseconds(8));
+    motion.setFrame(milliseconds(2));
+    EXPECT_EQ(motion.frame(), milliseconds(8));
+    motion.setFrame(milliseconds(16));
+    EXPECT_EQ(motion.frame(), milliseconds(16));
+
+    // The next frame comes one frame from now.
+    bool stepped = false;
+    motion.nextFrame([&] { stepped = true; });
+    scheduler.advance(milliseconds(15));
+    EXPECT_FALSE(stepped);
+    scheduler.advance(milliseconds(1));
+    EXPECT_TRUE(stepped);
+}
+
+// Each motion time steps only what runs on it: two in one process keep their own clocks and
+// frames, and a motion time that goes away takes its waiting frame with it.
+TEST(Motion, EachMotionTimeStepsOnlyItsOwnAnimations) {
+    test::VirtualClock firstClock, secondClock;
+    test::VirtualScheduler firstScheduler(firstClock), secondScheduler(secondClock);
+    MotionTime first(firstClock, firstScheduler);
+    MotionTime second(secondClock, secondScheduler);
+    second.setFrame(std::chrono::milliseconds(16));
+    Animated a(first, 0), b(second, 0);
+    a.animateTo(1, MotionCurve::easeOut(0.2), false);
+    b.animateTo(1, MotionCurve::easeOut(0.2), false);
+    firstScheduler.advance(std::chrono::milliseconds(300));
+    EXPECT_EQ(a.value(), 1);
+    EXPECT_EQ(b.value(), 0);
+    secondScheduler.advance(std::chrono::milliseconds(15));
+    EXPECT_EQ(b.value(), 0); // its frame is 16 ms
+    secondScheduler.advance(std::chrono::milliseconds(300));
+    EXPECT_EQ(b.value(), 1);
+
+    bool stepped = false;
+    {
+        MotionTime gone(firstClock, firstScheduler);
+        gone.nextFrame([&] { stepped = true; });
+    }
+    firstScheduler.advance(std::chrono::milliseconds(50));
+    EXPECT_FALSE(stepped);
 }
 
 // Animations started at different moments step on one shared frame, so that what moves together
@@ -305,8 +343,8 @@ TEST(Motion, AFrameFollowsTheScreensRefreshButNeverShortensBelowEightMillisecond
 TEST(Motion, AnimationsStepTogetherOncePerFrame) {
     test::VirtualClock clock;
     test::VirtualScheduler scheduler(clock);
-    const test::MotionTimeScope motion(clock, scheduler);
-    Animated a(0), b(0), c(0);
+    MotionTime motion(clock, scheduler);
+    Animated a(motion, 0), b(motion, 0), c(motion, 0);
     a.animateTo(1, MotionCurve::easeOut(0.3), false);
     scheduler.advance(std::chrono::milliseconds(3));
     b.animateTo(1, MotionCurve::easeOut(0.3), false);
@@ -318,7 +356,7 @@ TEST(Motion, AnimationsStepTogetherOncePerFrame) {
     int followUps = 0;
     std::vector<std::array<double, 3>> seen;
     const auto follow = [&] {
-        MotionTime::afterStep([&] {
+        motion.afterStep([&] {
             ++followUps;
             seen.push_back({a.value(), b.value(), c.value()});
         });
@@ -326,7 +364,7 @@ TEST(Motion, AnimationsStepTogetherOncePerFrame) {
     QObject::connect(&a, &Animated::valueChanged, follow);
     QObject::connect(&b, &Animated::valueChanged, follow);
     QObject::connect(&c, &Animated::valueChanged, follow);
-    scheduler.advance(MotionTime::frame());
+    scheduler.advance(motion.frame());
     ASSERT_EQ(followUps, 3); // asked three times...
     EXPECT_EQ(seen.front(), seen.back()); // ...each after every value of the frame had been set
     EXPECT_GT(seen.front()[0], 0);
@@ -336,7 +374,7 @@ TEST(Motion, AnimationsStepTogetherOncePerFrame) {
 
     // Outside a frame the follow-up runs at once.
     bool ran = false;
-    MotionTime::afterStep([&] { ran = true; });
+    motion.afterStep([&] { ran = true; });
     EXPECT_TRUE(ran);
 
     scheduler.advance(std::chrono::milliseconds(2000));

@@ -2,6 +2,7 @@
 // a band's button are driven themselves, right-to-left sheets differ, no column is left empty.
 // (How each widget mirrors is checked on the widgets themselves.)
 #include "platform/desktop_settings.h"
+#include "design/motion.h"
 #include "design/theme.h"
 #include "gallery_sheets.h"
 
@@ -66,7 +67,8 @@ protected:
     }
 
     DesktopSettings settings{DesktopSettings::Values{DesktopSettings::ColorScheme::Dark, false, false}};
-    Theme theme{settings};
+    MotionTime motion{Clock::system(), Scheduler::system()};
+    Theme theme{settings, motion};
     QList<gallery::Component> all = gallery::components(theme);
 };
 

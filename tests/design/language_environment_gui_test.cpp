@@ -19,8 +19,8 @@ namespace {
 // A view that retranslates the way every view of the program does.
 class Caption : public QLabel {
 public:
-    Caption(UserDefaults& defaults, QWidget* parent)
-        : QLabel(parent), copy(defaults, this, QStringLiteral(":/fixtures/lookup")) {
+    Caption(UserDefaults& defaults, const DeviceLocale& device, QWidget* parent)
+        : QLabel(parent), copy(defaults, device, this, QStringLiteral(":/fixtures/lookup")) {
         retranslate();
     }
     int languageChanges = 0;
@@ -42,17 +42,16 @@ private:
 class Environment : public ::testing::Test {
 protected:
     void SetUp() override {
-        DeviceLocale::setOverride(DeviceLocale::Override{{"en-US"}, "en_US"});
-        defaults = std::make_unique<UserDefaults>(dir.filePath("settings.json"));
+        defaults = std::make_unique<UserDefaults>(dir.filePath("settings.json"), Clock::system());
         root = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(root.get());
         inner = new QWidget(root.get());
         layout->addWidget(inner);
-        caption = new Caption(*defaults, inner);
+        caption = new Caption(*defaults, device, inner);
     }
-    void TearDown() override { DeviceLocale::setOverride(std::nullopt); }
 
     QTemporaryDir dir;
+    DeviceLocale device{{{"en-US"}, "en_US"}};
     std::unique_ptr<UserDefaults> defaults;
     std::unique_ptr<QWidget> root;
     QWidget* inner = nullptr;
@@ -62,9 +61,9 @@ protected:
 } // namespace
 
 TEST_F(Environment, DirectionAndLocaleFollowEveryLanguage) {
-    LanguageEnvironment* environment = languageEnvironment(root.get(), *defaults);
+    LanguageEnvironment* environment = languageEnvironment(root.get(), *defaults, device);
     ASSERT_NE(environment, nullptr);
-    EXPECT_EQ(languageEnvironment(root.get(), *defaults), environment); // one per tree
+    EXPECT_EQ(languageEnvironment(root.get(), *defaults, device), environment); // one per tree
     EXPECT_EQ(caption->layoutDirection(), Qt::LeftToRight);
     EXPECT_TRUE(root->testAttribute(Qt::WA_SetLayoutDirection)); // explicit, never guessed
 
@@ -82,7 +81,7 @@ TEST_F(Environment, DirectionAndLocaleFollowEveryLanguage) {
 
 TEST_F(Environment, OpenViewsRetranslateWhenTheChoiceChanges) {
     defaults->setValue(PasswordLanguage::preferenceKey, "en");
-    LanguageEnvironment* environment = languageEnvironment(root.get(), *defaults);
+    LanguageEnvironment* environment = languageEnvironment(root.get(), *defaults, device);
     QSignalSpy changed(environment, &LanguageEnvironment::languageChanged);
     EXPECT_EQ(caption->text(), "Open the vault (en)");
 
@@ -104,7 +103,7 @@ TEST_F(Environment, OpenViewsRetranslateWhenTheChoiceChanges) {
     EXPECT_EQ(caption->languageChanges, 2);
 
     // "system" follows the device.
-    DeviceLocale::setOverride(DeviceLocale::Override{{"he-IL"}, "he_IL"});
+    device.set({{"he-IL"}, "he_IL"});
     defaults->setValue(PasswordLanguage::preferenceKey, "system");
     EXPECT_EQ(environment->code(), "he");
     EXPECT_EQ(caption->layoutDirection(), Qt::RightToLeft);

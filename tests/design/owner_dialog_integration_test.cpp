@@ -1,6 +1,7 @@
 // The owner check as the owner meets it: the real prompt dialog over the vault window, driven
 // with keys and clicks, in front of the PAM helper under the PAM wrapper.
 
+#include "design/motion.h"
 #include "design/theme.h"
 #include "design/vault_window_system.h"
 #include "platform/desktop_settings.h"
@@ -62,7 +63,8 @@ public:
     test::PamWrapperFixture pam;
     test::TestCopy text;
     DesktopSettings settings{DesktopSettings::Values{}};
-    Theme theme{settings};
+    MotionTime motion{Clock::system(), Scheduler::system()};
+    Theme theme{settings, motion};
     QWidget window;
     std::unique_ptr<DeviceOwner> owner;
 };

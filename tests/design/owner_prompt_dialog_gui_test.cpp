@@ -2,6 +2,7 @@
 // the program is not taken for the owner's cancel.
 
 #include "design/owner_prompt_dialog.h"
+#include "design/motion.h"
 #include "design/theme.h"
 #include "platform/desktop_settings.h"
 #include "support/print_fixture.h"
@@ -33,7 +34,8 @@ protected:
     }
 
     DesktopSettings settings{DesktopSettings::Values{}};
-    Theme theme{settings};
+    MotionTime motion{Clock::system(), Scheduler::system()};
+    Theme theme{settings, motion};
     std::unique_ptr<QWidget> window;
     std::unique_ptr<OwnerPromptDialog> prompt;
 };

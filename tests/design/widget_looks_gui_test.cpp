@@ -63,11 +63,9 @@ class WidgetLooks : public ::testing::Test {
 protected:
     void SetUp() override {
         applicationTheme.emplace(theme);
-        motion.emplace(clock, scheduler);
     }
     void TearDown() override {
         // What the test program had set before comes back, for the tests that run after this one.
-        motion.reset();
         applicationTheme.reset();
     }
     void hover(QWidget* widget, QEvent::Type type) {
@@ -80,11 +78,11 @@ protected:
     }
 
     DesktopSettings settings{DesktopSettings::Values{DesktopSettings::ColorScheme::Dark, false, false}};
-    Theme theme{settings};
     test::VirtualClock clock;
     test::VirtualScheduler scheduler{clock};
+    MotionTime motion{clock, scheduler};
+    Theme theme{settings, motion};
     std::optional<test::ApplicationThemeScope> applicationTheme;
-    std::optional<test::MotionTimeScope> motion;
 };
 
 // A window on the backdrop holding one widget at a known place.

@@ -113,7 +113,7 @@ TEST_F(ClipboardTest, OwnSecretIsClearedButSomeoneElsesContentIsNot) {
 // The process's clipboard, as the program's start-up makes it: quitting clears our secret (before
 // the toolkit could hand it to a clipboard manager), and the work pool is drained.
 TEST_F(ClipboardTest, QuittingTheProgramClearsOurSecretAndDrainsThePool) {
-    PlatformServices services;
+    PlatformServices services(Clock::system(), Scheduler::system());
     ASSERT_TRUE(services.clipboard().writeConcealed(QStringLiteral("quit-fake"), 60s));
     ASSERT_EQ(system()->text(), QStringLiteral("quit-fake"));
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });

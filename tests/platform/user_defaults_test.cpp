@@ -1,5 +1,6 @@
 #include "platform/user_defaults.h"
 #include "support/file_mode.h"
+#include "support/virtual_time.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ using test::modeOf;
 
 TEST(UserDefaults, RegisteredDefaultsAnswerButAreNotStored) {
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("s.json"));
+    UserDefaults defaults(dir.filePath("s.json"), Clock::system());
     defaults.registerDefaults({{"vaultEffects", true}});
     EXPECT_TRUE(defaults.boolValue("vaultEffects"));
     EXPECT_FALSE(defaults.hasStoredValue("vaultEffects"));
@@ -32,13 +33,13 @@ TEST(UserDefaults, TypesSurviveARestart) {
     QTemporaryDir dir;
     const QString path = dir.filePath("nested/s.json");
     {
-        UserDefaults defaults(path);
+        UserDefaults defaults(path, Clock::system());
         defaults.setValue("flag", true);
         defaults.setValue("text", QStringLiteral("dark"));
         defaults.setValue("count", 42);
         defaults.setValue("ratio", 0.5);
     }
-    UserDefaults reread(path);
+    UserDefaults reread(path, Clock::system());
     EXPECT_EQ(reread.value("flag").typeId(), QMetaType::Bool);
     EXPECT_EQ(reread.value("text").typeId(), QMetaType::QString);
     EXPECT_EQ(reread.value("count").typeId(), QMetaType::LongLong);
@@ -54,7 +55,7 @@ TEST(UserDefaults, FoldersItCreatesAreForTheOwnerOnly) {
     const mode_t previous = ::umask(022);
     ASSERT_EQ(::mkdir(QFile::encodeName(dir.filePath("config")).constData(), 0755), 0);
     {
-        UserDefaults defaults(dir.filePath("config/Kestravond/more/s.json"));
+        UserDefaults defaults(dir.filePath("config/Kestravond/more/s.json"), Clock::system());
         defaults.setValue("flag", true);
     }
     ::umask(previous);
@@ -72,7 +73,7 @@ TEST(UserDefaults, FoldersItCreatesAreForTheOwnerOnly) {
 
 TEST(UserDefaults, ChangedSignalNamesTheKey) {
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("s.json"));
+    UserDefaults defaults(dir.filePath("s.json"), Clock::system());
     QSignalSpy spy(&defaults, &UserDefaults::changed);
     defaults.setValue("vaultLanguage", QStringLiteral("fr"));
     ASSERT_EQ(spy.count(), 1);
@@ -123,7 +124,7 @@ TEST(UserDefaults, ADamagedFileIsMovedAsideAndNeverWrittenOver) {
         const QDateTime before = QDateTime::currentDateTimeUtc();
         QString aside;
         {
-            UserDefaults defaults(path);
+            UserDefaults defaults(path, Clock::system());
             EXPECT_EQ(defaults.loadFailure(), UserDefaults::LoadFailure::damaged) << d.what;
             EXPECT_FALSE(defaults.value("vaultLanguage").isValid()) << d.what;
             aside = defaults.damagedCopyPath();
@@ -144,10 +145,22 @@ TEST(UserDefaults, ADamagedFileIsMovedAsideAndNeverWrittenOver) {
         EXPECT_EQ(readAll(aside), d.bytes) << d.what;
 
         // The fresh file is read at the next start, with nothing to report.
-        UserDefaults next(path);
+        UserDefaults next(path, Clock::system());
         EXPECT_EQ(next.loadFailure(), std::nullopt) << d.what;
         EXPECT_TRUE(next.boolValue("vaultMusic")) << d.what;
     }
+}
+
+// The time in a damaged copy's name is the one of the clock the settings were handed.
+TEST(UserDefaults, ADamagedCopyIsNamedWithTheTimeOfTheClockItIsHanded) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.json");
+    writeBytes(path, "{\"cut short");
+    test::VirtualClock clock;
+    clock.setWall(QDateTime(QDate(2031, 7, 4), QTime(5, 6, 7), Qt::UTC));
+    UserDefaults defaults(path, clock);
+    EXPECT_EQ(defaults.damagedCopyPath(), dir.filePath("settings.json.damaged-20310704-050607"));
+    EXPECT_EQ(readAll(defaults.damagedCopyPath()), "{\"cut short");
 }
 
 TEST(UserDefaults, DamageFoundTwiceInOneSecondKeepsBothCopies) {
@@ -156,7 +169,7 @@ TEST(UserDefaults, DamageFoundTwiceInOneSecondKeepsBothCopies) {
     QStringList asides;
     for (const QByteArray& bytes : {QByteArray("{\"first"), QByteArray("{\"second"), QByteArray("{\"third")}) {
         writeBytes(path, bytes);
-        UserDefaults defaults(path);
+        UserDefaults defaults(path, Clock::system());
         asides.append(defaults.damagedCopyPath());
     }
     // Whatever the clock did between them, each copy is its own file holding its own bytes.
@@ -179,7 +192,7 @@ TEST(UserDefaults, AnUnreadableFileIsLeftAloneAndNeverWritten) {
 
     for (const QString& path : {folder, fifo, belowFile}) {
         const QStringList before = othersIn(QFileInfo(path).absolutePath(), {});
-        UserDefaults defaults(path);
+        UserDefaults defaults(path, Clock::system());
         EXPECT_EQ(defaults.loadFailure(), UserDefaults::LoadFailure::unreadable) << path.toStdString();
         EXPECT_FALSE(defaults.setValue("vaultLanguage", QStringLiteral("de"))) << path.toStdString();
         // Memory keeps the value for this run.
@@ -204,7 +217,7 @@ TEST(UserDefaults, SettingsFromThePreviousFolderAreKept) {
         f.write(R"({"vaultLanguage": "fr", "vaultEffects": true})");
     }
     {
-        UserDefaults defaults(current, previous);
+        UserDefaults defaults(current, previous, Clock::system());
         EXPECT_EQ(defaults.stringValue("vaultLanguage"), "fr");
         EXPECT_TRUE(defaults.boolValue("vaultEffects"));
         EXPECT_EQ(defaults.filePath(), current);
@@ -214,25 +227,25 @@ TEST(UserDefaults, SettingsFromThePreviousFolderAreKept) {
     EXPECT_EQ(modeOf(dir.filePath("config/Kestravond Password")), 0700u);
     EXPECT_EQ(modeOf(current), 0600u);
     EXPECT_TRUE(QFile::exists(previous));
-    EXPECT_EQ(UserDefaults(current).stringValue("vaultLanguage"), "fr");
+    EXPECT_EQ(UserDefaults(current, Clock::system()).stringValue("vaultLanguage"), "fr");
 
     // Once the new file exists, it alone counts.
     {
-        UserDefaults defaults(current, previous);
+        UserDefaults defaults(current, previous, Clock::system());
         defaults.setValue("vaultLanguage", QStringLiteral("de"));
     }
-    EXPECT_EQ(UserDefaults(current, previous).stringValue("vaultLanguage"), "de");
+    EXPECT_EQ(UserDefaults(current, previous, Clock::system()).stringValue("vaultLanguage"), "de");
 
     // Nothing at either place: nothing is written until a value is.
     const QString fresh = dir.filePath("fresh/Kestravond Password/settings.json");
-    UserDefaults empty(fresh, dir.filePath("fresh/Kestravond/settings.json"));
+    UserDefaults empty(fresh, dir.filePath("fresh/Kestravond/settings.json"), Clock::system());
     EXPECT_FALSE(empty.value("vaultLanguage").isValid());
     EXPECT_FALSE(QFile::exists(fresh));
 }
 
 TEST(UserDefaults, FoldersItMakesAreClosedToOthers) {
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("a/b/settings.json"));
+    UserDefaults defaults(dir.filePath("a/b/settings.json"), Clock::system());
     ASSERT_TRUE(defaults.setValue("x", true));
     EXPECT_EQ(modeOf(dir.filePath("a")), 0700u);
     EXPECT_EQ(modeOf(dir.filePath("a/b")), 0700u);
@@ -261,7 +274,7 @@ TEST(UserDefaults, ALinkInTheFilesPlaceIsLeftAloneAndNeverWrittenThrough) {
         ASSERT_TRUE(QFile::link(l.target, path));
         const bool targetExisted = QFileInfo::exists(l.target);
         {
-            UserDefaults defaults(path);
+            UserDefaults defaults(path, Clock::system());
             EXPECT_EQ(defaults.loadFailure(), UserDefaults::LoadFailure::unreadable);
             EXPECT_FALSE(defaults.value("vaultLanguage").isValid());
             EXPECT_FALSE(defaults.setValue("vaultMusic", true));
@@ -272,7 +285,7 @@ TEST(UserDefaults, ALinkInTheFilesPlaceIsLeftAloneAndNeverWrittenThrough) {
         ASSERT_TRUE(QDir().mkpath(dir.filePath("old")));
         writeBytes(previous, R"({"vaultLanguage": "de"})");
         {
-            UserDefaults defaults(path, previous);
+            UserDefaults defaults(path, previous, Clock::system());
             EXPECT_EQ(defaults.loadFailure(), UserDefaults::LoadFailure::unreadable);
             EXPECT_FALSE(defaults.setValue("vaultMusic", true));
         }
@@ -290,7 +303,7 @@ TEST(UserDefaults, ALinkInTheFilesPlaceIsLeftAloneAndNeverWrittenThrough) {
 TEST(UserDefaults, ALinkThatAppearsLaterIsNotWrittenThrough) {
     QTemporaryDir dir;
     const QString path = dir.filePath("settings.json");
-    UserDefaults defaults(path);
+    UserDefaults defaults(path, Clock::system());
     ASSERT_TRUE(defaults.setValue("vaultMusic", true));
     ASSERT_TRUE(QFile::remove(path));
     const QString target = dir.filePath("elsewhere.json");
@@ -306,7 +319,7 @@ TEST(UserDefaults, ValuesOfOtherKindsAreLeftOutAndNoted) {
     const QString path = dir.filePath("settings.json");
     writeBytes(path, R"({"null": null, "list": [false], "object": {"on": false}, "flag": false,)"
                      R"( "text": "false", "number": 0})");
-    UserDefaults defaults(path);
+    UserDefaults defaults(path, Clock::system());
     EXPECT_EQ(defaults.loadFailure(), std::nullopt);
     for (const char* key : {"null", "list", "object"}) {
         EXPECT_TRUE(defaults.hadUnusableValue(key)) << key;

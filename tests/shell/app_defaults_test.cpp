@@ -31,16 +31,16 @@ TEST_P(AppDefaultsTest, RelaunchKeepsTheOwnersChoicesExceptMusic) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("settings.json"));
     {
-        UserDefaults owner(path);
+        UserDefaults owner(path, Clock::system());
         if (c.effects) owner.setValue(QStringLiteral("vaultEffects"), *c.effects);
         if (c.music) owner.setValue(QStringLiteral("vaultMusic"), *c.music);
         if (c.icons) owner.setValue(QStringLiteral("vaultWebsiteIcons"), *c.icons);
     }
     {
-        UserDefaults firstRun(path);
+        UserDefaults firstRun(path, Clock::system());
         AppDefaults::applyAtLaunch(firstRun);
     }
-    UserDefaults secondRun(path);
+    UserDefaults secondRun(path, Clock::system());
     EXPECT_TRUE(AppDefaults::applyAtLaunch(secondRun).isEmpty());
     EXPECT_EQ(secondRun.boolValue(QStringLiteral("vaultEffects")), c.wantEffects);
     EXPECT_EQ(secondRun.boolValue(QStringLiteral("vaultMusic")), c.wantMusic);
@@ -84,7 +84,7 @@ TEST(AppDefaults, SettingsThatCouldNotBeReadTurnWebsiteIconsOffForThatLaunchOnly
     const QString path = dir.filePath(QStringLiteral("settings.json"));
     writeFile(path, R"({"vaultLanguage": "fr", "vaultWebsiteIcons": fal)");
     {
-        UserDefaults damaged(path);
+        UserDefaults damaged(path, Clock::system());
         const Notice told = AppDefaults::applyAtLaunch(damaged);
         const QStringList asides = QDir(dir.path()).entryList({QStringLiteral("settings.json.damaged-*")});
         ASSERT_EQ(asides.size(), 1);
@@ -97,7 +97,7 @@ TEST(AppDefaults, SettingsThatCouldNotBeReadTurnWebsiteIconsOffForThatLaunchOnly
     }
     EXPECT_FALSE(storedIn(path).contains(iconsKey));
     {
-        UserDefaults next(path);
+        UserDefaults next(path, Clock::system());
         EXPECT_TRUE(AppDefaults::applyAtLaunch(next).isEmpty());
         EXPECT_TRUE(next.boolValue(iconsKey));
     }
@@ -105,7 +105,7 @@ TEST(AppDefaults, SettingsThatCouldNotBeReadTurnWebsiteIconsOffForThatLaunchOnly
     // Nothing that can be read at all (here a folder): off for this run, nothing written.
     const QString folder = dir.filePath(QStringLiteral("folder.json"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    UserDefaults unreadable(folder);
+    UserDefaults unreadable(folder, Clock::system());
     EXPECT_EQ(AppDefaults::applyAtLaunch(unreadable),
               Notice("Your settings could not be read, so the defaults are in use and website icons are off until "
                      "Kestravond Password starts again. The settings file was left as it is."));
@@ -135,7 +135,7 @@ TEST(AppDefaults, AWebsiteIconsValueThatIsNotOnOrOffTurnsThemOffForThatLaunch) {
         const QString path = dir.filePath(QStringLiteral("settings.json"));
         writeFile(path, QByteArray(R"({"vaultLanguage": "fr", "vaultWebsiteIcons": )") + c.json + "}");
         {
-            UserDefaults defaults(path);
+            UserDefaults defaults(path, Clock::system());
             EXPECT_EQ(AppDefaults::applyAtLaunch(defaults), c.told ? iconsNotice : Notice());
             EXPECT_EQ(defaults.boolValue(iconsKey, !c.on), c.on);
             EXPECT_EQ(defaults.value(iconsKey).typeId(), QMetaType::Bool);
@@ -143,7 +143,7 @@ TEST(AppDefaults, AWebsiteIconsValueThatIsNotOnOrOffTurnsThemOffForThatLaunch) {
         const QJsonObject stored = storedIn(path);
         EXPECT_EQ(stored.value(QStringLiteral("vaultLanguage")), QJsonValue(QStringLiteral("fr")));
         EXPECT_EQ(stored.contains(iconsKey), !c.told);
-        UserDefaults next(path);
+        UserDefaults next(path, Clock::system());
         EXPECT_TRUE(AppDefaults::applyAtLaunch(next).isEmpty());
         EXPECT_EQ(next.boolValue(iconsKey, false), c.told || c.on);
     }

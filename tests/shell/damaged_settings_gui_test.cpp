@@ -36,19 +36,15 @@ const QString leftAloneNotice = QStringLiteral(
 const QString iconsNotice = QStringLiteral(
     "The website icons setting could not be read, so website icons are off until Kestravond Password starts again.");
 
-// The device speaks English, whatever the machine running the test does.
-struct EnglishDevice {
-    EnglishDevice() { DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")}); }
-    ~EnglishDevice() { DeviceLocale::setOverride(std::nullopt); }
-};
-
 // One launch of the program's delegate over the settings file at `path`; the disk icon cache's
 // keys are recorded.
-struct Launch : EnglishDevice, test::DelegateHarness {
+struct Launch : test::DelegateHarness {
     Launch(const QString& path, const QString& folder) : DelegateHarness(folder, path) {
+        // The device speaks English, whatever the machine running the test does.
+        device.set({{}, QStringLiteral("en_US")});
         AppParts parts = standardParts();
         app = std::make_unique<AppDelegate>(
-            AppServices{defaults, board, *feedback, theme, *preferences, copy, pool, clock, scheduler, nullptr, nullptr,
+            AppServices{defaults, device, board, *feedback, theme, *preferences, copy, pool, clock, scheduler, nullptr, nullptr,
                         nullptr, {}, [this](const QByteArray& key) { attachedKeys.append(key); }, {}, {}},
             std::move(parts));
         app->launch();

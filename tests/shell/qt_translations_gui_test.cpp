@@ -1,5 +1,6 @@
 // Qt's own texts follow the chosen interface language through the system's Qt translations.
 
+#include "platform/device_locale.h"
 #include "platform/user_defaults.h"
 #include "shell/qt_translations.h"
 #include "text/copy.h"
@@ -24,8 +25,9 @@ void PrintTo(const QtTextCase& c, std::ostream* os) { *os << c.choice; }
 class QtTranslationsTest : public ::testing::TestWithParam<QtTextCase> {
 protected:
     QTemporaryDir dir;
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
-    Copy copy{defaults};
+    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json")), Clock::system()};
+    DeviceLocale device{DeviceLocale::fromEnvironment()};
+    Copy copy{defaults, device};
 };
 
 TEST_P(QtTranslationsTest, QtsOwnButtonsSpeakTheChosenLanguageAndSwitchWithIt) {
@@ -57,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, QtTranslationsTest,
 
 TEST(QtTranslations, LeavingTheApplicationUninstallsTheTable) {
     QTemporaryDir dir;
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
+    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json")), Clock::system()};
     defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("de"));
-    Copy copy{defaults};
+    const DeviceLocale device(DeviceLocale::fromEnvironment());
+    Copy copy{defaults, device};
     {
         QtTranslations translations(copy);
         ASSERT_EQ(qtCancel(), QStringLiteral("Abbrechen"));

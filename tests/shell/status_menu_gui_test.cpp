@@ -55,7 +55,7 @@ protected:
 
     std::unique_ptr<StatusMenuView> makeView() {
         return std::make_unique<StatusMenuView>(
-            vault, navigation, theme, defaults, [this](A action) { performed.append(action); },
+            vault, navigation, theme, defaults, device, [this](A action) { performed.append(action); },
             [this](QUuid id) { copied.append(id); });
     }
 
@@ -81,13 +81,12 @@ protected:
     }
 
     QTemporaryDir dir;
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
+    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json")), Clock::system()};
     DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
-    Theme theme{desktop};
     test::VirtualScheduler scheduler{clock};
-    // What the test program installed before comes back afterwards: later tests draw with it.
+    MotionTime motion{clock, scheduler};
+    Theme theme{desktop, motion};
     test::ApplicationThemeScope themeScope{theme};
-    test::MotionTimeScope motion{clock, scheduler};
     StatusMenuNavigation navigation;
     QList<A> performed;
     QList<QUuid> copied;
@@ -270,7 +269,7 @@ protected:
                                          VaultFeedback::kVoiceCount, clock, scheduler);
         feedback = std::make_unique<VaultFeedback>(*out, clock, scheduler, defaults, dir.filePath(QStringLiteral("clips")));
         controller = std::make_unique<StatusMenuController>(
-            StatusMenuController::Needs{vault, *feedback, theme, defaults, &session, clock, scheduler},
+            StatusMenuController::Needs{vault, *feedback, theme, defaults, device, &session, clock, scheduler},
             [this] { return iconArea; },
             [this](QUuid id) -> QCoro::Task<std::optional<Notice>> {
                 copied.append(id);

@@ -11,6 +11,7 @@
 #include "design/vault_button.h"
 #include "design/owner_prompt_dialog.h"
 #include "design/text_runs.h"
+#include "design/motion.h"
 #include "design/theme.h"
 #include "design/vault_window_system.h"
 #include "platform/audio_out.h"
@@ -201,7 +202,6 @@ protected:
             << " points left beside them";
     }
 
-    test::MotionTimeScope motion{clock, scheduler};
     test::ApplicationThemeScope themeScope{theme};
     StatusMenuController* panel = nullptr;
     PromptHold prompts;
@@ -324,7 +324,7 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
 
     // The status panel, unlocked with results, then locked.
     panel = new StatusMenuController(
-        StatusMenuController::Needs{app->vault(), *feedback, theme, defaults, nullptr, clock, scheduler},
+        StatusMenuController::Needs{app->vault(), *feedback, theme, defaults, device, nullptr, clock, scheduler},
         [] { return QRect(1000, 0, 24, 24); }, [](QUuid) -> QCoro::Task<std::optional<Notice>> { co_return std::nullopt; },
         [](StatusMenuAction) {}, [](const Notice&) {});
     panel->toggle();
@@ -423,7 +423,8 @@ protected:
     static int advance(const QString& text) { return QFontMetrics(font()).horizontalAdvance(text); }
     static int lineHeight() { return QFontMetrics(font()).lineSpacing(); }
     DesktopSettings desktop{DesktopSettings::Values{}};
-    Theme theme{desktop};
+    MotionTime motion{Clock::system(), Scheduler::system()};
+    Theme theme{desktop, motion};
     std::unique_ptr<QWidget> window;
 };
 

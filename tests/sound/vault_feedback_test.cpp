@@ -75,7 +75,7 @@ protected:
     QTemporaryDir dir;
     test::VirtualClock clock;
     test::VirtualScheduler scheduler{clock};
-    UserDefaults defaults{dir.filePath("settings.json")};
+    UserDefaults defaults{dir.filePath("settings.json"), Clock::system()};
     std::unique_ptr<AudioOut> out;
     std::unique_ptr<VaultFeedback> feedback;
     nanoseconds t0{};
@@ -479,7 +479,7 @@ TEST(SoundServices, ThePlayerPlaysThroughItsOwnOutputAndGoesFirst) {
     QTemporaryDir dir;
     test::VirtualClock clock;
     test::VirtualScheduler scheduler{clock};
-    UserDefaults defaults(dir.filePath("settings.json"));
+    UserDefaults defaults(dir.filePath("settings.json"), Clock::system());
     defaults.setValue("vaultEffects", true);
     const QString capture = dir.filePath("capture.wav");
     {

@@ -5,6 +5,7 @@
 // file, the clipboard, a theme over fixed desktop settings, and a keyring in memory. Header
 // only: the tests that include it link the shell.
 
+#include "design/motion.h"
 #include "design/preferences.h"
 #include "design/theme.h"
 #include "platform/audio_out.h"
@@ -42,7 +43,7 @@ public:
     // when empty); desktopValues: the desktop's colour scheme, motion and contrast wishes.
     explicit DelegateHarness(const QString& folder, const QString& settingsPath = {},
                              DesktopSettings::Values desktopValues = {})
-        : defaults(settingsPath.isEmpty() ? folder + QStringLiteral("/settings.json") : settingsPath),
+        : defaults(settingsPath.isEmpty() ? folder + QStringLiteral("/settings.json") : settingsPath, Clock::system()),
           desktop(desktopValues) {
         out = std::make_unique<AudioOut>(AudioOut::Target::capture(folder + QStringLiteral("/capture.wav")),
                                          VaultFeedback::kVoiceCount, clock, scheduler);
@@ -81,7 +82,7 @@ public:
     }
 
     AppDelegate& launch(AppParts parts) {
-        app = std::make_unique<AppDelegate>(AppServices{defaults, board, *feedback, theme, *preferences, copy, pool,
+        app = std::make_unique<AppDelegate>(AppServices{defaults, device, board, *feedback, theme, *preferences, copy, pool,
                                                         clock, scheduler, nullptr, nullptr, nullptr, {}, {}, {}, {}},
                                             std::move(parts));
         app->launch();
@@ -91,10 +92,13 @@ public:
     VirtualClock clock;
     VirtualScheduler scheduler{clock};
     UserDefaults defaults;
+    // The session's languages unless a test sets others.
+    DeviceLocale device{DeviceLocale::fromEnvironment()};
     Clipboard board{QGuiApplication::clipboard(), scheduler};
     DesktopSettings desktop;
-    Theme theme{desktop};
-    Copy copy{defaults};
+    MotionTime motion{clock, scheduler};
+    Theme theme{desktop, motion};
+    Copy copy{defaults, device};
     WorkPool pool{1};
     std::unique_ptr<AudioOut> out;
     std::unique_ptr<VaultFeedback> feedback;

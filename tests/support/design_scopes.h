@@ -1,8 +1,8 @@
 #pragma once
 
-// For tests of the libraries that draw (design and above): sets the application's theme and the
-// motion time for a scope and puts back what was set before. Views are handed their theme by
-// the test itself. Header only, so that the logic libraries' tests never see these types.
+// For tests of the libraries that draw (design and above): sets the application's theme for a
+// scope and puts back what was set before. Views are handed their theme (and the motion time in
+// it) by the test itself. Header only, so that the logic libraries' tests never see these types.
 
 #include "design/motion.h"
 #include "design/theme.h"
@@ -23,34 +23,17 @@ private:
     Theme* m_previous;
 };
 
-// The clock and scheduler animations run on while this lives.
-class MotionTimeScope {
-public:
-    MotionTimeScope(Clock& clock, Scheduler& scheduler)
-        : m_clock(MotionTime::installedClock()), m_scheduler(MotionTime::installedScheduler()) {
-        MotionTime::use(&clock, &scheduler);
-    }
-    ~MotionTimeScope() { MotionTime::use(m_clock, m_scheduler); }
-    MotionTimeScope(const MotionTimeScope&) = delete;
-    MotionTimeScope& operator=(const MotionTimeScope&) = delete;
-
-private:
-    Clock* m_clock;
-    Scheduler* m_scheduler;
-};
-
 // What a test program of the drawing libraries starts with: a light application theme over
-// fixed desktop settings (no bus) and the system's time. Tests that need others open their own
-// scopes.
+// fixed desktop settings (no bus). Tests that need another open their own scope.
 class DefaultDesignScope {
 public:
-    DefaultDesignScope() : m_theme(m_settings), m_themeScope(m_theme), m_motion(Clock::system(), Scheduler::system()) {}
+    DefaultDesignScope() : m_theme(m_settings, m_motion), m_themeScope(m_theme) {}
 
 private:
     DesktopSettings m_settings{DesktopSettings::Values{}};
+    MotionTime m_motion{Clock::system(), Scheduler::system()};
     Theme m_theme;
     ApplicationThemeScope m_themeScope;
-    MotionTimeScope m_motion;
 };
 
 } // namespace kv::test

@@ -2,6 +2,7 @@
 
 // For tests of the libraries that show texts (text and above): header only.
 
+#include "platform/device_locale.h"
 #include "platform/user_defaults.h"
 #include "text/copy.h"
 
@@ -10,11 +11,12 @@
 namespace kv::test {
 
 // The text lookup a test hands to what shows texts: over settings of its own, so with nothing
-// chosen it follows the device's language, as the program does on a fresh start.
+// chosen it follows the device's language (the session's), as the program does on a fresh start.
 struct TestCopy {
     QTemporaryDir dir;
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
-    Copy copy{defaults};
+    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json")), Clock::system()};
+    DeviceLocale device{DeviceLocale::fromEnvironment()};
+    Copy copy{defaults, device};
 };
 
 } // namespace kv::test

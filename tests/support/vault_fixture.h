@@ -127,14 +127,11 @@ class VaultFixture : public ::testing::Test {
 protected:
     // With a work pool, an import does its bulk work there.
     explicit VaultFixture(bool withPool = false)
-        : ownedVault(withPool ? std::make_unique<Vault>(store, auth, importPool, std::chrono::seconds(120), clock)
-                         : std::make_unique<Vault>(store, auth, std::chrono::seconds(120), clock)) {
-        DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")});
-    }
+        : ownedVault(withPool ? std::make_unique<Vault>(store, auth, importPool, std::chrono::seconds(120), clock, device)
+                         : std::make_unique<Vault>(store, auth, std::chrono::seconds(120), clock, device)) {}
     ~VaultFixture() override {
         // The pool's work ends before the vault it reads goes.
         importPool.drain();
-        DeviceLocale::setOverride(std::nullopt);
     }
 
     void unlock() { runTask(vault.unlock()); }
@@ -148,6 +145,8 @@ protected:
     QStringList titles() const { return titlesOf(vault.summaries()); }
 
     VirtualClock clock;
+    // The device the vault orders its logins for; a test may change it.
+    DeviceLocale device{{{}, QStringLiteral("en_US")}};
     MemoryStore store;
     GatedAuthenticator auth;
     WorkPool importPool{2};

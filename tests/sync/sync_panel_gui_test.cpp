@@ -137,7 +137,8 @@ protected:
 };
 
 TEST_F(SyncPanelKeychain, SyncsIntoAndDisconnectsTheSelectedItemOnly) {
-    Vault vault(keychain.vault.store(), *keychain.owner, VaultLimits::reauthenticateAfter, Clock::system());
+    const DeviceLocale device{DeviceLocale::fromEnvironment()};
+    Vault vault(keychain.vault.store(), *keychain.owner, VaultLimits::reauthenticateAfter, Clock::system(), device);
     runTask(vault.unlock());
     ASSERT_TRUE(vault.isUnlocked());
     runTask(vault.add(QStringLiteral("bank.example"), QStringLiteral("alice"), QStringLiteral("fake-password-1")));

@@ -185,8 +185,9 @@ TEST(SyncRecords, ALoginWhoseRecordTheMergeWouldRefuseStaysLocalAndTheRestSync) 
     ASSERT_EQ(merge->result.records.size(), 1);
     EXPECT_EQ(merge->result.records.front().id, plain.id);
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("settings.json"));
-    const Copy copy(defaults);
+    UserDefaults defaults(dir.filePath("settings.json"), Clock::system());
+    const DeviceLocale english({{}, QStringLiteral("en_US")});
+    const Copy copy(defaults, english);
     EXPECT_EQ(SyncNotice::synced(merge->result.records.size(), split.localOnly.size()).text(copy),
               QStringLiteral("Synced 1 login. Kept 1 on this computer only (app name or no account details)."));
     EXPECT_EQ(split.importing(merge->result.records), vault);
@@ -224,7 +225,8 @@ TEST(SyncRecords, VaultHandOverRoundTripWritesNothingTheSecondTime) {
     CountingStore store;
     store.data = VaultRecord::encode(VaultRecord::File{1, {a, b, c}, std::nullopt});
     PresentOwner owner;
-    Vault vault(store, owner, VaultLimits::reauthenticateAfter, Clock::system());
+    const DeviceLocale device{DeviceLocale::fromEnvironment()};
+    Vault vault(store, owner, VaultLimits::reauthenticateAfter, Clock::system(), device);
     test::runTask(vault.unlock());
     const QList<LoginSummary> before = vault.summaries();
 
@@ -269,8 +271,9 @@ TEST(SyncNotice, TextsCountsAndPluralForms) {
         {SyncNotice::vault(VaultError::locked()), "The vault is locked."},
     };
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("settings.json"));
-    const Copy copy(defaults);
+    UserDefaults defaults(dir.filePath("settings.json"), Clock::system());
+    const DeviceLocale english({{}, QStringLiteral("en_US")});
+    const Copy copy(defaults, english);
     for (const Case& c : cases) EXPECT_EQ(c.notice.text(copy), QString::fromUtf8(c.text)) << c.text;
 
     const SyncFailure failure(SyncFailure::Kind::credential);

@@ -93,7 +93,8 @@ public:
     }
     // Unlocks a vault built as the program builds it, which migrates the vault item.
     void unlockVault(VaultKeychain& keychain) {
-        Vault vault(keychain.vault.store(), *keychain.owner, VaultLimits::reauthenticateAfter, Clock::system());
+        const DeviceLocale device{DeviceLocale::fromEnvironment()};
+        Vault vault(keychain.vault.store(), *keychain.owner, VaultLimits::reauthenticateAfter, Clock::system(), device);
         test::runTask(vault.unlock());
         EXPECT_TRUE(vault.isUnlocked());
     }
@@ -262,7 +263,8 @@ TEST_F(VaultKeychainTest, TheUpgradeWaitsForTheKeyringOffTheMainThread) {
 TEST_F(VaultKeychainTest, BusyMigrationLockRaisesTheNotice) {
     putLegacy(VaultKeychain::syncService, "account", connectionRecord("account-token"));
     auto keychain = makeKeychain();
-    Vault vault(keychain.vault.store(), *keychain.owner, VaultLimits::reauthenticateAfter, Clock::system());
+    const DeviceLocale device{DeviceLocale::fromEnvironment()};
+    Vault vault(keychain.vault.store(), *keychain.owner, VaultLimits::reauthenticateAfter, Clock::system(), device);
     test::runTask(vault.unlock());
     {
         // Another copy of the program holds the lock.

@@ -85,7 +85,8 @@ TEST_F(VaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTheSy
     // A wrong password opens nothing and moves nothing.
     {
         auto wrapper = makeKeychain(QStringLiteral("fake owner password 2"));
-        Vault vault(wrapper.vault.store(), *wrapper.owner, VaultLimits::reauthenticateAfter, Clock::system());
+        const DeviceLocale device{DeviceLocale::fromEnvironment()};
+        Vault vault(wrapper.vault.store(), *wrapper.owner, VaultLimits::reauthenticateAfter, Clock::system(), device);
         try {
             test::runTask(vault.unlock());
             ADD_FAILURE() << "unlocked with a wrong password";
@@ -97,7 +98,8 @@ TEST_F(VaultKeychainIntegration, UnlockMigratesTheVaultAndTheUpgradeCarriesTheSy
     }
 
     auto wrapper = makeKeychain(QStringLiteral("fake owner password 1"));
-    Vault vault(wrapper.vault.store(), *wrapper.owner, VaultLimits::reauthenticateAfter, Clock::system());
+    const DeviceLocale device{DeviceLocale::fromEnvironment()};
+    Vault vault(wrapper.vault.store(), *wrapper.owner, VaultLimits::reauthenticateAfter, Clock::system(), device);
     test::runTask(vault.unlock());
     ASSERT_TRUE(vault.isUnlocked());
     ASSERT_EQ(vault.summaries().size(), 1);

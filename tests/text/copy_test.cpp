@@ -11,10 +11,10 @@
 using namespace kv;
 
 TEST(Copy, FollowsTheLanguageSettingAndSignalsItsChanges) {
-    DeviceLocale::setOverride(DeviceLocale::Override{{"fr-CA"}, "fr_CA"});
+    const DeviceLocale device({{"fr-CA"}, "fr_CA"});
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("settings.json"));
-    Copy copy(defaults, nullptr, QStringLiteral(":/fixtures/lookup"));
+    UserDefaults defaults(dir.filePath("settings.json"), Clock::system());
+    Copy copy(defaults, device, nullptr, QStringLiteral(":/fixtures/lookup"));
     QSignalSpy changed(&copy, &Copy::selectionChanged);
 
     EXPECT_EQ(copy.selection(), "system");
@@ -34,5 +34,4 @@ TEST(Copy, FollowsTheLanguageSettingAndSignalsItsChanges) {
     defaults.remove(PasswordLanguage::preferenceKey);
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(copy.code(), "fr");
-    DeviceLocale::setOverride(std::nullopt);
 }

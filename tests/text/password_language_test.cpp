@@ -11,14 +11,6 @@ namespace {
 
 const QString kFixtures = QStringLiteral(":/fixtures/lookup");
 
-class Device : public ::testing::Test {
-protected:
-    void TearDown() override { DeviceLocale::setOverride(std::nullopt); }
-    void device(QStringList preferred, QString locale) {
-        DeviceLocale::setOverride(DeviceLocale::Override{std::move(preferred), std::move(locale)});
-    }
-};
-
 } // namespace
 
 // Expectations are the rules and examples written down for the language choice.
@@ -107,7 +99,7 @@ TEST(PasswordLanguage, NativeNames) {
 }
 
 // Flags are written as the published regional-indicator sequences of their regions.
-TEST_F(Device, Flag) {
+TEST(PasswordLanguage, Flag) {
     struct Case {
         const char* code;
         QStringList preferred;
@@ -132,8 +124,8 @@ TEST_F(Device, Flag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         SCOPED_TRACE(c.locale);
-        device(c.preferred, QString::fromUtf8(c.locale));
-        EXPECT_EQ(PasswordLanguage::flag(QString::fromUtf8(c.code)), QString::fromUtf8(c.expected));
+        const DeviceLocale device({c.preferred, QString::fromUtf8(c.locale)});
+        EXPECT_EQ(PasswordLanguage::flag(QString::fromUtf8(c.code), device), QString::fromUtf8(c.expected));
     }
 }
 

@@ -19,14 +19,15 @@ const QString kFixtures = QStringLiteral(":/fixtures/lookup");
 
 class Lookup : public ::testing::Test {
 protected:
-    void SetUp() override { device({"en"}); }
-    void TearDown() override { DeviceLocale::setOverride(std::nullopt); }
-    static void device(QStringList preferred, QString locale = QStringLiteral("en_US")) {
-        DeviceLocale::setOverride(DeviceLocale::Override{std::move(preferred), std::move(locale)});
+    void device(QStringList preferred, QString locale = QStringLiteral("en_US")) {
+        m_device.set({std::move(preferred), std::move(locale)});
     }
-    static QString look(const char* key, const char* locale, const QList<FormatArg>& arguments = {}) {
-        return Strings::localized(QString::fromUtf8(key), QLocale(QString::fromUtf8(locale)), arguments, kFixtures);
+    QString look(const char* key, const char* locale, const QList<FormatArg>& arguments = {}) const {
+        return Strings::localized(QString::fromUtf8(key), QLocale(QString::fromUtf8(locale)), arguments, kFixtures,
+                                  m_device.preferredLanguages());
     }
+
+    DeviceLocale m_device{{{"en"}, QStringLiteral("en_US")}};
 };
 
 } // namespace
@@ -66,7 +67,8 @@ TEST_F(Lookup, TablesLanguagesAndFallbacks) {
 TEST_F(Lookup, UnsupportedLocaleFallsThroughToTheDeviceLanguages) {
     device({"xx", "de-CH", "en"});
     EXPECT_EQ(look("Open Vault", "sq"), "Tresor öffnen (Shell)");
-    EXPECT_EQ(Strings::localized("Open Vault", QLocale::c(), {}, kFixtures), "Tresor öffnen (Shell)");
+    EXPECT_EQ(Strings::localized("Open Vault", QLocale::c(), {}, kFixtures, m_device.preferredLanguages()),
+              "Tresor öffnen (Shell)");
     device({});
     EXPECT_EQ(look("Open Vault", "sq"), "Open the vault (en)");
 }
@@ -111,8 +113,8 @@ TEST_F(Lookup, NoticeIsFormattedOnlyWithItsNumber) {
 
 TEST_F(Lookup, TheLocaleFollowsTheStoredChoiceAndTheDevice) {
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("settings.json"));
-    const Copy copy(defaults);
+    UserDefaults defaults(dir.filePath("settings.json"), Clock::system());
+    const Copy copy(defaults, m_device);
     device({"de-CH", "en"});
     EXPECT_EQ(copy.locale().language(), QLocale::German);
     EXPECT_EQ(Strings::localized("Open Vault", copy.locale(), {}, kFixtures), "Tresor öffnen (Shell)");
@@ -149,9 +151,9 @@ TEST_F(Lookup, BuiltInTablesGiveLinuxWording) {
         numbers.setNumberOptions(QLocale::OmitGroupSeparator);
         EXPECT_TRUE(counted.contains(numbers.toString(qlonglong{-25300}))) << code.toStdString() << ": " << counted.toStdString();
         QTemporaryDir dir;
-        UserDefaults defaults(dir.filePath("settings.json"));
+        UserDefaults defaults(dir.filePath("settings.json"), Clock::system());
         defaults.setValue(PasswordLanguage::preferenceKey, code);
-        const QString locked = Copy(defaults)(noDevice);
+        const QString locked = Copy(defaults, m_device)(noDevice);
         EXPECT_NE(locked, noDevice) << code.toStdString();
         EXPECT_FALSE(locked.contains(macWords)) << code.toStdString() << ": " << locked.toStdString();
     }

@@ -303,7 +303,7 @@ TEST_F(ImportOnAPool, AChangeWhileTheWorkRunsIsKeptAndTheRowsAreRepeatedAgainstI
 TEST_F(ImportOnAPool, ALocaleChangeWhileTheWorkRunsOrdersInTheNewLocale) {
     PoolHold hold(importPool, 2);
     auto importing = vault.importCounting({Row(none(), "zebra.example", "z", "p"), Row(none(), "\u00E4pfel.example", "a", "p")});
-    DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("sv_SE")});
+    device.set({{}, QStringLiteral("sv_SE")});
     hold.release();
     EXPECT_EQ(runTask(std::move(importing)), (Vault::ImportCounts{2, 0}));
     // Swedish sorts ä after z.

@@ -64,7 +64,7 @@ Login generatedLogin(QRandomGenerator& random) {
 
 class Order : public VaultFixture {
 protected:
-    void use(const char* locale) { DeviceLocale::setOverride(DeviceLocale::Override{{}, QString::fromLatin1(locale)}); }
+    void use(const char* locale) { device.set({{}, QString::fromLatin1(locale)}); }
     QList<Login> stored() const { return VaultRecord::decode(store.data).logins; }
     // The list, and the record it was written in, are in the reference's order.
     void expectInOrder(const char* locale) {

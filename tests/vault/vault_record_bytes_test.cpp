@@ -117,7 +117,7 @@ TEST_P(RecordBytes, EveryWriteIsTheIndependentEncodersRecord) {
             ASSERT_TRUE(iconKey);
             expectStored("icon key");
         } else if (step == 200 || step == 330) {
-            DeviceLocale::setOverride(DeviceLocale::Override{{}, QString::fromLatin1(step == 200 ? "sv_SE" : "en_US")});
+            device.set({{}, QString::fromLatin1(step == 200 ? "sv_SE" : "en_US")});
         } else if (step == 260) {
             vault.lock();
             unlock();

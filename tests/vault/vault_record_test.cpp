@@ -43,18 +43,14 @@ const QByteArray kGolden =
     "\x7f"
     R"(","oneTimeCode":"JBSWY3DPEHPK3PXP","password":"p\/ss\"w\\rd\n€😀","username":"zoë","website":"https:\/\/bänk.example\/login"}],"version":1})";
 
-class LocaleScope {
-public:
-    explicit LocaleScope(const char* name) { DeviceLocale::setOverride(DeviceLocale::Override{{}, QString::fromLatin1(name)}); }
-    ~LocaleScope() { DeviceLocale::setOverride(std::nullopt); }
-};
+// The display order of a locale.
+const LoginCollation& collation(const char* name) { return LoginCollation::forLocale(QLocale(QString::fromLatin1(name))); }
 
 } // namespace
 
 TEST(VaultRecord, WritesGoldenBytesInDisplayOrder) {
-    LocaleScope locale("en_US");
     VaultRecord::File file = goldenFile();
-    file.logins = VaultOrder::ordered(file.logins);
+    file.logins = VaultOrder::ordered(file.logins, collation("en_US"));
     const QByteArray first = VaultRecord::encode(file);
     EXPECT_EQ(first, kGolden);
     EXPECT_EQ(VaultRecord::encode(file), first);
@@ -219,22 +215,15 @@ TEST(VaultOrder, TableIsTheSameInTheCLocaleAndInEnglish) {
     };
     for (const char* locale : {"C", "POSIX", "en_US"}) {
         SCOPED_TRACE(locale);
-        LocaleScope scope(locale);
-        EXPECT_EQ(labels(VaultOrder::ordered(input)), expected);
+        EXPECT_EQ(labels(VaultOrder::ordered(input, collation(locale))), expected);
         QList<Login> reversed(input.rbegin(), input.rend());
-        EXPECT_EQ(labels(VaultOrder::ordered(reversed)), expected);
+        EXPECT_EQ(labels(VaultOrder::ordered(reversed, collation(locale))), expected);
     }
 }
 
-TEST(VaultOrder, FollowsTheSystemLocale) {
+TEST(VaultOrder, FollowsTheLocale) {
     const QList<Login> input = {titled("1", "Äpfel", ""), titled("2", "Zebra", "")};
-    {
-        LocaleScope scope("en_US");
-        EXPECT_EQ(labels(VaultOrder::ordered(input)), (QStringList{"Äpfel//1", "Zebra//2"}));
-    }
-    {
-        // Swedish sorts Ä after Z.
-        LocaleScope scope("sv_SE");
-        EXPECT_EQ(labels(VaultOrder::ordered(input)), (QStringList{"Zebra//2", "Äpfel//1"}));
-    }
+    EXPECT_EQ(labels(VaultOrder::ordered(input, collation("en_US"))), (QStringList{"Äpfel//1", "Zebra//2"}));
+    // Swedish sorts Ä after Z.
+    EXPECT_EQ(labels(VaultOrder::ordered(input, collation("sv_SE"))), (QStringList{"Zebra//2", "Äpfel//1"}));
 }

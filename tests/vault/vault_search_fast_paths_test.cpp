@@ -215,7 +215,7 @@ TEST_F(VaultFixture, SearchFastPathsEqualOneStringSearchPerField) {
     unlock();
     qsizetype hits = 0;
     for (const char* name : {"en_US", "cs_CZ", "C", "tr_TR", "de_DE", "hu_HU", "th_TH", "en_US"}) {
-        DeviceLocale::setOverride(DeviceLocale::Override{{}, QString::fromLatin1(name)});
+        device.set({{}, QString::fromLatin1(name)});
         const auto reference = referenceCollator(QLocale(QString::fromLatin1(name)));
         const QList<LoginSummary> all = vault.search(QString());
         for (const QString& query : queries(7)) {
@@ -230,7 +230,7 @@ TEST_F(VaultFixture, SearchFastPathsEqualOneStringSearchPerField) {
 
 // A list that changes between searches is searched as it is now, not as the index last saw it.
 TEST_F(VaultFixture, SearchFollowsTheListAfterEveryChange) {
-    DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")});
+    device.set({{}, QStringLiteral("en_US")});
     store.data = VaultRecord::encode(VaultRecord::File{1, generatedVault(50), std::nullopt});
     unlock();
     ASSERT_TRUE(vault.search(QStringLiteral("zebra")).isEmpty());

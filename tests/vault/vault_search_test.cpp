@@ -60,7 +60,7 @@ TEST_F(VaultFixture, SearchEqualsAPlainStringSearchScan) {
     };
     qsizetype hits = 0;
     for (const char* locale : locales) {
-        DeviceLocale::setOverride(DeviceLocale::Override{{}, QString::fromLatin1(locale)});
+        device.set({{}, QString::fromLatin1(locale)});
         const auto reference = referenceCollator(QLocale(QString::fromLatin1(locale)));
         const QList<LoginSummary> all = vault.search(QString());
         ASSERT_EQ(all.size(), 1300);

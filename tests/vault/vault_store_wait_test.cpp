@@ -80,19 +80,18 @@ template <typename T> QCoro::Task<void> noteEnd(QCoro::Task<T> task, std::shared
 
 class StoreWait : public ::testing::Test {
 protected:
-    StoreWait() { DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")}); }
     ~StoreWait() override {
         store.open();
         pool.drain();
-        DeviceLocale::setOverride(std::nullopt);
     }
     QStringList titles() const { return titlesOf(vault.summaries()); }
 
     GatedStore store;
     GatedAuthenticator auth;
     VirtualClock clock;
+    DeviceLocale device{{{}, QStringLiteral("en_US")}};
     WorkPool pool{2};
-    Vault vault{store, auth, pool, std::chrono::seconds(120), clock};
+    Vault vault{store, auth, pool, std::chrono::seconds(120), clock, device};
 };
 
 } // namespace

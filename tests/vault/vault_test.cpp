@@ -249,7 +249,7 @@ TEST_F(VaultFixture, DestroyingTheVaultDuringAPromptResumesNothingIntoIt) {
     store.data = VaultRecord::encode(VaultRecord::File{1, {storedLogin(kIdA, "bank.example", "alice", "hunter2")}, std::nullopt});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto doomed = std::make_unique<Vault>(store, auth, 120s, clock);
+        auto doomed = std::make_unique<Vault>(store, auth, 120s, clock, device);
         if (c.unlocked) {
             runTask(doomed->unlock());
             clock.advanceBy(121s); // past the re-verification window: the operation prompts
@@ -330,11 +330,37 @@ TEST_F(VaultFixture, SearchFollowsTheSystemLocale) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.query);
-        DeviceLocale::setOverride(DeviceLocale::Override{{}, QString::fromLatin1(c.locale)});
+        device.set({{}, QString::fromLatin1(c.locale)});
         QStringList found;
         for (const LoginSummary& s : vault.search(QString::fromUtf8(c.query))) found << s.website;
         EXPECT_EQ(found, c.websites);
     }
+}
+
+// Each vault orders for the device it was handed: two in one process, for two locales, each keep
+// their own order at the same time.
+TEST_F(VaultFixture, EachVaultOrdersForItsOwnDevice) {
+    store.data = VaultRecord::encode(VaultRecord::File{
+        1, {storedLogin(kIdA, "zebra.example", "z", "p"), storedLogin(kIdB, "\u00E4pfel.example", "a", "p")}, std::nullopt});
+    MemoryStore swedishStore;
+    swedishStore.data = store.data;
+    GatedAuthenticator swedishOwner;
+    DeviceLocale swedish({{}, QStringLiteral("sv_SE")});
+    Vault swedishVault(swedishStore, swedishOwner, std::chrono::seconds(120), clock, swedish);
+    unlock();
+    runTask(swedishVault.unlock());
+    // Swedish sorts ä after z; English sorts it with a.
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("\u00E4pfel.example"), QStringLiteral("zebra.example")}));
+    EXPECT_EQ(titlesOf(swedishVault.summaries()),
+              (QStringList{QStringLiteral("zebra.example"), QStringLiteral("\u00E4pfel.example")}));
+
+    // A change of one device's locale reorders its vault only.
+    swedish.set({{}, QStringLiteral("en_US")});
+    runTask(swedishVault.add(QStringLiteral("mango.example"), QStringLiteral("m"), QStringLiteral("p")));
+    EXPECT_EQ(titlesOf(swedishVault.summaries()),
+              (QStringList{QStringLiteral("\u00E4pfel.example"), QStringLiteral("mango.example"),
+                           QStringLiteral("zebra.example")}));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("\u00E4pfel.example"), QStringLiteral("zebra.example")}));
 }
 
 TEST_F(UnlockedVault, StrengthOfASavedPassword) {

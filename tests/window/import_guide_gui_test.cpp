@@ -32,7 +32,7 @@ protected:
     // Shows a new guide, as the vault window does; close runs the test's close action.
     ImportGuide& open() {
         guide = new ImportGuide(ImportGuide::Actions::forCommands(&shell, [this] { close(); }),
-                                ImportGuide::Needs{applications, logos, look.theme, look.defaults,
+                                ImportGuide::Needs{applications, logos, look.theme, look.defaults, look.device,
                                                       [this](VaultCue cue) { cues.push_back(cue); }});
         guide->show();
         guide->activateWindow();
@@ -345,7 +345,7 @@ TEST_F(ImportGuideTest, ChooseFileClosesOnlyWhenAFileWasChosen) {
 TEST_F(ImportGuideTest, WithoutAShellNothingIsReadableAndNoFileIsChosen) {
     applications.install("google-chrome");
     guide = new ImportGuide(ImportGuide::Actions::forCommands(nullptr, [this] { close(); }),
-                            ImportGuide::Needs{applications, logos, look.theme, look.defaults, {}});
+                            ImportGuide::Needs{applications, logos, look.theme, look.defaults, look.device, {}});
     guide->show();
     EXPECT_EQ(selectedID(), "chrome");
     EXPECT_FALSE(guide->browser());

@@ -78,7 +78,7 @@ protected:
 
     void open() {
         guide = new ImportGuide(ImportGuide::Actions::forCommands(&shell, [] {}),
-                                ImportGuide::Needs{applications, logos, look.theme, look.defaults, {}});
+                                ImportGuide::Needs{applications, logos, look.theme, look.defaults, look.device, {}});
         guide->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
     }

@@ -23,7 +23,7 @@ class LanguagePicker : public test::ViewFixture {
 protected:
     void SetUp() override {
         // A device whose first language is English.
-        DeviceLocale::setOverride(DeviceLocale::Override{{QStringLiteral("en-US")}, QStringLiteral("en_US")});
+        device.set({{QStringLiteral("en-US")}, QStringLiteral("en_US")});
         auto* layout = new QVBoxLayout(&window);
         picker = new PasswordLanguagePicker(viewServices());
         copy = new CopyButton(QStringLiteral("Copy username"), viewServices());
@@ -95,7 +95,7 @@ TEST_F(LanguagePicker, TheButtonShowsTheLanguageInUse) {
     EXPECT_EQ(picker->text(), QStringLiteral("English"));
     EXPECT_EQ(accessibleText(picker, QAccessible::Name), QStringLiteral("Language"));
     EXPECT_EQ(accessibleText(picker, QAccessible::Value), QStringLiteral("English"));
-    EXPECT_EQ(PasswordLanguage::flag(QStringLiteral("en")), QStringLiteral("\U0001F1FA\U0001F1F8"));
+    EXPECT_EQ(PasswordLanguage::flag(QStringLiteral("en"), device), QStringLiteral("\U0001F1FA\U0001F1F8"));
 }
 
 TEST_F(LanguagePicker, OpeningListsTheDeviceLanguageFirstWithItsCheckMark) {
@@ -105,13 +105,13 @@ TEST_F(LanguagePicker, OpeningListsTheDeviceLanguageFirstWithItsCheckMark) {
     QStringList expected{QStringLiteral("system")};
     expected += PasswordLanguage::codes();
     EXPECT_EQ(rowChoices(sheet), expected);
-    LanguageRow* device = sheet->row(QStringLiteral("system"));
-    ASSERT_NE(device, nullptr);
-    EXPECT_EQ(device->objectName(), QStringLiteral("language-option-system"));
-    EXPECT_EQ(device->title(), QStringLiteral("Use device language"));
-    EXPECT_EQ(device->subtitle(), QStringLiteral("English")); // the device's language, named in English
-    EXPECT_TRUE(device->selected());
-    EXPECT_TRUE(accessibleState(device).selected);
+    LanguageRow* deviceRow = sheet->row(QStringLiteral("system"));
+    ASSERT_NE(deviceRow, nullptr);
+    EXPECT_EQ(deviceRow->objectName(), QStringLiteral("language-option-system"));
+    EXPECT_EQ(deviceRow->title(), QStringLiteral("Use device language"));
+    EXPECT_EQ(deviceRow->subtitle(), QStringLiteral("English")); // the device's language, named in English
+    EXPECT_TRUE(deviceRow->selected());
+    EXPECT_TRUE(accessibleState(deviceRow).selected);
     // English in an English interface reads the same twice: no subtitle.
     LanguageRow* english = sheet->row(QStringLiteral("en"));
     EXPECT_EQ(english->title(), QStringLiteral("English"));
@@ -183,7 +183,7 @@ TEST_F(LanguagePicker, AFlagTheEmojiFontCannotDrawFallsBackToTheGlobe) {
     EXPECT_FALSE(LanguageFlag::canDraw(QString()));
     // With the emoji font installed (the set-up step installs it) a real flag is drawn.
     if (QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji"))) {
-        EXPECT_TRUE(LanguageFlag::canDraw(PasswordLanguage::flag(QStringLiteral("de"))));
+        EXPECT_TRUE(LanguageFlag::canDraw(PasswordLanguage::flag(QStringLiteral("de"), device)));
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "design/motion.h"
 #include "design/theme.h"
 #include "import/desktop_applications.h"
 #include "platform/desktop_settings.h"
+#include "platform/device_locale.h"
 #include "platform/user_defaults.h"
 #include "sound/vault_cue.h"
 #include "window/model/import_commands.h"
@@ -29,9 +31,11 @@ struct SheetLook {
     SheetLook() { Theme::setApplicationTheme(&theme); }
     ~SheetLook() { Theme::setApplicationTheme(nullptr); }
     DesktopSettings settings{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
-    Theme theme{settings};
+    MotionTime motion{Clock::system(), Scheduler::system()};
+    Theme theme{settings, motion};
     QTemporaryDir folder;
-    UserDefaults defaults{folder.path() + "/defaults.json"};
+    UserDefaults defaults{folder.path() + "/defaults.json", Clock::system()};
+    DeviceLocale device{DeviceLocale::fromEnvironment()};
 };
 
 // The desktop's applications as a table the test writes.

@@ -88,9 +88,9 @@ protected:
     }
     void showWithSheets(QSize size) {
         show(size, VaultSheetMakers::standard(vault, sheetKeychain,
-                                              SyncPanelSheetNeeds{theme, defaults, clipboard, pool, scheduler, {}, {},
+                                              SyncPanelSheetNeeds{theme, defaults, device, clipboard, pool, scheduler, {}, {},
                                                                   {}, {}},
-                                              ImportGuide::Needs{applications, logos, theme, defaults, {}},
+                                              ImportGuide::Needs{applications, logos, theme, defaults, device, {}},
                                               &imports));
     }
     // The window's room: inside the window and the screen.

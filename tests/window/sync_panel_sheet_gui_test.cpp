@@ -55,7 +55,7 @@ protected:
     }
 
     SyncPanelSheet& make(QWidget* parent = nullptr) {
-        SyncPanelSheet::Needs services{look.theme, look.defaults, *panelClipboard, pool, scheduler,
+        SyncPanelSheet::Needs services{look.theme, look.defaults, look.device, *panelClipboard, pool, scheduler,
                                           [this](VaultCue cue) { cues.push_back(cue); }, engine.run(),
                                           [this](const QString& prompt) {
                                               prompts << prompt;

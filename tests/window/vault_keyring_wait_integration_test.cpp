@@ -151,7 +151,8 @@ TEST_F(VaultKeyringWait, UnlockAndChangesWaitForAHeldKeyringWithoutHoldingTheWin
     const Login kept = storedLogin("bank.example", "alice");
     KeychainStore(keychain, service).write(VaultRecord::encode(VaultRecord::File{1, {kept}, std::nullopt}));
 
-    Vault vault(store, nobody, pool, VaultLimits::reauthenticateAfter, Clock::system());
+    const DeviceLocale device{DeviceLocale::fromEnvironment()};
+    Vault vault(store, nobody, pool, VaultLimits::reauthenticateAfter, Clock::system(), device);
     {
         ASSERT_TRUE(session->pauseKeyring());
         auto outcome = std::make_shared<Outcome>();
@@ -174,7 +175,7 @@ TEST_F(VaultKeyringWait, UnlockAndChangesWaitForAHeldKeyringWithoutHoldingTheWin
         EXPECT_EQ(vault.summaries().size(), 2);
     }
     // What the keyring holds now, read by another vault.
-    Vault other(store, nobody, pool, VaultLimits::reauthenticateAfter, Clock::system());
+    Vault other(store, nobody, pool, VaultLimits::reauthenticateAfter, Clock::system(), device);
     test::runTask(other.unlock(), std::chrono::seconds(30));
     QStringList titles;
     for (const LoginSummary& s : other.summaries()) titles << s.title();
@@ -224,7 +225,7 @@ protected:
     std::shared_ptr<Keychain> wrapperKeychain;
     RecordStore records;
     QTemporaryDir dir;
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
+    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json")), Clock::system()};
     Clipboard clipboard{QGuiApplication::clipboard(), Scheduler::system()};
 };
 
@@ -232,10 +233,12 @@ TEST_F(WrapperKeyringWait, TheStepAfterUnlockWaitsForASilentKeyringWithoutHoldin
     // Short, so that the silent keyring's limit passes twice (the two sync items) within the test.
     constexpr std::chrono::seconds limit(3);
     VaultKeychain wrapper = makeWrapper(limit);
-    Vault vault(records, *wrapper.owner, pool, VaultLimits::reauthenticateAfter, Clock::system());
+    const DeviceLocale device{DeviceLocale::fromEnvironment()};
+    Vault vault(records, *wrapper.owner, pool, VaultLimits::reauthenticateAfter, Clock::system(), device);
     VaultModelNeeds needs{.clipboard = clipboard,
                           .scheduler = Scheduler::system(),
                           .defaults = defaults,
+                          .device = device,
                           .play = {},
                           .breachTransport = {},
                           .announcer = nullptr,
@@ -256,7 +259,8 @@ TEST_F(WrapperKeyringWait, TheStepAfterUnlockWaitsForASilentKeyringWithoutHoldin
 TEST_F(WrapperKeyringWait, TheSyncSheetLoadsSavesAndDisconnectsWithoutHoldingTheWindow) {
     // Long enough that the keyring's hold, not the limit, decides when a call ends.
     VaultKeychain wrapper = makeWrapper(std::chrono::seconds(60));
-    Vault vault(records, *wrapper.owner, pool, VaultLimits::reauthenticateAfter, Clock::system());
+    const DeviceLocale device{DeviceLocale::fromEnvironment()};
+    Vault vault(records, *wrapper.owner, pool, VaultLimits::reauthenticateAfter, Clock::system(), device);
     test::runTask(vault.unlock());
     ASSERT_TRUE(vault.isUnlocked());
 

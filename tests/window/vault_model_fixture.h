@@ -125,6 +125,7 @@ protected:
             .clipboard = board,
             .scheduler = scheduler,
             .defaults = defaults,
+            .device = device,
             .play = [this](VaultCue cue) { cues.push_back(cue.value()); },
             .breachTransport = range.transport(),
             .announcer = &announcer,
@@ -147,7 +148,7 @@ protected:
     std::vector<VaultCue::Value> takeCues() { return std::exchange(cues, {}); }
 
     QTemporaryDir dir;
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
+    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json")), Clock::system()};
     VirtualScheduler scheduler{clock};
     Clipboard clipboard{system(), scheduler};
     RecordingAnnouncer announcer;

@@ -22,6 +22,7 @@ class VaultRootTest : public test::VaultModelFixture {
 protected:
     std::unique_ptr<VaultRoot> makeRoot() {
         WelcomeNeeds welcome{.defaults = defaults,
+                                .device = device,
                                 .theme = world.theme,
                                 .scheduler = world.scheduler,
                                 .visit = world.visit,

@@ -65,6 +65,7 @@ protected:
     VaultViewNeeds viewServices() {
         return VaultViewNeeds{
             .defaults = defaults,
+            .device = device,
             .theme = theme,
             .scheduler = scheduler,
             .play = [this](VaultCue cue) { cues.push_back(cue.value()); },
@@ -84,10 +85,10 @@ protected:
     void settle() { scheduler.advance(std::chrono::seconds(3)); }
 
     DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
-    Theme theme{desktop};
+    MotionTime motion{clock, scheduler};
+    Theme theme{desktop, motion};
     ApplicationThemeScope themeScope{theme};
-    MotionTimeScope motionScope{clock, scheduler};
-    Copy copy{defaults};
+    Copy copy{defaults, device};
     FakeVaultWindow window;
     VaultKeychain keychain = makeKeychain();
     RecordingDoorSounds sounds{clock};

@@ -298,8 +298,8 @@ TEST_F(VaultViewsTest, TheSyncSheetAndTheImportGuideComeAndGoWithTheirFlags) {
     ImportLogos logos;
     show(QSize(960, 640),
          VaultSheetMakers::standard(vault, keychain,
-                                    SyncPanelSheetNeeds{theme, defaults, clipboard, pool, scheduler, {}, {}, {}, {}},
-                                    ImportGuide::Needs{applications, logos, theme, defaults, {}}, &imports));
+                                    SyncPanelSheetNeeds{theme, defaults, device, clipboard, pool, scheduler, {}, {}, {}, {}},
+                                    ImportGuide::Needs{applications, logos, theme, defaults, device, {}}, &imports));
     open();
     model.toggleReveal(); // nothing chosen: nothing to reveal, but the sync button forgets secrets anyway
     takeCues();

@@ -25,6 +25,7 @@ protected:
     VaultViewNeeds viewServices() {
         return VaultViewNeeds{
             .defaults = defaults,
+            .device = device,
             .theme = theme,
             .scheduler = scheduler,
             .play = [this](VaultCue cue) { cues.push_back(cue.value()); },
@@ -53,9 +54,9 @@ protected:
     }
 
     DesktopSettings desktop{DesktopSettings::Values{DesktopSettings::ColorScheme::Light, false, false}};
-    Theme theme{desktop};
+    MotionTime motion{clock, scheduler};
+    Theme theme{desktop, motion};
     ApplicationThemeScope themeScope{theme};
-    MotionTimeScope motionScope{clock, scheduler};
 };
 
 } // namespace kv::test

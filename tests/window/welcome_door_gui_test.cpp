@@ -2,6 +2,7 @@
 // badge per page, the gold mark revealed when the tile opens, and nothing of it cut where it
 // reaches past its square.
 #include "design/language_environment.h"
+#include "design/motion.h"
 #include "design/theme.h"
 #include "design/vault_overflow.h"
 #include "design/vault_palette.h"
@@ -139,7 +140,8 @@ TEST(WelcomeDoorArt, AnOpenedTileRevealsTheGoldMark) {
 
 TEST(WelcomeDoor, StaysLeftToRightAndTurnsWithHoverAndOpening) {
     DesktopSettings desktop{DesktopSettings::Values{}};
-    Theme theme(desktop);
+    MotionTime motion{Clock::system(), Scheduler::system()};
+    Theme theme(desktop, motion);
     QWidget parent;
     parent.setLayoutDirection(Qt::RightToLeft);
     auto* door = new WelcomeDoor(theme, &parent);
@@ -175,7 +177,7 @@ TEST(WelcomeDoor, NothingOfTheLeaningDoorIsCutInARightToLeftTour) {
     test::WelcomeWorld world;
     world.defaults.setValue(QStringLiteral("vaultLanguage"), QStringLiteral("ar"));
     QWidget frame;
-    languageEnvironment(&frame, world.defaults);
+    languageEnvironment(&frame, world.defaults, world.device);
     auto* layout = new QVBoxLayout(&frame);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* gate = new PasswordWelcomeGate(1, {}, [](QWidget* parent) { return new QWidget(parent); }, world.services(),

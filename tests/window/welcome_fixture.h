@@ -20,9 +20,6 @@ namespace kv::test {
 // What a welcome gate meets: a settings file of its own, a theme whose reduce-motion setting the
 // test turns, virtual time for its waits and its motion, and recording stand-ins for sound.
 struct WelcomeWorld {
-    WelcomeWorld() { DeviceLocale::setOverride(DeviceLocale::Override{{}, QStringLiteral("en_US")}); }
-    ~WelcomeWorld() { DeviceLocale::setOverride(std::nullopt); }
-
     WelcomeSound sound() {
         return WelcomeSound{
             .play = [this](VaultCue cue) { cues.push_back(cue.value()); },
@@ -33,7 +30,7 @@ struct WelcomeWorld {
     }
     WelcomeNeeds services() {
         return WelcomeNeeds{
-            .defaults = defaults, .theme = theme, .scheduler = scheduler, .visit = visit, .sound = sound(),
+            .defaults = defaults, .device = device, .theme = theme, .scheduler = scheduler, .visit = visit, .sound = sound(),
             .languagePicker = {}, .strings = {}};
     }
     std::vector<VaultCue::Value> takeCues() { return std::exchange(cues, {}); }
@@ -41,14 +38,14 @@ struct WelcomeWorld {
     void settle() { scheduler.advance(std::chrono::seconds(5)); }
 
     QTemporaryDir dir;
-    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json"))};
+    UserDefaults defaults{dir.filePath(QStringLiteral("settings.json")), Clock::system()};
+    DeviceLocale device{{{}, QStringLiteral("en_US")}};
     DesktopSettings desktop{DesktopSettings::Values{}};
-    Theme theme{desktop};
     VirtualClock clock;
     VirtualScheduler scheduler{clock};
+    MotionTime motion{clock, scheduler};
+    Theme theme{desktop, motion};
     WelcomeVisit visit;
-    // What the test program installed before comes back afterwards: later tests draw with it.
-    MotionTimeScope motion{clock, scheduler};
     ApplicationThemeScope themeScope{theme};
     std::vector<VaultCue::Value> cues;
     int musicStarts = 0;

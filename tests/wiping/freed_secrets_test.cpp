@@ -266,7 +266,8 @@ TEST(FreedSecrets, VaultChangesImportSyncAndLock) {
         wipeAll(file.logins);
     }
     AgreeingOwner owner;
-    Vault vault(store, owner, pool, VaultLimits::reauthenticateAfter, Clock::system());
+    const DeviceLocale device{DeviceLocale::fromEnvironment()};
+    Vault vault(store, owner, pool, VaultLimits::reauthenticateAfter, Clock::system(), device);
     kv::test::runTask(vault.unlock());
     ASSERT_EQ(vault.summaries().size(), kLogins);
 

@@ -53,10 +53,14 @@ void raisedCell(QPainter& p, const QRectF& cell, State state, const DesignEnv& e
     p.restore();
 }
 
+} // namespace
+
 LandingTime& instant() {
     static LandingTime time;
     return time;
 }
+
+namespace {
 
 void movePointer(QPoint global) {
     QCursor::setPos(global);
@@ -76,9 +80,6 @@ struct Live {
 // Shows the widget centred in a window the size of the cell, puts it in the state, renders the
 // window (with whatever the widget's look spills around it), and throws it away.
 void liveCell(QPainter& p, const QRectF& cell, State state, const Look& look, const Live& live) {
-    Clock* const previousClock = MotionTime::installedClock();
-    Scheduler* const previousScheduler = MotionTime::installedScheduler();
-    MotionTime::use(&instant(), &instant());
     movePointer(pointerParked); // the rest state is really without the pointer
     QWidget host;
     host.setLayoutDirection(look.rtl ? Qt::RightToLeft : Qt::LeftToRight);
@@ -120,7 +121,6 @@ void liveCell(QPainter& p, const QRectF& cell, State state, const Look& look, co
     p.drawImage(cell.topLeft(), image);
     host.hide();
     movePointer(pointerParked);
-    MotionTime::use(previousClock, previousScheduler);
 }
 
 QList<VaultChoices::Choice> appearances(const Look& look) {

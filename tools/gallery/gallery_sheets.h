@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/theme.h"
+#include "landing_time.h"
 
 #include <QImage>
 #include <QList>
@@ -33,6 +34,8 @@ struct Component {
 // outside the window for the rest state. The widgets draw with theme: the one the looks' design
 // surroundings are taken from, which outlives the list.
 QList<Component> components(const Theme& theme);
+// The time the live widgets' theme runs on: it passes only when a cell lets its animations land.
+LandingTime& instant();
 
 // One sheet: the five states side by side on the backdrop, labelled.
 QImage renderSheet(const Component& component, const Look& look);

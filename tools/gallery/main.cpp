@@ -34,11 +34,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     kv::DesktopSettings settings(kv::DesktopSettings::Values{});
-    kv::Theme theme(settings);
+    kv::MotionTime motion(kv::gallery::instant(), kv::gallery::instant());
+    kv::Theme theme(settings, motion);
     // What the program's start-up sets for the whole process: the application's theme (the stock
-    // widgets' palette) and the system's time. Every view is handed the theme itself.
+    // widgets' palette). Every view is handed the theme itself, and with it the time it moves on:
+    // a time that passes only when a sheet lets its animations land.
     kv::Theme::setApplicationTheme(&theme);
-    kv::MotionTime::use(&kv::Clock::system(), &kv::Scheduler::system());
     int written = 0;
     for (bool dark : {true, false}) {
         if (onlySheets) break;
@@ -81,11 +82,11 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const int panels = kv::gallery::writeStatusPanelSheets(out, settings, theme);
+    const int panels = kv::gallery::writeStatusPanelSheets(out, settings);
     if (panels < 0) return 1;
     written += panels;
 #ifdef KV_GALLERY_SHEETS
-    const int welcome = kv::gallery::writeWelcomeSheets(out, settings, theme);
+    const int welcome = kv::gallery::writeWelcomeSheets(out, settings);
     if (welcome < 0) return 1;
     written += welcome;
 #endif
@@ -98,7 +99,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
-    kv::MotionTime::use(nullptr, nullptr);
     kv::Theme::setApplicationTheme(nullptr);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "design/theme.h"
 #include "design/vault_button.h"
+#include "platform/device_locale.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
@@ -124,7 +125,8 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
     QTemporaryDir scratch;
     if (!scratch.isValid() || !QDir().mkpath(scratch.path() + "/Nextcloud/Passwords")) return -1;
     const QString syncFolder = scratch.path() + "/Nextcloud/Passwords";
-    UserDefaults defaults(scratch.path() + "/defaults.json");
+    UserDefaults defaults(scratch.path() + "/defaults.json", Clock::system());
+    const DeviceLocale device(DeviceLocale::fromEnvironment());
     Clipboard clipboard(nullptr, Scheduler::system());
     WorkPool pool{1};
     ImportLogos logos;
@@ -179,7 +181,7 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
             Vault vault(vaultStore, owner,
                         state == SyncState::opening ? std::chrono::milliseconds(0)
                                                     : std::chrono::milliseconds(VaultLimits::reauthenticateAfter),
-                        Clock::system());
+                        Clock::system(), device);
             {
                 auto unlock = vault.unlock();
                 settle();
@@ -199,7 +201,7 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
             }
             const bool wrongKey = state == SyncState::failed;
             Gate engine;
-            SyncPanelSheet::Needs services{theme, defaults, clipboard, pool, Scheduler::system(), {}, {}, {},
+            SyncPanelSheet::Needs services{theme, defaults, device, clipboard, pool, Scheduler::system(), {}, {}, {},
                                            [](const QUrl&) {}};
             services.sync = [&engine, wrongKey](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination,
                                                 std::optional<QUuid>, CancelToken) -> QCoro::Task<SyncResult> {
@@ -277,7 +279,7 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                 co_return BrowserImportOutcome::empty;
             };
             {
-                ImportGuide guide(actions, ImportGuide::Needs{applications, logos, theme, defaults, {}});
+                ImportGuide guide(actions, ImportGuide::Needs{applications, logos, theme, defaults, device, {}});
                 guide.setLayoutDirection(look.direction);
                 guide.show();
                 settle();

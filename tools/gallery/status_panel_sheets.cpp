@@ -4,6 +4,7 @@
 #include "design/motion.h"
 #include "design/theme.h"
 #include "design/vault_finish.h"
+#include "platform/device_locale.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 #include "shell/status_menu_navigation.h"
@@ -74,11 +75,12 @@ void settle(LandingTime& time) {
 
 QImage render(const Sheet& sheet, Theme& theme, double scale, LandingTime& time) {
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath(QStringLiteral("settings.json")));
+    UserDefaults defaults(dir.filePath(QStringLiteral("settings.json")), Clock::system());
     defaults.setValue(QStringLiteral("vaultLanguage"), sheet.language);
     EmptyStore store;
     NobodyAsks nobody;
-    Vault vault(store, nobody, VaultLimits::reauthenticateAfter, Clock::system());
+    const DeviceLocale device(DeviceLocale::fromEnvironment());
+    Vault vault(store, nobody, VaultLimits::reauthenticateAfter, Clock::system(), device);
     if (sheet.unlocked) {
         auto opening = vault.unlock();
         for (int i = 0; i < 100 && !vault.isUnlocked(); ++i) QCoreApplication::processEvents();
@@ -93,7 +95,7 @@ QImage render(const Sheet& sheet, Theme& theme, double scale, LandingTime& time)
         }
     }
     StatusMenuNavigation navigation;
-    StatusMenuView view(vault, navigation, theme, defaults, {}, {});
+    StatusMenuView view(vault, navigation, theme, defaults, device, {}, {});
     if (!sheet.query.isEmpty()) view.searchField()->setText(sheet.query);
     if (sheet.showHighlights) {
         navigation.select(StatusMenuAction::openInbox, true);
@@ -121,7 +123,7 @@ QImage render(const Sheet& sheet, Theme& theme, double scale, LandingTime& time)
 
 } // namespace
 
-int writeStatusPanelSheets(const QString& out, DesktopSettings& settings, Theme& theme) {
+int writeStatusPanelSheets(const QString& out, DesktopSettings& settings) {
     const QList<Sheet> sheets{
         {QStringLiteral("locked"), false, 0, {}, QStringLiteral("en"), false},
         {QStringLiteral("unlocked-0"), true, 0, {}, QStringLiteral("en"), false},
@@ -141,9 +143,8 @@ int writeStatusPanelSheets(const QString& out, DesktopSettings& settings, Theme&
     settings.setIncreasedContrast(false);
     settings.setReduceMotion(false);
     LandingTime time;
-    Clock* previousClock = MotionTime::installedClock();
-    Scheduler* previousScheduler = MotionTime::installedScheduler();
-    MotionTime::use(&time, &time);
+    MotionTime motion(time, time);
+    Theme theme(settings, motion);
     int written = 0;
     for (const bool dark : {false, true}) {
         settings.setColorScheme(dark ? DesktopSettings::ColorScheme::Dark : DesktopSettings::ColorScheme::Light);
@@ -152,14 +153,12 @@ int writeStatusPanelSheets(const QString& out, DesktopSettings& settings, Theme&
             const QString name = QStringLiteral("%1/status-panel_%2_%3@2x.png").arg(out, sheet.name, dark ? "dark" : "light");
             if (!image.save(name)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-                MotionTime::use(previousClock, previousScheduler);
-                return -1;
+                                return -1;
             }
             ++written;
         }
     }
-    MotionTime::use(previousClock, previousScheduler);
-    return written;
+        return written;
 }
 
 } // namespace kv::gallery

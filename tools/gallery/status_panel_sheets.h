@@ -13,6 +13,6 @@ namespace kv::gallery {
 // and without highlights, left to right and right to left), in the light and the dark scheme,
 // as "status-panel_<state>_<scheme>@2x.png" in out. The number of files written, or -1 when one
 // could not be written.
-int writeStatusPanelSheets(const QString& out, DesktopSettings& settings, Theme& theme);
+int writeStatusPanelSheets(const QString& out, DesktopSettings& settings);
 
 } // namespace kv::gallery

@@ -3,6 +3,7 @@
 
 #include "design/motion.h"
 #include "design/theme.h"
+#include "platform/device_locale.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
 #include "design/language_environment.h"
@@ -44,15 +45,16 @@ QString settingsNotice(const QString& language) {
 
 QImage render(const Sheet& sheet, const QString& language, Theme& theme, LandingTime& time) {
     QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath(QStringLiteral("settings.json")));
+    UserDefaults defaults(dir.filePath(QStringLiteral("settings.json")), Clock::system());
     defaults.setValue(QStringLiteral("vaultLanguage"), language);
     WelcomeVisit visit;
-    WelcomeNeeds services{.defaults = defaults, .theme = theme, .scheduler = time, .visit = visit,
+    const DeviceLocale device(DeviceLocale::fromEnvironment());
+    WelcomeNeeds services{.defaults = defaults, .device = device, .theme = theme, .scheduler = time, .visit = visit,
                              .sound = {}, .languagePicker = {}, .strings = {}};
     // As in the window's root: the chosen language and its direction over the whole tree.
     QWidget frame;
     frame.setAttribute(Qt::WA_DontShowOnScreen);
-    languageEnvironment(&frame, defaults);
+    languageEnvironment(&frame, defaults, device);
     auto* layout = new QVBoxLayout(&frame);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* gate = new PasswordWelcomeGate(sheet.pages, {}, [](QWidget* parent) { return new QWidget(parent); },
@@ -86,7 +88,7 @@ QImage render(const Sheet& sheet, const QString& language, Theme& theme, Landing
 
 } // namespace
 
-int writeWelcomeSheets(const QString& out, DesktopSettings& settings, Theme& theme) {
+int writeWelcomeSheets(const QString& out, DesktopSettings& settings) {
     const QList<Sheet> sheets{
         {QStringLiteral("window-tour"), 1, 0, false},
         {QStringLiteral("page-1"), 3, 0, false},
@@ -98,9 +100,8 @@ int writeWelcomeSheets(const QString& out, DesktopSettings& settings, Theme& the
     settings.setIncreasedContrast(false);
     settings.setReduceMotion(false);
     LandingTime time;
-    Clock* previousClock = MotionTime::installedClock();
-    Scheduler* previousScheduler = MotionTime::installedScheduler();
-    MotionTime::use(&time, &time);
+    MotionTime motion(time, time);
+    Theme theme(settings, motion);
     int written = 0;
     for (const bool dark : {false, true}) {
         settings.setColorScheme(dark ? DesktopSettings::ColorScheme::Dark : DesktopSettings::ColorScheme::Light);
@@ -112,15 +113,13 @@ int writeWelcomeSheets(const QString& out, DesktopSettings& settings, Theme& the
                                          .arg(out, sheet.name, language, dark ? "dark" : "light");
                 if (!image.save(name)) {
                     std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-                    MotionTime::use(previousClock, previousScheduler);
-                    return -1;
+                                        return -1;
                 }
                 ++written;
             }
         }
     }
-    MotionTime::use(previousClock, previousScheduler);
-    return written;
+        return written;
 }
 
 } // namespace kv::gallery

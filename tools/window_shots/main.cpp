@@ -4,6 +4,7 @@
 #include "design/preferences.h"
 #include "design/owner_prompt_dialog.h"
 #include "design/theme.h"
+#include "platform/device_locale.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_settings.h"
 #include "platform/user_defaults.h"
@@ -227,13 +228,13 @@ int main(int argc, char** argv) {
         QTemporaryDir home;
         ManualClock clock;
         ManualScheduler scheduler(clock);
-        kv::MotionTime::use(&clock, &scheduler);
+        kv::MotionTime motion(clock, scheduler);
         kv::DesktopSettings desktop(kv::DesktopSettings::Values{
             shot.dark ? kv::DesktopSettings::ColorScheme::Dark : kv::DesktopSettings::ColorScheme::Light, false, false});
-        kv::Theme theme(desktop);
+        kv::Theme theme(desktop, motion);
         kv::Theme::setApplicationTheme(&theme);
         theme.applyToApplication();
-        kv::UserDefaults defaults(home.filePath(QStringLiteral("settings.json")));
+        kv::UserDefaults defaults(home.filePath(QStringLiteral("settings.json")), clock);
         defaults.setValue(QStringLiteral("vaultLanguage"), shot.language);
         QGuiApplication::setLayoutDirection(QLocale(shot.language).textDirection());
 
@@ -250,18 +251,20 @@ int main(int argc, char** argv) {
         }
         store.data = kv::VaultRecord::encode(file);
         PresentOwner owner;
-        kv::Vault vault(store, owner, std::chrono::seconds(120), clock);
+        const kv::DeviceLocale device(kv::DeviceLocale::fromEnvironment());
+        kv::Vault vault(store, owner, std::chrono::seconds(120), clock, device);
         kv::Clipboard clipboard(QGuiApplication::clipboard(), scheduler);
         kv::VaultModel model(vault, kv::VaultModel::AfterUnlock(),
                              kv::VaultModelNeeds{.clipboard = clipboard,
                                                     .scheduler = scheduler,
                                                     .defaults = defaults,
+                                                    .device = device,
                                                     .play = {},
                                                     .breachTransport = {},
                                                     .announcer = nullptr,
                                                     .attachIconCache = {}});
         kv::VaultKeychain keychain(std::make_shared<NoKeychain>(), nullptr, {});
-        kv::VaultViewNeeds services{.defaults = defaults, .theme = theme, .scheduler = scheduler, .play = {}, .announcer = nullptr, .icons = nullptr, .strings = kv::Strings::defaultBundle()};
+        kv::VaultViewNeeds services{.defaults = defaults, .device = device, .theme = theme, .scheduler = scheduler, .play = {}, .announcer = nullptr, .icons = nullptr, .strings = kv::Strings::defaultBundle()};
         kv::StrengthEstimator estimator;
         SilentSounds sounds;
         SilentSink sink;
@@ -269,7 +272,7 @@ int main(int argc, char** argv) {
         QWidget window;
         window.setObjectName(kv::Preferences::vaultWindowID);
         auto* view = new kv::VaultView(model, vault, keychain, services, &window);
-        kv::languageEnvironment(&window, defaults);
+        kv::languageEnvironment(&window, defaults, device);
         auto* body = new kv::VaultBody(*view, kv::VaultBodyNeeds{
                                                  .sounds = sounds,
                                                  .center = center,
@@ -320,7 +323,6 @@ int main(int argc, char** argv) {
             window.hide();
             delete view;
             kv::Theme::setApplicationTheme(nullptr);
-            kv::MotionTime::use(nullptr, nullptr);
             continue;
         }
         if (!staysLocked) {
@@ -393,7 +395,6 @@ int main(int argc, char** argv) {
         window.hide();
         delete view;
         kv::Theme::setApplicationTheme(nullptr);
-        kv::MotionTime::use(nullptr, nullptr);
     }
     std::printf("%d pictures in %s\n", written, qPrintable(out));
     return 0;

@@ -7,6 +7,7 @@
 #include "design/secret_text_guard.h"
 #include "design/vault_window_system.h"
 #include "platform/app_paths.h"
+#include "platform/device_locale.h"
 #include "platform/pam_evaluator.h"
 #include "platform/platform_services.h"
 #include "platform/screen_reader_status.h"
@@ -41,9 +42,6 @@ int main(int argc, char* argv[]) {
     // The tray keeps the program running while the window is closed; without a tray the
     // delegate quits itself when the window closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Animations step once per refresh of the screen: frames past its rate are drawn for nobody.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        kv::MotionTime::setFrame(kv::MotionTime::frameFor(screen->refreshRate()));
 
     kv::SingleInstance instance(QDBusConnection::sessionBus());
     if (!instance.claim()) return 0;
@@ -52,11 +50,15 @@ int main(int argc, char* argv[]) {
     kv::SecretTextGuard::install();
 
     // The process-wide objects, made once, lowest layer first.
-    kv::PlatformServices platform;
+    kv::PlatformServices platform(kv::Clock::system(), kv::Scheduler::system());
     kv::SoundServices sound(platform.defaults(), platform.clock(), platform.scheduler());
     kv::DesignServices design(platform.desktopSettings(), platform.defaults(), sound.feedback(), platform.clock(),
                               platform.scheduler());
-    kv::Copy copy(platform.defaults());
+    // Animations step once per refresh of the screen: frames past its rate are drawn for nobody.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        design.motion().setFrame(kv::MotionTime::frameFor(screen->refreshRate()));
+    kv::DeviceLocale device(kv::DeviceLocale::fromEnvironment());
+    kv::Copy copy(platform.defaults(), device);
     kv::QtTranslations qtTexts(copy);
     kv::SessionEvents session;
     kv::ScreenReaderStatus screenReader(QDBusConnection::sessionBus());
@@ -66,6 +68,7 @@ int main(int argc, char* argv[]) {
 
     kv::AppServices services{
         .defaults = platform.defaults(),
+        .device = device,
         .clipboard = platform.clipboard(),
         .feedback = sound.feedback(),
         .theme = design.theme(),

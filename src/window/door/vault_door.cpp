@@ -41,8 +41,8 @@ namespace G = VaultStageGeometry;
 
 namespace {
 
-Tween* tween(QObject* owner, double initial) {
-    return new Tween(MotionTime::clock(), MotionTime::scheduler(), initial, owner);
+Tween* tween(const Theme& theme, QObject* owner, double initial) {
+    return new Tween(theme.motion(), initial, owner);
 }
 
 // Brightens (positive) or darkens (negative) what is drawn in an image, keeping its shape.
@@ -85,8 +85,8 @@ UnlockBar::UnlockBar(Theme& theme, QWidget* parent) : QAbstractButton(parent), m
     setMaximumWidth(widest);
     vaultPointer(this);
     trackKeyboardFocus(this);
-    m_lift = tween(this, 0);
-    m_press = tween(this, 0);
+    m_lift = tween(theme, this, 0);
+    m_press = tween(theme, this, 0);
     connect(m_lift, &Tween::changed, this, qOverload<>(&QWidget::update));
     connect(m_press, &Tween::changed, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::pressed, this, [this] {
@@ -108,7 +108,7 @@ void UnlockBar::setWorking(bool working) {
 
 void UnlockBar::spinFrame() {
     update();
-    if (m_working) m_spinFrame = MotionTime::scheduler().after(std::chrono::milliseconds(33), [this] { spinFrame(); });
+    if (m_working) m_spinFrame = m_theme.motion().scheduler().after(std::chrono::milliseconds(33), [this] { spinFrame(); });
 }
 
 void UnlockBar::setFingerprint(bool fingerprint) {
@@ -204,7 +204,7 @@ void UnlockBar::paintEvent(QPaintEvent*) {
     if (m_working) {
         // A small progress indicator: an arc that turns.
         const double seconds =
-            std::chrono::duration<double>(MotionTime::clock().steady()).count();
+            std::chrono::duration<double>(m_theme.motion().clock().steady()).count();
         const double turn = std::fmod(seconds * 360.0, 360.0);
         QPen pen(ink, 2.2, Qt::SolidLine, Qt::RoundCap);
         painter.setPen(pen);
@@ -274,18 +274,18 @@ VaultDoorGroup::VaultDoorGroup(VaultView& view, DoorHover& stage, QWidget* paren
         });
     }
 
-    m_spokeAngle = tween(this, -120);
-    m_spokeOpacity = tween(this, 0);
-    m_rings = tween(this, 0);
-    m_well = tween(this, 0);
-    m_doorAngle = tween(this, 0);
-    m_doorPop = tween(this, 0);
-    m_jamb = tween(this, 0);
-    m_dive = tween(this, 1);
-    m_gazeX = tween(this, 0);
-    m_gazeY = tween(this, 0);
-    m_doorHover = tween(this, 0);
-    m_doorPress = tween(this, 0);
+    m_spokeAngle = tween(theme, this, -120);
+    m_spokeOpacity = tween(theme, this, 0);
+    m_rings = tween(theme, this, 0);
+    m_well = tween(theme, this, 0);
+    m_doorAngle = tween(theme, this, 0);
+    m_doorPop = tween(theme, this, 0);
+    m_jamb = tween(theme, this, 0);
+    m_dive = tween(theme, this, 1);
+    m_gazeX = tween(theme, this, 0);
+    m_gazeY = tween(theme, this, 0);
+    m_doorHover = tween(theme, this, 0);
+    m_doorPress = tween(theme, this, 0);
     for (Tween* value : {m_spokeAngle, m_spokeOpacity, m_rings, m_well, m_doorAngle, m_doorPop, m_jamb, m_dive,
                          m_gazeX, m_gazeY, m_doorHover, m_doorPress})
         connect(value, &Tween::changed, this, qOverload<>(&QWidget::update));

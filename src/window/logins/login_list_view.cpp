@@ -47,20 +47,19 @@ QFont subtitleFont() { return VaultType::callout(QFont::Normal); }
 
 // Staggered entry -------------------------------------------------------------------------------
 
-StaggeredEntry::StaggeredEntry(const Clock& clock, Scheduler& scheduler, QObject* parent)
-    : QObject(parent), m_clock(clock), m_scheduler(scheduler) {}
+StaggeredEntry::StaggeredEntry(MotionTime& time, QObject* parent) : QObject(parent), m_time(time) {}
 
 StaggeredEntry::~StaggeredEntry() { m_next.cancel(); }
 
 void StaggeredEntry::setArrived(bool arrived, bool reduceMotion) {
     if (arrived == m_arrived) return;
-    const auto now = m_clock.steady();
+    const auto now = m_time.clock().steady();
     m_arrived = arrived;
     m_jumped = reduceMotion;
     if (arrived) m_arrivedAt = now;
     m_changed = now;
     emit moved();
-    if (!reduceMotion && !m_next.isActive()) m_next = m_scheduler.after(MotionTime::frame(), [this] { frame(); });
+    if (!reduceMotion && !m_next.isActive()) m_next = m_time.scheduler().after(m_time.frame(), [this] { frame(); });
 }
 
 double StaggeredEntry::progressAt(int position, double sinceArrival) const {
@@ -69,7 +68,7 @@ double StaggeredEntry::progressAt(int position, double sinceArrival) const {
 
 double StaggeredEntry::progress(int position) const {
     if (m_jumped) return m_arrived ? 1 : 0;
-    const auto now = m_clock.steady();
+    const auto now = m_time.clock().steady();
     if (m_arrived) return progressAt(position, seconds(now - *m_arrivedAt));
     if (!m_arrivedAt) return 0;
     // Leaving: from wherever the row was, at once, on the same spring.
@@ -79,24 +78,24 @@ double StaggeredEntry::progress(int position) const {
 
 bool StaggeredEntry::isMoving() const {
     if (m_jumped) return false;
-    const double since = seconds(m_clock.steady() - m_changed);
+    const double since = seconds(m_time.clock().steady() - m_changed);
     const double length = m_arrived ? LoginListModel::entryDelay(LoginListModel::staggeredRows) : 0;
     return since < length + entryCurve().settleTime();
 }
 
 void StaggeredEntry::frame() {
     emit moved();
-    if (isMoving()) m_next = m_scheduler.after(MotionTime::frame(), [this] { frame(); });
+    if (isMoving()) m_next = m_time.scheduler().after(m_time.frame(), [this] { frame(); });
 }
 
 // Row delegate ----------------------------------------------------------------------------------
 
 LoginRowDelegate::LoginRowDelegate(VaultView& view, LoginListModel& rows, QAbstractItemView* list)
     : QStyledItemDelegate(list), m_view(view), m_rows(rows), m_list(list),
-      m_entry(MotionTime::clock(), MotionTime::scheduler()) {
+      m_entry(view.services().theme.motion()) {
     for (Fade* fade : {&m_selected, &m_hovered}) {
-        fade->in = new Tween(MotionTime::clock(), MotionTime::scheduler(), 0, this);
-        fade->out = new Tween(MotionTime::clock(), MotionTime::scheduler(), 0, this);
+        fade->in = new Tween(view.services().theme.motion(), 0, this);
+        fade->out = new Tween(view.services().theme.motion(), 0, this);
         for (Tween* tween : {fade->in, fade->out})
             connect(tween, &Tween::changed, list->viewport(), qOverload<>(&QWidget::update));
     }

@@ -25,7 +25,7 @@ struct LoginSummary;
 class StaggeredEntry : public QObject {
     Q_OBJECT
 public:
-    StaggeredEntry(const Clock& clock, Scheduler& scheduler, QObject* parent = nullptr);
+    explicit StaggeredEntry(MotionTime& time, QObject* parent = nullptr);
     ~StaggeredEntry() override;
 
     void setArrived(bool arrived, bool reduceMotion);
@@ -44,8 +44,7 @@ private:
     double progressAt(int position, double seconds) const;
     void frame();
 
-    const Clock& m_clock;
-    Scheduler& m_scheduler;
+    MotionTime& m_time;
     bool m_arrived = false;
     bool m_jumped = true;
     // When the last change happened, and the moment before (for rows leaving mid-entry).

@@ -468,8 +468,8 @@ void VaultDetailPane::show(QWidget* next, Content content, std::optional<QUuid> 
     slot->setParent(next);
     slot->opacity = new QGraphicsOpacityEffect(next);
     next->setGraphicsEffect(slot->opacity);
-    slot->fade = new Tween(MotionTime::clock(), MotionTime::scheduler(), 0, slot);
-    slot->rise = new Tween(MotionTime::clock(), MotionTime::scheduler(), paneRise, slot);
+    slot->fade = new Tween(m_view.services().theme.motion(), 0, slot);
+    slot->rise = new Tween(m_view.services().theme.motion(), paneRise, slot);
     connect(slot->fade, &Tween::changed, next, [slot] {
         slot->opacity->setOpacity(slot->fade->value());
         slot->opacity->setEnabled(slot->fade->value() < 1);

@@ -97,7 +97,7 @@ VaultSidebar::VaultSidebar(VaultView& view, ImportCommands* imports, QWidget* pa
     m_noMatches->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_noMatchesEffect = new QGraphicsOpacityEffect(m_noMatches);
     m_noMatches->setGraphicsEffect(m_noMatchesEffect);
-    m_noMatchesFade = new Tween(MotionTime::clock(), MotionTime::scheduler(), 0, this);
+    m_noMatchesFade = new Tween(theme.motion(), 0, this);
     connect(m_noMatchesFade, &Tween::changed, this, [this] {
         m_noMatchesEffect->setOpacity(m_noMatchesFade->value());
         m_noMatches->setVisible(m_noMatchesFade->value() > 0);

@@ -199,7 +199,7 @@ void VaultModel::announce(const Notice& notice) {
     if (!m_services.announcer || notice.isEmpty()) return;
     const QString choice =
         m_services.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
-    m_services.announcer->announce(notice.localized(PasswordLanguage::locale(PasswordLanguage::resolve(choice))));
+    m_services.announcer->announce(notice.localized(PasswordLanguage::locale(PasswordLanguage::resolve(choice, m_services.device.preferredLanguages()))));
 }
 
 void VaultModel::unlock() {

@@ -2,6 +2,7 @@
 
 #include "platform/cancel_token.h"
 #include "platform/clock.h"
+#include "platform/device_locale.h"
 #include "sound/vault_cue.h"
 #include "text/notice.h"
 #include "vault/breach_check.h"
@@ -23,6 +24,7 @@
 
 namespace kv {
 
+
 class Announcer;
 class Clipboard;
 class UserDefaults;
@@ -40,6 +42,8 @@ struct VaultModelNeeds {
     Scheduler& scheduler;
     // "vaultWebsiteIcons" and "vaultLanguage" are read here.
     UserDefaults& defaults;
+    // The device's languages and region: what the "system" language choice follows.
+    const DeviceLocale& device;
     // Strikes a cue (the sound player's play).
     std::function<void(VaultCue)> play;
     // How breach checks reach the range service; without one every check fails.

@@ -11,7 +11,7 @@ namespace kv {
 VaultView::VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewNeeds& services,
                      QWidget* parent)
     : QWidget(parent), m_model(model), m_vault(vault), m_keychain(keychain), m_services(services),
-      m_words(services.defaults, nullptr, services.strings) {
+      m_words(services.defaults, services.device, nullptr, services.strings) {
     connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == WebsiteIconsSetting::key) emit websiteIconsChanged();
     });

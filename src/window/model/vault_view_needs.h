@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/device_locale.h"
 #include "sound/vault_cue.h"
 #include "text/strings.h"
 
@@ -28,6 +29,8 @@ struct LoginIconNeeds {
 struct VaultViewNeeds {
     // Settings ("vaultLanguage", "vaultAppearance", "vaultEffects", "relayOrigin", ...).
     UserDefaults& defaults;
+    // The device's languages and region: what the "system" language choice follows.
+    const DeviceLocale& device;
     // The look: scheme, contrast and reduce motion; the appearance choice is applied here.
     Theme& theme;
     // Waits of the views (the strength view's settle time).

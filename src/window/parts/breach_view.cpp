@@ -51,7 +51,7 @@ int BreachView::kindNumber(const VaultModel::Breach& breach) {
 BreachView::BreachView(VaultModel& model, const VaultViewNeeds& services, VaultModel::PasswordSource password,
                        QWidget* parent)
     : QWidget(parent), m_model(model), m_services(services), m_password(std::move(password)),
-      m_words(services.defaults, nullptr, services.strings) {
+      m_words(services.defaults, services.device, nullptr, services.strings) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 #include "text/format.h"
 #include "text/copy.h"
 #include "window/model/vault_model.h"
@@ -61,7 +62,7 @@ private:
     VaultButton* m_button;
     InkLabel* m_message;
     QGraphicsOpacityEffect* m_opacity;
-    Animated m_fade{1};
+    Animated m_fade{m_services.theme.motion(), 1};
 };
 
 } // namespace kv

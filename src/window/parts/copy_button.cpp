@@ -11,7 +11,7 @@
 namespace kv {
 
 CopyButton::CopyButton(QString spoken, const VaultViewNeeds& services, Kind kind, QWidget* parent)
-    : VaultButton(services.theme, QString(), kind, parent), m_words(services.defaults, nullptr, services.strings),
+    : VaultButton(services.theme, QString(), kind, parent), m_words(services.defaults, services.device, nullptr, services.strings),
       m_theme(services.theme), m_spoken(std::move(spoken)) {
     ViewAccessibility::setValue(this, QString());
     connect(&m_words, &Copy::selectionChanged, this, &CopyButton::retranslate);

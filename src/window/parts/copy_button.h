@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/theme.h"
 #include "design/vault_button.h"
 #include "text/copy.h"
 #include "window/model/vault_view_needs.h"
@@ -40,7 +41,7 @@ private:
     Theme& m_theme;
     QString m_spoken;
     bool m_done = false;
-    Animated m_progress{0};
+    Animated m_progress{m_theme.motion(), 0};
 };
 
 } // namespace kv

@@ -4,7 +4,7 @@ namespace kv {
 
 EyeButton::EyeButton(const VaultViewNeeds& services, QWidget* parent)
     : VaultPressButton(services.theme, QString(), false, parent), m_services(services),
-      m_words(services.defaults, nullptr, services.strings) {
+      m_words(services.defaults, services.device, nullptr, services.strings) {
     setFixedSize(44, 44);
     // Connected before any caller's handler: the cue sounds first, then the action runs.
     connect(this, &QAbstractButton::clicked, this, [this] {

@@ -22,7 +22,7 @@ StrengthMeter::StrengthMeter(QWidget* parent) : QWidget(parent) {
 
 StrengthView::StrengthView(const VaultViewNeeds& services, Score score, std::function<bool()> live, QWidget* parent)
     : QWidget(parent), m_services(services), m_score(std::move(score)), m_live(std::move(live)),
-      m_words(services.defaults, nullptr, services.strings) {
+      m_words(services.defaults, services.device, nullptr, services.strings) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 #include "text/copy.h"
 #include "window/model/vault_view_needs.h"
 
@@ -81,7 +82,7 @@ private:
     int m_requests = 0;
     int m_inFlight = 0;
     ScheduledCall m_settle;
-    Animated m_fill{0};
+    Animated m_fill{m_services.theme.motion(), 0};
     InkLabel* m_caption;
     InkLabel* m_word;
     QWidget* m_meter;

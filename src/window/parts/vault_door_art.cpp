@@ -36,7 +36,7 @@ void Arrival::setArrived(bool arrived) {
         emit changed();
         return;
     }
-    m_start = MotionTime::scheduler().after(std::chrono::milliseconds(qRound64(m_delay * 1000)), [this] {
+    m_start = m_theme.motion().scheduler().after(std::chrono::milliseconds(qRound64(m_delay * 1000)), [this] {
         m_progress.animateTo(1, curve(), m_theme.reduceMotion());
     });
 }

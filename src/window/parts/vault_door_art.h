@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 #include "platform/clock.h"
 
 #include <QObject>
@@ -55,7 +56,7 @@ private:
     double m_rise;
     double m_slide;
     bool m_arrived = false;
-    Animated m_progress{0};
+    Animated m_progress{m_theme.motion(), 0};
     ScheduledCall m_start;
 };
 

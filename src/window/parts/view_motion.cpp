@@ -50,8 +50,8 @@ double ViewCurve::length() const {
     return 0;
 }
 
-Tween::Tween(const Clock& clock, Scheduler& scheduler, double initial, QObject* parent)
-    : QObject(parent), m_clock(clock), m_scheduler(scheduler), m_value(initial), m_to(initial) {}
+Tween::Tween(MotionTime& time, double initial, QObject* parent)
+    : QObject(parent), m_time(time), m_value(initial), m_to(initial) {}
 
 Tween::~Tween() { m_next.cancel(); }
 
@@ -72,14 +72,14 @@ void Tween::animateTo(double target, const ViewCurve& curve) {
     m_from = m_value;
     m_to = target;
     m_curve = curve;
-    m_start = m_clock.steady();
+    m_start = m_time.clock().steady();
     m_running = true;
-    m_next = nextFrame();
+    m_next = m_time.nextFrame([this] { tick(); });
 }
 
 void Tween::tick() {
     if (!m_running) return;
-    const double t = std::chrono::duration<double>(m_clock.steady() - m_start).count();
+    const double t = std::chrono::duration<double>(m_time.clock().steady() - m_start).count();
     if (t >= m_curve.length()) {
         m_running = false;
         set(m_to);
@@ -87,13 +87,7 @@ void Tween::tick() {
     }
     const double local = t - m_curve.delay;
     if (local > 0) set(m_from + (m_to - m_from) * m_curve.progress(local));
-    m_next = nextFrame();
-}
-
-ScheduledCall Tween::nextFrame() {
-    // On the program's own scheduler it steps with every other animation.
-    if (&m_scheduler == MotionTime::installedScheduler()) return MotionTime::nextFrame([this] { tick(); });
-    return m_scheduler.after(MotionTime::frame(), [this] { tick(); });
+    m_next = m_time.nextFrame([this] { tick(); });
 }
 
 void Tween::set(double value) {

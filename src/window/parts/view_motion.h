@@ -8,6 +8,8 @@
 
 namespace kv {
 
+class MotionTime;
+
 // The timing of one motion of the vault window's views: eases, timing curves and springs,
 // with a delay before the motion starts.
 struct ViewCurve {
@@ -37,12 +39,12 @@ struct ViewCurve {
 };
 
 // One animated number of a view. It moves towards each new target on the given curve, from
-// wherever it is; with no curve (or under reduce motion) it jumps. Repaints are asked for
-// through changed().
+// wherever it is, stepping with every other animation of its motion time; with no curve (or
+// under reduce motion) it jumps. Repaints are asked for through changed().
 class Tween : public QObject {
     Q_OBJECT
 public:
-    Tween(const Clock& clock, Scheduler& scheduler, double initial = 0, QObject* parent = nullptr);
+    explicit Tween(MotionTime& time, double initial = 0, QObject* parent = nullptr);
     ~Tween() override;
 
     double value() const { return m_value; }
@@ -58,11 +60,9 @@ signals:
 
 private:
     void tick();
-    ScheduledCall nextFrame();
     void set(double value);
 
-    const Clock& m_clock;
-    Scheduler& m_scheduler;
+    MotionTime& m_time;
     double m_value;
     double m_from = 0;
     double m_to;

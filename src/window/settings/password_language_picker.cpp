@@ -98,7 +98,9 @@ void PasswordLanguagePicker::setSelection(const QString& choice) {
     m_services.defaults.setValue(PasswordLanguage::preferenceKey, choice);
 }
 
-QString PasswordLanguagePicker::resolved() const { return PasswordLanguage::resolve(selection()); }
+QString PasswordLanguagePicker::resolved() const {
+    return PasswordLanguage::resolve(selection(), m_services.device.preferredLanguages());
+}
 
 QString PasswordLanguagePicker::words(const char* key) const {
     return PasswordLanguage::welcomeCopy(QString::fromUtf8(key), resolved(), m_services.strings);
@@ -162,7 +164,7 @@ void PasswordLanguagePicker::paintLabel(QPainter& painter, const QRectF& area, c
             // The emboss pass of a primary button leaves the colour flag out.
             if (ink.alphaF() >= 0.5f)
                 LanguageFlag::paint(painter, QRectF(box.left(), box.center().y() - flagSide / 2, flagSide, flagSide),
-                                    PasswordLanguage::flag(resolved()), ink);
+                                    PasswordLanguage::flag(resolved(), m_services.device), ink);
             break;
         case 1:
             painter.setPen(ink);
@@ -190,8 +192,9 @@ void PasswordLanguagePicker::open() {
 
 // A row ----------------------------------------------------------------------------------
 
-LanguageRow::LanguageRow(Theme& theme, QString choice, QString title, QString subtitle, bool selected, QWidget* parent)
-    : QAbstractButton(parent), m_theme(theme), m_choice(std::move(choice)), m_title(std::move(title)),
+LanguageRow::LanguageRow(Theme& theme, const DeviceLocale& device, QString choice, QString title, QString subtitle,
+                         bool selected, QWidget* parent)
+    : QAbstractButton(parent), m_theme(theme), m_device(device), m_choice(std::move(choice)), m_title(std::move(title)),
       m_subtitle(std::move(subtitle)), m_selected(selected) {
     setObjectName(QStringLiteral("language-option-") + m_choice);
     setAccessibleName(m_title);
@@ -239,7 +242,7 @@ void LanguageRow::paintEvent(QPaintEvent*) {
     if (m_choice == PasswordLanguage::system) {
         Symbols::paint(painter, QStringLiteral("globe"), mark.adjusted(2, 2, -2, -2), ink);
     } else {
-        LanguageFlag::paint(painter, mark, PasswordLanguage::flag(m_choice), ink);
+        LanguageFlag::paint(painter, mark, PasswordLanguage::flag(m_choice, m_device), ink);
     }
     // Check mark at the trailing end.
     const double checkSide = 16;
@@ -281,7 +284,7 @@ LanguageSheet::LanguageSheet(PasswordLanguagePicker& picker, QWidget* parent)
     setMinimumSize(330, 330);
     resize(410, 510);
     const VaultViewNeeds& services = picker.services();
-    languageEnvironment(this, services.defaults);
+    languageEnvironment(this, services.defaults, services.device);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
@@ -368,9 +371,9 @@ void LanguageSheet::rebuild() {
     const auto add = [&](const QString& choice) {
         const bool device = choice == PasswordLanguage::system;
         const QString title = device ? words("Use device language") : PasswordLanguage::nativeName(choice);
-        QString subtitle = PasswordLanguagePicker::localName(PasswordLanguage::resolve(choice), resolved);
+        QString subtitle = PasswordLanguagePicker::localName(PasswordLanguage::resolve(choice, m_picker.services().device.preferredLanguages()), resolved);
         if (subtitle.compare(title, Qt::CaseInsensitive) == 0) subtitle.clear();
-        auto* row = new LanguageRow(theme, choice, title, subtitle, selection == choice);
+        auto* row = new LanguageRow(theme, m_picker.services().device, choice, title, subtitle, selection == choice);
         connect(row, &QAbstractButton::clicked, this, [this, choice] { choose(choice); });
         m_rows->addWidget(row);
     };

@@ -77,7 +77,8 @@ void paint(QPainter& painter, const QRectF& box, const QString& flag, const QCol
 class LanguageRow : public QAbstractButton {
     Q_OBJECT
 public:
-    LanguageRow(Theme& theme, QString choice, QString title, QString subtitle, bool selected, QWidget* parent = nullptr);
+    LanguageRow(Theme& theme, const DeviceLocale& device, QString choice, QString title, QString subtitle, bool selected,
+                QWidget* parent = nullptr);
 
     const QString& choice() const { return m_choice; }
     const QString& title() const { return m_title; }
@@ -97,6 +98,7 @@ protected:
 
 private:
     Theme& m_theme;
+    const DeviceLocale& m_device;
     QString m_choice;
     QString m_title;
     QString m_subtitle;

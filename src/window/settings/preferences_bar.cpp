@@ -98,7 +98,7 @@ protected:
 
 private:
     Theme& m_theme;
-    Animated m_saved{0};
+    Animated m_saved{m_theme.motion(), 0};
 };
 
 } // namespace
@@ -113,7 +113,7 @@ int PreferencesBar::panelMaximumHeight(std::optional<int> screenVisibleHeight) {
 PreferencesBar::PreferencesBar(bool iconOnly, const VaultViewNeeds& services, Preferences& center,
                                      QWidget* parent)
     : VaultButton(services.theme, QString(), Kind::onHeader, parent), m_iconOnly(iconOnly), m_services(services),
-      m_words(services.defaults, nullptr, services.strings),
+      m_words(services.defaults, services.device, nullptr, services.strings),
       m_appearance(VaultAppearances::stored(services.defaults)) {
     setObjectName(QStringLiteral("vault-settings"));
     setSymbol(QStringLiteral("slider.horizontal.3"));
@@ -198,10 +198,10 @@ void PreferencesBar::appearanceStored(const QString& key) {
 // The panel --------------------------------------------------------------------------------
 
 SettingsPanel::SettingsPanel(PreferencesBar& bar, QWidget* window)
-    : QWidget(window), m_bar(bar), m_words(bar.services().defaults, nullptr, bar.services().strings) {
+    : QWidget(window), m_bar(bar), m_words(bar.services().defaults, bar.services().device, nullptr, bar.services().strings) {
     setObjectName(QStringLiteral("settings-panel"));
     setAutoFillBackground(false);
-    languageEnvironment(this, bar.services().defaults);
+    languageEnvironment(this, bar.services().defaults, bar.services().device);
     build();
     retranslate();
     // Each opening starts untouched: the stored origin, no problem, no check mark.

@@ -12,7 +12,7 @@
 namespace kv {
 
 DraftIdleReminder::DraftIdleReminder(AutoLock& timer, const VaultViewNeeds& services, QWidget* parent)
-    : QWidget(parent), m_timer(&timer), m_services(services), m_words(services.defaults, nullptr, services.strings) {
+    : QWidget(parent), m_timer(&timer), m_services(services), m_words(services.defaults, services.device, nullptr, services.strings) {
     setObjectName(QStringLiteral("draft-idle-reminder"));
     m_warning = new InkLabel(services.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold), true);
     m_warning->setObjectName(QStringLiteral("idle-warning"));

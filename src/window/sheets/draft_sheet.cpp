@@ -128,7 +128,7 @@ private:
     static constexpr double chevron = 11;
     static constexpr double spacing = 6;
     Theme& m_theme;
-    Animated m_turn{0};
+    Animated m_turn{m_theme.motion(), 0};
 };
 
 QCoro::Task<std::optional<int>> scoreOf(StrengthEstimator* estimator, QString password) {
@@ -203,11 +203,11 @@ std::optional<QByteArray> DraftSheet::pictureFrom(const QString& path, const Pic
 DraftSheet::DraftSheet(VaultModel& model, AutoLock* idleTimer, StrengthEstimator& estimator,
                        const VaultViewNeeds& services, QWidget* parent)
     : QDialog(parent), m_model(model), m_idleTimer(idleTimer), m_estimator(estimator), m_services(services),
-      m_words(services.defaults, nullptr, services.strings) {
+      m_words(services.defaults, services.device, nullptr, services.strings) {
     setObjectName(QStringLiteral("draft-sheet"));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_StyledBackground, false);
-    languageEnvironment(this, m_services.defaults);
+    languageEnvironment(this, m_services.defaults, m_services.device);
     if (const std::optional<VaultModel::Draft>& draft = m_model.draft()) {
         m_draftID = draft->id;
         m_adding = !draft->loginID;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 #include "text/copy.h"
 #include "window/model/vault_model.h"
 #include "window/model/vault_view_needs.h"
@@ -170,7 +171,7 @@ private:
     VaultButton* m_moreButton = nullptr;
     QWidget* m_options = nullptr;
     QGraphicsOpacityEffect* m_optionsFade = nullptr;
-    Animated m_optionsArrival{0};
+    Animated m_optionsArrival{m_services.theme.motion(), 0};
     QLineEdit* m_name = nullptr;
     LoginIcon* m_pictureIcon = nullptr;
     VaultButton* m_choosePicture = nullptr;

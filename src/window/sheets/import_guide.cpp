@@ -109,7 +109,7 @@ ImportGuide::Actions ImportGuide::Actions::forCommands(ImportCommands* commands,
 }
 
 ImportGuide::ImportGuide(Actions actions, Needs services, QWidget* parent)
-    : QDialog(parent), m_actions(std::move(actions)), m_services(std::move(services)), m_words(m_services.defaults, this) {
+    : QDialog(parent), m_actions(std::move(actions)), m_services(std::move(services)), m_words(m_services.defaults, m_services.device, this) {
     setObjectName(QStringLiteral("import-guide"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(sheetWidth, sheetHeight);

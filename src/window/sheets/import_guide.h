@@ -21,6 +21,8 @@ class QScrollArea;
 
 namespace kv {
 
+class DeviceLocale;
+
 class BusyIndicator;
 class ImportCommands;
 class ImportLogos;
@@ -59,6 +61,8 @@ public:
         const Theme& theme;
         // "vaultLanguage" is read here.
         UserDefaults& defaults;
+        // The device's languages and region: what the "system" language choice follows.
+        const DeviceLocale& device;
         // Strikes a cue (the sound player's play).
         std::function<void(VaultCue)> play;
     };

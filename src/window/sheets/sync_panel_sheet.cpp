@@ -65,14 +65,14 @@ SyncPanel::Needs panelServices(const SyncPanelSheetNeeds& services, const Copy& 
 } // namespace
 
 SyncPanelSheet::SyncPanelSheet(Vault& vault, VaultKeychain keychain, Needs services, QWidget* parent)
-    : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, this) {
+    : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, m_services.device, this) {
     m_panel = std::make_unique<SyncPanel>(vault, std::move(keychain), panelServices(m_services, m_words, ownFolderChooser()));
     build();
 }
 
 SyncPanelSheet::SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
                                Needs services, QWidget* parent)
-    : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, this) {
+    : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, m_services.device, this) {
     m_panel = std::make_unique<SyncPanel>(vault, folderStore, accountStore,
                                              panelServices(m_services, m_words, ownFolderChooser()));
     build();

@@ -18,6 +18,8 @@ class QScrollArea;
 
 namespace kv {
 
+class DeviceLocale;
+
 class BusyIndicator;
 class Clipboard;
 class GlyphLabel;
@@ -36,6 +38,8 @@ struct SyncPanelSheetNeeds {
     const Theme& theme;
     // "vaultLanguage" is read here.
     UserDefaults& defaults;
+    // The device's languages and region: what the "system" language choice follows.
+    const DeviceLocale& device;
     // Where the recovery key is copied to, concealed.
     Clipboard& clipboard;
     // Where the sync engine's file and crypto work runs (the process's pool, drained at quit).

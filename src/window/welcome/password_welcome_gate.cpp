@@ -282,7 +282,7 @@ PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFini
         connect(value, &Animated::valueChanged, this, [this] {
             if (m_arrangePending) return;
             m_arrangePending = true;
-            MotionTime::afterStep([self = QPointer<PasswordWelcomeGate>(this)] {
+            m_services.theme.motion().afterStep([self = QPointer<PasswordWelcomeGate>(this)] {
                 if (self) self->arrange();
             });
         });
@@ -321,7 +321,8 @@ bool PasswordWelcomeGate::reduced() const { return m_services.theme.reduceMotion
 
 QString PasswordWelcomeGate::current() const {
     return PasswordLanguage::resolve(
-        m_services.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system));
+        m_services.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system),
+        m_services.device.preferredLanguages());
 }
 
 QString PasswordWelcomeGate::words(const QString& key) const {
@@ -464,7 +465,7 @@ void PasswordWelcomeGate::retranslate() {
     m_skip->setText(words(QStringLiteral("Skip intro")));
     if (auto* placeholder = qobject_cast<VaultPressButton*>(m_picker); placeholder && !m_services.languagePicker) {
         const QString code = current();
-        placeholder->setText(PasswordLanguage::flag(code) + u' ' + PasswordLanguage::nativeName(code));
+        placeholder->setText(PasswordLanguage::flag(code, m_services.device) + u' ' + PasswordLanguage::nativeName(code));
         placeholder->setAccessibleName(words(QStringLiteral("Language")));
     }
     audioMoved();
@@ -661,7 +662,7 @@ void PasswordWelcomeGate::placeContent() {
         auto* effect = new QGraphicsOpacityEffect(m_content);
         effect->setOpacity(0);
         m_content->setGraphicsEffect(effect);
-        auto* fade = new Animated(0, effect);
+        auto* fade = new Animated(m_services.theme.motion(), 0, effect);
         connect(fade, &Animated::valueChanged, effect, [effect, fade](double value) {
             effect->setOpacity(value);
             if (value >= 1) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "design/motion.h"
+#include "design/theme.h"
 #include "platform/clock.h"
+#include "platform/device_locale.h"
 #include "sound/vault_cue.h"
 
 #include <QPointer>
@@ -44,6 +46,8 @@ struct WelcomeSound {
 struct WelcomeNeeds {
     // "passwordWelcomeCompleted.v1", "vaultLanguage", "vaultMusic", "vaultEffects".
     UserDefaults& defaults;
+    // The device's languages and region: what the "system" language choice follows.
+    const DeviceLocale& device;
     Theme& theme;
     // The intro's and the opening door's waits.
     Scheduler& scheduler;
@@ -189,16 +193,16 @@ private:
     VaultPressButton* m_skip = nullptr;
 
     // Motion keyed on the stage: door landing, glow, and each part's arrival.
-    Animated m_topBarShown{0};
-    Animated m_doorLanded{0};
-    Animated m_glowScale{0.2};
-    Animated m_glowOpacity{0};
-    Animated m_progressShown{0};
-    Animated m_titleShown{0};
-    Animated m_detailShown{0};
-    Animated m_mainShown{0};
-    Animated m_navigationShown{0};
-    Animated m_pageArrival{1};
+    Animated m_topBarShown{m_services.theme.motion(), 0};
+    Animated m_doorLanded{m_services.theme.motion(), 0};
+    Animated m_glowScale{m_services.theme.motion(), 0.2};
+    Animated m_glowOpacity{m_services.theme.motion(), 0};
+    Animated m_progressShown{m_services.theme.motion(), 0};
+    Animated m_titleShown{m_services.theme.motion(), 0};
+    Animated m_detailShown{m_services.theme.motion(), 0};
+    Animated m_mainShown{m_services.theme.motion(), 0};
+    Animated m_navigationShown{m_services.theme.motion(), 0};
+    Animated m_pageArrival{m_services.theme.motion(), 1};
     ScheduledCall m_navigationDelay;
 };
 

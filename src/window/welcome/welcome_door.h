@@ -136,10 +136,10 @@ private:
     bool m_open = false;
     bool m_shine = false;
     bool m_hovered = false;
-    Animated m_angle{0};
-    Animated m_sweep{0};
-    Animated m_badge{1};
-    Animated m_press{0};
+    Animated m_angle{m_theme.motion(), 0};
+    Animated m_sweep{m_theme.motion(), 0};
+    Animated m_badge{m_theme.motion(), 1};
+    Animated m_press{m_theme.motion(), 0};
     VaultOverflow* m_overflow = nullptr;
 
     // The finished art (tile, light, badge, shadow) and what it was made from: the door and its

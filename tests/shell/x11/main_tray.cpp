@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const kv::test::PrivateDesktop desktop(options);
     if (!desktop.enter()) return 2;
     QApplication app(argc, argv);
-    // What the program's start-up installs for every view: the theme and the system's time.
+    // What the program's start-up sets for the whole process: the application's theme.
     const kv::test::DefaultDesignScope design;
     app.setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleMock(&argc, argv);
