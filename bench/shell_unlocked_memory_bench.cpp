@@ -133,7 +133,7 @@ static void BM_UnlockedVaultResidentMemory(benchmark::State& state) {
         platform.defaults().setValue(QStringLiteral("vaultWebsiteIcons"), false);
 
         auto keyring = std::make_shared<MemoryKeychain>();
-        AppServices services{
+        AppDelegateNeeds needs{
             .defaults = platform.defaults(),
             .device = device,
             .clipboard = platform.clipboard(),
@@ -146,7 +146,7 @@ static void BM_UnlockedVaultResidentMemory(benchmark::State& state) {
             .scheduler = platform.scheduler(),
             .session = &session,
             .announcer = &announcer,
-            .icons = &icons.services(),
+            .icons = &icons.needs(),
             .iconCaches = icons.caches(),
             .attachIconCache = [&icons](const QByteArray& key) { icons.attach(key); },
             .breachTransport = {},
@@ -165,7 +165,7 @@ static void BM_UnlockedVaultResidentMemory(benchmark::State& state) {
         parts.quitApplication = [] {};
         parts.isKeyWindow = [](QWidget*) { return true; };
 
-        AppDelegate delegate(std::move(services), std::move(parts));
+        AppDelegate delegate(std::move(needs), std::move(parts));
         // The saved vault, as the keyring holds it from an earlier version (the migrating store
         // reads it from there, as it does on a real owner's first unlock after an upgrade).
         delegate.keychain().vault.legacy.write(bench::SampleVault::record());

@@ -60,9 +60,9 @@ struct OpenWindow {
                                    .announcer = nullptr,
                                    .attachIconCache = {}}),
           keychain(std::make_shared<bench::NoKeychain>(), nullptr, {}),
-          services{.defaults = defaults, .device = sample.device, .theme = theme, .scheduler = Scheduler::system(), .play = {},
+          needs{.defaults = defaults, .device = sample.device, .theme = theme, .scheduler = Scheduler::system(), .play = {},
                    .announcer = nullptr, .icons = nullptr, .strings = Strings::defaultBundle()},
-          view(model, vault, keychain, services) {
+          view(model, vault, keychain, needs) {
         m_previousTheme = Theme::setApplicationTheme(&theme);
         record = sample.store.data;
         bench::unlockNow(vault);
@@ -93,7 +93,7 @@ struct OpenWindow {
     Clipboard clipboard;
     VaultModel model;
     VaultKeychain keychain;
-    VaultViewNeeds services;
+    VaultViewNeeds needs;
     VaultView view;
     std::unique_ptr<LoginListModel> rows;
     std::unique_ptr<LoginListView> list;

@@ -47,9 +47,9 @@ struct OpenList {
                                    .announcer = nullptr,
                                    .attachIconCache = {}}),
           keychain(std::make_shared<bench::NoKeychain>(), nullptr, {}),
-          services{.defaults = defaults, .device = sample.device, .theme = theme, .scheduler = Scheduler::system(), .play = {},
+          needs{.defaults = defaults, .device = sample.device, .theme = theme, .scheduler = Scheduler::system(), .play = {},
                    .announcer = nullptr, .icons = nullptr, .strings = Strings::defaultBundle()},
-          view(model, sample.vault, keychain, services) {
+          view(model, sample.vault, keychain, needs) {
         m_previousTheme = Theme::setApplicationTheme(&theme);
         bench::unlockNow(sample.vault);
         view.setStage(VaultView::Stage{.arrived = true, .opening = true, .diving = true, .ajar = true,
@@ -83,7 +83,7 @@ struct OpenList {
     Clipboard clipboard;
     VaultModel model;
     VaultKeychain keychain;
-    VaultViewNeeds services;
+    VaultViewNeeds needs;
     VaultView view;
     std::unique_ptr<LoginListModel> rows;
     std::unique_ptr<LoginListView> list;

@@ -73,10 +73,10 @@ private:
 
 } // namespace
 
-AppDelegate::AppDelegate(AppServices services, AppParts parts, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_parts(std::move(parts)),
+AppDelegate::AppDelegate(AppDelegateNeeds needs, AppParts parts, QObject* parent)
+    : QObject(parent), m_needs(std::move(needs)), m_parts(std::move(parts)),
       m_quit([this] { if (m_vault) m_vault->lock(); },
-             [this] { return m_services.feedback.remaining(); }, m_services.scheduler,
+             [this] { return m_needs.feedback.remaining(); }, m_needs.scheduler,
              [this] {
                  if (m_parts.quitApplication) m_parts.quitApplication();
                  else QCoreApplication::quit();
@@ -137,19 +137,19 @@ Vault& AppDelegate::vault() {
     if (!m_vault) {
         auto& wrapper = keychain();
         // An import's bulk work runs on the process's pool, so that the window keeps answering.
-        m_vault = std::make_unique<Vault>(wrapper.vault.store(), *wrapper.owner, m_services.pool,
-                                          VaultLimits::reauthenticateAfter, m_services.clock, m_services.device);
+        m_vault = std::make_unique<Vault>(wrapper.vault.store(), *wrapper.owner, m_needs.pool,
+                                          VaultLimits::reauthenticateAfter, m_needs.clock, m_needs.device);
     }
     return *m_vault;
 }
 
 VaultModel& AppDelegate::model() {
     if (!m_model) {
-        VaultModelNeeds services{m_services.clipboard, m_services.scheduler, m_services.defaults, m_services.device,
-                                    [feedback = &m_services.feedback](VaultCue cue) { feedback->play(cue); },
-                                    m_services.breachTransport, m_services.announcer, m_services.attachIconCache};
+        VaultModelNeeds needs{m_needs.clipboard, m_needs.scheduler, m_needs.defaults, m_needs.device,
+                                    [feedback = &m_needs.feedback](VaultCue cue) { feedback->play(cue); },
+                                    m_needs.breachTransport, m_needs.announcer, m_needs.attachIconCache};
         auto& wrapper = keychain();
-        m_model = std::make_unique<VaultModel>(vault(), wrapper.afterUnlock(m_services.pool), std::move(services));
+        m_model = std::make_unique<VaultModel>(vault(), wrapper.afterUnlock(m_needs.pool), std::move(needs));
     }
     return *m_model;
 }
@@ -157,13 +157,13 @@ VaultModel& AppDelegate::model() {
 bool AppDelegate::hasTray() const { return m_trayShown; }
 
 void AppDelegate::launch() {
-    const Notice settingsNotice = AppDefaults::applyAtLaunch(m_services.defaults);
-    m_services.theme.setAppearance(VaultAppearances::stored(m_services.defaults));
+    const Notice settingsNotice = AppDefaults::applyAtLaunch(m_needs.defaults);
+    m_needs.theme.setAppearance(VaultAppearances::stored(m_needs.defaults));
 
     m_trayShown = m_parts.showTray ? m_parts.showTray() : (m_parts.tray && m_parts.tray->show());
     if (m_trayShown && m_parts.tray) {
-        StatusMenuController::Needs panel{vault(), m_services.feedback, m_services.theme, m_services.defaults,
-                                          m_services.device, m_services.session, m_services.clock, m_services.scheduler};
+        StatusMenuController::Needs panel{vault(), m_needs.feedback, m_needs.theme, m_needs.defaults,
+                                          m_needs.device, m_needs.session, m_needs.clock, m_needs.scheduler};
         QPointer<AppDelegate> weak(this);
         m_statusMenu = std::make_unique<StatusMenuController>(
             panel, [tray = m_parts.tray] { return tray->iconGeometry(); },
@@ -176,7 +176,7 @@ void AppDelegate::launch() {
             },
             [weak](const Notice& problem) {
                 if (weak && weak->m_parts.tray)
-                    weak->m_parts.tray->showMessage(weak->text("Kestravond® Password"), weak->m_services.copy(problem));
+                    weak->m_parts.tray->showMessage(weak->text("Kestravond® Password"), weak->m_needs.copy(problem));
             });
         connect(m_parts.tray, &TrayHost::activated, m_statusMenu.get(), [this] { m_statusMenu->toggle(); });
     }
@@ -195,7 +195,7 @@ void AppDelegate::launch() {
 
     refreshLanguage();
     QPointer<AppDelegate> weak(this);
-    AutoLock::Dependencies idle{m_services.clock, m_services.scheduler, m_services.session,
+    AutoLock::Dependencies idle{m_needs.clock, m_needs.scheduler, m_needs.session,
                                 QCoreApplication::instance()};
     m_autoLock = std::make_unique<AutoLock>([weak] { if (weak && weak->m_vault) weak->m_vault->lock(); }, idle);
     // Shown on the tour or the door, and in the vault once it opens: the unlock that the tour
@@ -226,7 +226,7 @@ void AppDelegate::buildWindow() {
 
 void AppDelegate::openVault() {
     if (!m_window) buildWindow();
-    if (m_autoLock) m_autoLock->touch(m_services.clock.now());
+    if (m_autoLock) m_autoLock->touch(m_needs.clock.now());
     if (m_window->isMinimized()) m_window->showNormal();
     else m_window->show();
     m_window->raise();
@@ -245,7 +245,7 @@ void AppDelegate::perform(StatusMenuAction action) {
 
 QString AppDelegate::relay() const {
     try {
-        return RelayURL::normalize(m_services.defaults.stringValue(QStringLiteral("relayOrigin")));
+        return RelayURL::normalize(m_needs.defaults.stringValue(QStringLiteral("relayOrigin")));
     } catch (const RelayURL::Invalid&) {
         return RelayURL::hosted(); // unset, empty or invalid: the hosted relay, silently
     }
@@ -283,7 +283,7 @@ QMenuBar* AppDelegate::menuBar() const { return m_window ? m_window->menuBar() :
 void AppDelegate::buildMenu() {
     if (!m_window) return;
     auto* bar = new QMenuBar(m_window);
-    const auto menuText = [this](const QString& key) { return m_services.copy(key); };
+    const auto menuText = [this](const QString& key) { return m_needs.copy(key); };
     auto item = [&menuText](QMenu* menu, const QString& key, const QKeySequence& keys, auto slot, QObject* target) {
         QAction* action = menu->addAction(menuText(key));
         if (!keys.isEmpty()) action->setShortcut(keys);
@@ -347,19 +347,19 @@ void AppDelegate::findLogins() {
 
 void AppDelegate::addLogin() {
     if (!vaultIsReady()) return;
-    m_services.feedback.play(VaultCue::add);
+    m_needs.feedback.play(VaultCue::add);
     m_model->startAdding();
 }
 
 void AppDelegate::lockVault() {
     if (!m_vault || !m_vault->isUnlocked()) return;
-    m_services.feedback.play(VaultCue::lock);
+    m_needs.feedback.play(VaultCue::lock);
     model().lock();
 }
 
 void AppDelegate::showSettings() {
     openVault();
-    m_services.preferences.postOpenSettings();
+    m_needs.preferences.postOpenSettings();
 }
 
 void AppDelegate::importLogins() {
@@ -379,7 +379,7 @@ void AppDelegate::importFile(const QString& path) {
     const int run = ++m_importRun;
     QPointer<AppDelegate> weak(this);
     [](QPointer<AppDelegate> self, QString file, int started) -> QCoro::Task<void> {
-        WorkPool& pool = self->m_services.pool;
+        WorkPool& pool = self->m_needs.pool;
         ImportFile::Outcome outcome;
         try {
             // Named, not a temporary of the co_await: the compiler would destroy it twice.
@@ -398,7 +398,7 @@ void AppDelegate::importFile(const QString& path) {
                                                     ? QStringLiteral("That file could not be read.")
                                                     : QStringLiteral("That file is too large or nested too deeply to "
                                                                      "read, so nothing was imported.")));
-                self->m_services.feedback.play(VaultCue::error);
+                self->m_needs.feedback.play(VaultCue::error);
             } else {
                 // Moved: the model's wipe then holds the only copy (rows dropped on the other
                 // paths wipe themselves).
@@ -427,28 +427,28 @@ void AppDelegate::windowMinimized(bool minimized) {
 }
 
 QString AppDelegate::text(const char* key, const QList<FormatArg>& arguments) const {
-    return m_services.copy(key, arguments);
+    return m_needs.copy(key, arguments);
 }
 
-void AppDelegate::updateAudio(std::optional<bool> windowVisible) { m_services.preferences.updateAudio(windowVisible); }
+void AppDelegate::updateAudio(std::optional<bool> windowVisible) { m_needs.preferences.updateAudio(windowVisible); }
 
 QWidget* AppDelegate::makeRoot() {
-    if (!m_doorSounds) m_doorSounds = std::make_unique<FeedbackDoorSounds>(m_services.feedback);
+    if (!m_doorSounds) m_doorSounds = std::make_unique<FeedbackDoorSounds>(m_needs.feedback);
     if (!m_estimator) m_estimator = std::make_unique<StrengthEstimator>();
     if (!m_applications) m_applications = std::make_unique<GioDesktopApplications>();
     if (!m_logos) m_logos = std::make_unique<ImportLogos>();
-    VaultFeedback& feedback = m_services.feedback;
+    VaultFeedback& feedback = m_needs.feedback;
     const auto play = [&feedback](VaultCue cue) { feedback.play(cue); };
-    const QString strings = m_services.strings.isEmpty() ? Strings::defaultBundle() : m_services.strings;
-    // The views keep a reference to their services: the delegate holds them for the run.
+    const QString strings = m_needs.strings.isEmpty() ? Strings::defaultBundle() : m_needs.strings;
+    // The views keep references into what they are handed: the delegate holds it for the run.
     m_viewServices = std::make_unique<VaultViewNeeds>(VaultViewNeeds{
-        .defaults = m_services.defaults,
-        .device = m_services.device,
-        .theme = m_services.theme,
-        .scheduler = m_services.scheduler,
+        .defaults = m_needs.defaults,
+        .device = m_needs.device,
+        .theme = m_needs.theme,
+        .scheduler = m_needs.scheduler,
         .play = play,
-        .announcer = m_services.announcer,
-        .icons = m_services.icons,
+        .announcer = m_needs.announcer,
+        .icons = m_needs.icons,
         .strings = strings,
     });
 
@@ -460,16 +460,16 @@ QWidget* AppDelegate::makeRoot() {
         const VaultViewNeeds& views = *app.m_viewServices;
         VaultSheetMakers sheets = VaultSheetMakers::standard(
             app.vault(), app.keychain(),
-            SyncPanelSheetNeeds{app.m_services.theme, app.m_services.defaults, app.m_services.device,
-                                app.m_services.clipboard,
-                                   app.m_services.pool, app.m_services.scheduler, views.play, {}, {}, {}},
-            ImportGuide::Needs{*app.m_applications, *app.m_logos, app.m_services.theme, app.m_services.defaults,
-                               app.m_services.device, views.play},
+            SyncPanelSheetNeeds{app.m_needs.theme, app.m_needs.defaults, app.m_needs.device,
+                                app.m_needs.clipboard,
+                                   app.m_needs.pool, app.m_needs.scheduler, views.play, {}, {}, {}},
+            ImportGuide::Needs{*app.m_applications, *app.m_logos, app.m_needs.theme, app.m_needs.defaults,
+                               app.m_needs.device, views.play},
             &app);
         auto* body = new VaultBody(*view, VaultBodyNeeds{
                                  .sounds = *app.m_doorSounds,
-                                 .center = app.m_services.preferences,
-                                 .icons = app.m_services.iconCaches,
+                                 .center = app.m_needs.preferences,
+                                 .icons = app.m_needs.iconCaches,
                                  .layout = VaultLayoutNeeds{.estimator = *app.m_estimator,
                                                                .idleTimer = app.m_autoLock.get(),
                                                                .imports = &app,
@@ -481,10 +481,10 @@ QWidget* AppDelegate::makeRoot() {
         return view;
     };
     WelcomeNeeds welcome{
-        .defaults = m_services.defaults,
-        .device = m_services.device,
-        .theme = m_services.theme,
-        .scheduler = m_services.scheduler,
+        .defaults = m_needs.defaults,
+        .device = m_needs.device,
+        .theme = m_needs.theme,
+        .scheduler = m_needs.scheduler,
         .visit = m_visit,
         .sound = WelcomeSound::of(feedback),
         .languagePicker = [weak](QWidget* parent) -> QWidget* {
@@ -499,7 +499,7 @@ QWidget* AppDelegate::makeRoot() {
             if (weak) weak->refreshLanguage();
         },
         VaultRootNeeds{welcome, [weak](const AudioPreferences& preferences) {
-                                 if (weak) weak->m_services.preferences.updateAudio(std::nullopt, preferences);
+                                 if (weak) weak->m_needs.preferences.updateAudio(std::nullopt, preferences);
                              }});
 }
 
@@ -516,7 +516,7 @@ std::optional<BrowserImport::Browser> AppDelegate::readableBrowser(const QString
 QCoro::Task<BrowserImportOutcome> AppDelegate::importDirectly(BrowserImport::Browser browser) {
     if (!m_vault || !m_vault->isUnlocked()) co_return BrowserImportOutcome::unreadable;
     const QPointer<AppDelegate> self(this);
-    WorkPool& pool = m_services.pool;
+    WorkPool& pool = m_needs.pool;
     QList<LoginImport::Row> rows;
     try {
         // The keyring's answer and the databases are read off the main thread.

@@ -47,7 +47,7 @@ class VaultFeedback;
 class WorkPool;
 
 // The process-wide objects the program makes once and hands to the delegate.
-struct AppServices {
+struct AppDelegateNeeds {
     UserDefaults& defaults;
     // The device's languages and region: what the "system" language choice follows.
     const DeviceLocale& device;
@@ -101,7 +101,7 @@ struct AppParts {
 class AppDelegate : public QObject, public ImportCommands {
     Q_OBJECT
 public:
-    AppDelegate(AppServices services, AppParts parts, QObject* parent = nullptr);
+    AppDelegate(AppDelegateNeeds needs, AppParts parts, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // The launch sequence: defaults, appearance, tray and panel, language, idle timer, window.
@@ -165,7 +165,7 @@ private:
     void buildMenu();
     void showInboxFailure();
 
-    AppServices m_services;
+    AppDelegateNeeds m_needs;
     AppParts m_parts;
     // Each part below reads the ones above it, so it is declared after them and goes first.
     std::unique_ptr<VaultKeychain> m_keychain;

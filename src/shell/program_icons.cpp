@@ -9,7 +9,7 @@ ProgramIcons::ProgramIcons(const QString& cacheFolder, Clock& clock, Scheduler& 
     : m_policy(WebsiteIconPolicy::bundled()),
       m_tiles([policy = &m_policy](const QString& host) { return policy->registrable(host); }), m_memo(m_tiles),
       m_disk(cacheFolder, clock), m_dead(clock), m_resolver(m_dead),
-      m_client(IconHTTPSClient::production(m_resolver, scheduler)), m_services{m_memo, *this, m_policy} {
+      m_client(IconHTTPSClient::production(m_resolver, scheduler)), m_needs{m_memo, *this, m_policy} {
     m_images.setMaxThreadCount(2);
     WebsiteIconStore::Configuration configuration;
     configuration.policy = &m_policy;

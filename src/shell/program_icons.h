@@ -31,7 +31,7 @@ public:
     ProgramIcons(const ProgramIcons&) = delete;
     ProgramIcons& operator=(const ProgramIcons&) = delete;
 
-    const LoginIconNeeds& services() const { return m_services; }
+    const LoginIconNeeds& needs() const { return m_needs; }
     StageIconCaches caches();
     // Opens the disk cache for the vault's key and attaches it to the tile memory.
     void attach(const QByteArray& key);
@@ -50,7 +50,7 @@ private:
     IconHTTPSClient m_client;
     QThreadPool m_images;
     std::unique_ptr<WebsiteIconStore> m_store;
-    LoginIconNeeds m_services;
+    LoginIconNeeds m_needs;
 };
 
 } // namespace kv

@@ -19,22 +19,22 @@
 
 namespace kv {
 
-StatusMenuController::StatusMenuController(Needs services, IconArea iconArea, CopyLogin copy, Perform perform,
+StatusMenuController::StatusMenuController(Needs needs, IconArea iconArea, CopyLogin copy, Perform perform,
                                            ReportProblem reportProblem, QObject* parent)
     : QObject(parent),
-      m_vault(services.vault),
-      m_feedback(services.feedback),
-      m_theme(services.theme),
-      m_defaults(services.defaults),
-      m_device(services.device),
-      m_session(services.session),
-      m_clock(services.clock),
-      m_scheduler(services.scheduler),
+      m_vault(needs.vault),
+      m_feedback(needs.feedback),
+      m_theme(needs.theme),
+      m_defaults(needs.defaults),
+      m_device(needs.device),
+      m_session(needs.session),
+      m_clock(needs.clock),
+      m_scheduler(needs.scheduler),
       m_iconArea(std::move(iconArea)),
       m_copy(std::move(copy)),
       m_perform(std::move(perform)),
       m_reportProblem(std::move(reportProblem)),
-      m_words(services.defaults, services.device),
+      m_words(needs.defaults, needs.device),
       m_desktop(new DesktopSwitchWatcher(this)) {}
 
 StatusMenuController::~StatusMenuController() {

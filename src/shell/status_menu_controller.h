@@ -67,7 +67,7 @@ public:
         Scheduler& scheduler;
     };
 
-    StatusMenuController(Needs services, IconArea iconArea, CopyLogin copy, Perform perform,
+    StatusMenuController(Needs needs, IconArea iconArea, CopyLogin copy, Perform perform,
                          ReportProblem reportProblem, QObject* parent = nullptr);
     ~StatusMenuController() override;
 

@@ -94,8 +94,8 @@ QCoro::Task<void> eraseConnection(WorkPool& pool, std::shared_ptr<ErasableSecret
 
 } // namespace
 
-SyncPanel::SyncPanel(Vault& vault, VaultKeychain keychain, Needs services, QObject* parent)
-    : QObject(parent), m_vault(vault), m_services(std::move(services)) {
+SyncPanel::SyncPanel(Vault& vault, VaultKeychain keychain, Needs needs, QObject* parent)
+    : QObject(parent), m_vault(vault), m_needs(std::move(needs)) {
     // The panel's copy of the wrapper lives as long as the last call of one of its stores.
     const auto owned = std::make_shared<VaultKeychain>(std::move(keychain));
     m_folderStore = std::shared_ptr<ErasableSecretStore>(owned, &owned->folder.store());
@@ -104,11 +104,11 @@ SyncPanel::SyncPanel(Vault& vault, VaultKeychain keychain, Needs services, QObje
 }
 
 SyncPanel::SyncPanel(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
-                           Needs services, QObject* parent)
+                           Needs needs, QObject* parent)
     : QObject(parent), m_vault(vault),
       // Not owned: the caller keeps them.
       m_folderStore(std::shared_ptr<void>(), &folderStore), m_accountStore(std::shared_ptr<void>(), &accountStore),
-      m_services(std::move(services)) {
+      m_needs(std::move(needs)) {
     watchVault();
 }
 
@@ -138,7 +138,7 @@ std::shared_ptr<ErasableSecretStore> SyncPanel::storeOf(SyncProvider provider) c
 }
 
 void SyncPanel::play(VaultCue cue) {
-    if (m_services.play) m_services.play(cue);
+    if (m_needs.play) m_needs.play(cue);
 }
 
 QString SyncPanel::secret() const { return m_connection ? m_connection->recoveryKey : m_key; }
@@ -152,7 +152,7 @@ void SyncPanel::setShowKey(bool show) {
     if (show == m_showKey) return;
     m_showKey = show;
     if (show) {
-        if (!m_clipboardGuard) m_clipboardGuard = std::make_unique<RecoveryKeyClipboardGuard>(m_services.clipboard);
+        if (!m_clipboardGuard) m_clipboardGuard = std::make_unique<RecoveryKeyClipboardGuard>(m_needs.clipboard);
         const QPointer<SyncPanel> self(this);
         m_clipboardGuard->start([self] { return self ? self->secret() : QString(); },
                                 [self] {
@@ -274,7 +274,7 @@ QCoro::Task<void> SyncPanel::runLoad(CancelToken cancel) {
     std::optional<SyncConnection> loaded;
     std::exception_ptr loadFailure;
     try {
-        QCoro::Task<std::optional<SyncConnection>> loading = loadConnection(m_services.pool, storeOf(p));
+        QCoro::Task<std::optional<SyncConnection>> loading = loadConnection(m_needs.pool, storeOf(p));
         loaded = co_await std::move(loading);
     } catch (...) {
         loadFailure = std::current_exception();
@@ -331,9 +331,9 @@ QCoro::Task<void> SyncPanel::runSync(bool fresh, CancelToken cancel) {
     // The destination this run belongs to, whatever is selected when it ends.
     const SyncProvider p = m_provider;
     Vault& vault = m_vault;
-    const SyncRun run = m_services.sync;
-    WorkPool& pool = m_services.pool;
-    Scheduler& scheduler = m_services.scheduler;
+    const SyncRun run = m_needs.sync;
+    WorkPool& pool = m_needs.pool;
+    Scheduler& scheduler = m_needs.scheduler;
     RunSecrets held;
     std::exception_ptr failure;
 
@@ -486,7 +486,7 @@ QCoro::Task<void> SyncPanel::runVerified(VerifiedAction action, CancelToken canc
 // --- Key, folder and the other controls -----------------------------------------------------
 
 void SyncPanel::copyRecoveryKey() {
-    if (RecoveryKeyClipboardGuard::writeConcealed(secret(), m_services.clipboard)) {
+    if (RecoveryKeyClipboardGuard::writeConcealed(secret(), m_needs.clipboard)) {
         play(VaultCue::copyPassword);
         setNotice(SyncNotice::keyCopied());
     }
@@ -494,11 +494,11 @@ void SyncPanel::copyRecoveryKey() {
 
 void SyncPanel::chooseFolder() {
     play(VaultCue::chooseFolder);
-    if (!m_services.chooseFolder) return;
+    if (!m_needs.chooseFolder) return;
     const QPointer<SyncPanel> self(this);
     // Our own copy: the panel, and the chooser it holds, may go while the dialog runs.
-    const FolderChooser chooser = m_services.chooseFolder;
-    const FolderChoice choice = chooser(m_services.copy(QStringLiteral("Use folder")));
+    const FolderChooser chooser = m_needs.chooseFolder;
+    const FolderChoice choice = chooser(m_needs.copy(QStringLiteral("Use folder")));
     // The chooser is modal: the sheet may have gone, or the vault locked, while it was open.
     if (!self || !choice.accepted || !m_vault.isUnlocked()) return;
     m_folder = choice.folder;
@@ -562,7 +562,7 @@ void SyncPanel::answerDisconnect(bool disconnect) {
 
 QCoro::Task<void> SyncPanel::disconnectSelected(CancelToken cancel) {
     const QPointer<SyncPanel> self(this);
-    QCoro::Task<void> erasing = eraseConnection(m_services.pool, storeOf(m_provider));
+    QCoro::Task<void> erasing = eraseConnection(m_needs.pool, storeOf(m_provider));
     co_await std::move(erasing);
     // Erased; a sheet that moved on meanwhile is left to whoever moved it.
     if (!self || cancel.isCancelled()) co_return;

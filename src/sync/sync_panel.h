@@ -82,11 +82,11 @@ public:
     using Needs = SyncPanelNeeds;
 
     // The program's form: the vault and the keyring wrapper's items `folder` and `account`.
-    SyncPanel(Vault& vault, VaultKeychain keychain, Needs services, QObject* parent = nullptr);
+    SyncPanel(Vault& vault, VaultKeychain keychain, Needs needs, QObject* parent = nullptr);
     // Over two given connection stores, called on the work pool; they must outlive the panel and
     // every call of theirs still running there.
     SyncPanel(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
-                 Needs services, QObject* parent = nullptr);
+                 Needs needs, QObject* parent = nullptr);
     ~SyncPanel() override;
 
     // The English chooser labels, which are also their lookup keys.
@@ -181,7 +181,7 @@ private:
     Vault& m_vault;
     std::shared_ptr<ErasableSecretStore> m_folderStore;
     std::shared_ptr<ErasableSecretStore> m_accountStore;
-    Needs m_services;
+    Needs m_needs;
 
     SyncProvider m_provider = SyncProvider::folder;
     std::optional<SyncProvider> m_loadedProvider;

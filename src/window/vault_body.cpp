@@ -114,9 +114,9 @@ VaultStageView::VaultStageView(VaultView& view, VaultStage& stage, VaultLayoutNe
     installStageAccessibility();
     setObjectName(QStringLiteral("vault-stage"));
     m_layout = new VaultUnlockedLayout(view, std::move(layout), this);
-    m_dim = new DimLayer(view.services().theme, this);
+    m_dim = new DimLayer(view.needs().theme, this);
     m_door = new VaultDoorGroup(view, stage, this);
-    m_dimming = new Tween(view.services().theme.motion(), 0.3, this);
+    m_dimming = new Tween(view.needs().theme.motion(), 0.3, this);
     connect(m_dimming, &Tween::changed, this, [this] {
         static_cast<DimLayer*>(m_dim)->opacity = m_dimming->value();
         m_dim->update();
@@ -185,14 +185,14 @@ void VaultStageView::place() {
 
 // Body ----------------------------------------------------------------------------------------
 
-VaultBody::VaultBody(VaultView& view, VaultBodyNeeds services) : QWidget(&view), m_view(view) {
+VaultBody::VaultBody(VaultView& view, VaultBodyNeeds needs) : QWidget(&view), m_view(view) {
     setObjectName(QStringLiteral("vault-body"));
-    m_stage = new VaultStage(view, services.sounds, std::move(services.icons), this);
-    m_stageView = new VaultStageView(view, *m_stage, std::move(services.layout), this);
+    m_stage = new VaultStage(view, needs.sounds, std::move(needs.icons), this);
+    m_stageView = new VaultStageView(view, *m_stage, std::move(needs.layout), this);
     m_shadow = new VaultLintelShadow(view, this);
-    m_lintel = new VaultLintel(view, services.center, this);
+    m_lintel = new VaultLintel(view, needs.center, this);
     connect(m_lintel, &VaultLintel::slideChanged, this, &VaultBody::place);
-    connect(&view.services().theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&view.needs().theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     auto* fill = new QVBoxLayout(&view);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(this);
@@ -220,7 +220,7 @@ void VaultBody::probeFingerprint(QDBusConnection bus) {
 
 void VaultBody::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    VaultFinish::paintBackdrop(painter, QRectF(rect()), m_view.services().theme.isDark());
+    VaultFinish::paintBackdrop(painter, QRectF(rect()), m_view.needs().theme.isDark());
 }
 
 void VaultBody::resizeEvent(QResizeEvent* event) {

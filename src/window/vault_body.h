@@ -17,7 +17,7 @@ class VaultLintel;
 class VaultLintelShadow;
 class VaultView;
 
-// What the vault view's body reaches besides the view's own services.
+// What the vault view's body reaches besides the view's own needs.
 struct VaultBodyNeeds {
     DoorSounds& sounds;
     // The settings bar listens here for the menu's "Settings".
@@ -62,7 +62,7 @@ private:
 class VaultBody : public QWidget {
     Q_OBJECT
 public:
-    VaultBody(VaultView& view, VaultBodyNeeds services);
+    VaultBody(VaultView& view, VaultBodyNeeds needs);
     ~VaultBody() override;
 
     VaultStage& stage() const { return *m_stage; }

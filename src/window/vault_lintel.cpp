@@ -30,13 +30,13 @@ VaultLintel::VaultLintel(VaultView& view, Preferences& center, QWidget* parent)
     : QWidget(parent), m_view(view), m_center(center) {
     setObjectName(QStringLiteral("vault-lintel"));
     setFixedHeight(int(G::bandHeight));
-    m_titleFade = new Tween(view.services().theme.motion(), 0, this);
-    m_slide = new Tween(view.services().theme.motion(), 60, this);
+    m_titleFade = new Tween(view.needs().theme.motion(), 0, this);
+    m_slide = new Tween(view.needs().theme.motion(), 60, this);
     connect(m_titleFade, &Tween::changed, this, qOverload<>(&QWidget::update));
     connect(m_slide, &Tween::changed, this, &VaultLintel::slideChanged);
     connect(&view, &VaultView::stageChanged, this, &VaultLintel::stageMoved);
     connect(&view.words(), &Copy::selectionChanged, this, qOverload<>(&QWidget::update));
-    connect(&view.services().theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&view.needs().theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     rebuildSettings();
     stageMoved();
 }
@@ -56,7 +56,7 @@ QString VaultLintel::titleText() const {
 
 void VaultLintel::stageMoved() {
     const VaultView::Stage& s = m_view.stage();
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     if (s.formed != m_formed) {
         m_formed = s.formed;
         m_titleFade->animateTo(s.formed ? 1 : 0, reduced ? ViewCurve::none() : ViewCurve::easeInOut(0.3));
@@ -77,7 +77,7 @@ void VaultLintel::rebuildSettings() {
         m_settings->deleteLater();
     }
     m_iconOnly = iconOnly;
-    m_settings = new PreferencesBar(iconOnly, m_view.services(), m_center, this);
+    m_settings = new PreferencesBar(iconOnly, m_view.needs(), m_center, this);
     // The bar is laid out in the interface language's direction.
     m_settings->setLayoutDirection(m_view.layoutDirection());
     m_settings->show();
@@ -114,7 +114,7 @@ bool VaultLintel::event(QEvent* event) {
 void VaultLintel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const Theme& theme = m_view.services().theme;
+    const Theme& theme = m_view.needs().theme;
     const bool dark = theme.isDark();
     const QRectF band(rect());
     HeaderSurface::paint(painter, band, dark);
@@ -181,12 +181,12 @@ QList<TextRun> VaultLintel::textRuns() const {
 VaultLintelShadow::VaultLintelShadow(VaultView& view, QWidget* parent) : QWidget(parent), m_view(view) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedHeight(reach);
-    connect(&view.services().theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&view.needs().theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
 void VaultLintelShadow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const bool dark = m_view.services().theme.isDark();
+    const bool dark = m_view.needs().theme.isDark();
     // The band's shadow: shade at 0.34 (dark) or 0.08 (light), radius 5, 2 down.
     QColor shade = VaultPalette::shade().resolve(dark);
     const double strength = dark ? 0.34 : 0.08;

@@ -11,26 +11,26 @@
 namespace kv {
 
 VaultRoot::VaultRoot(VaultModel& model, PasswordWelcomeGate::Content content,
-                           std::function<void()> languageChanged, VaultRootNeeds services, QWidget* parent)
-    : QWidget(parent), m_model(model), m_services(std::move(services)), m_languageChanged(std::move(languageChanged)) {
-    UserDefaults& defaults = m_services.welcome.defaults;
+                           std::function<void()> languageChanged, VaultRootNeeds needs, QWidget* parent)
+    : QWidget(parent), m_model(model), m_needs(std::move(needs)), m_languageChanged(std::move(languageChanged)) {
+    UserDefaults& defaults = m_needs.welcome.defaults;
     m_selection = defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
     m_audio = readAudio();
     // The language first, so the gate is built in the chosen language and direction.
-    languageEnvironment(this, defaults, m_services.welcome.device);
+    languageEnvironment(this, defaults, m_needs.welcome.device);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     QPointer<VaultModel> guard(&model);
     m_gate = new PasswordWelcomeGate(
-        1, [guard] { if (guard) guard->setUnlockAfterWelcome(true); }, std::move(content), m_services.welcome, this);
+        1, [guard] { if (guard) guard->setUnlockAfterWelcome(true); }, std::move(content), m_needs.welcome, this);
     layout->addWidget(m_gate);
 
     connect(&defaults, &UserDefaults::changed, this, &VaultRoot::settingMoved);
     // The tour stands where the door would: it shows the window's problem line too.
-    const QString strings = m_services.welcome.strings;
-    m_words = new Copy(defaults, m_services.welcome.device, this, strings.isEmpty() ? Strings::defaultBundle() : strings);
+    const QString strings = m_needs.welcome.strings;
+    m_words = new Copy(defaults, m_needs.welcome.device, this, strings.isEmpty() ? Strings::defaultBundle() : strings);
     connect(&model, &VaultModel::problemChanged, this, &VaultRoot::showProblem);
     connect(m_words, &Copy::selectionChanged, this, &VaultRoot::showProblem);
     showProblem();
@@ -49,7 +49,7 @@ VaultRoot::~VaultRoot() {
 }
 
 AudioPreferences VaultRoot::readAudio() const {
-    const UserDefaults& defaults = m_services.welcome.defaults;
+    const UserDefaults& defaults = m_needs.welcome.defaults;
     return AudioPreferences{defaults.boolValue(PasswordWelcomeGate::effectsKey, true),
                                defaults.boolValue(PasswordWelcomeGate::musicKey, true)};
 }
@@ -57,7 +57,7 @@ AudioPreferences VaultRoot::readAudio() const {
 void VaultRoot::settingMoved(const QString& key) {
     if (key == PasswordLanguage::preferenceKey) {
         const QString selection =
-            m_services.welcome.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
+            m_needs.welcome.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
         if (selection == m_selection) return;
         m_selection = selection;
         if (m_languageChanged) m_languageChanged();
@@ -68,10 +68,10 @@ void VaultRoot::settingMoved(const QString& key) {
     const AudioPreferences after = readAudio();
     if (after == before) return;
     m_audio = after;
-    if (m_services.updateAudio) m_services.updateAudio(after);
+    if (m_needs.updateAudio) m_needs.updateAudio(after);
     // One confirmation: effects just switched on, or the music changed while effects stay on.
-    if (after.effects && m_services.welcome.sound.play)
-        m_services.welcome.sound.play(before.effects ? VaultCue::music : VaultCue::effects);
+    if (after.effects && m_needs.welcome.sound.play)
+        m_needs.welcome.sound.play(before.effects ? VaultCue::music : VaultCue::effects);
 }
 
 } // namespace kv

@@ -36,7 +36,7 @@ public:
     // owner enters. languageChanged runs after every change of "vaultLanguage". The model
     // must outlive the root.
     VaultRoot(VaultModel& model, PasswordWelcomeGate::Content content, std::function<void()> languageChanged,
-                 VaultRootNeeds services, QWidget* parent = nullptr);
+                 VaultRootNeeds needs, QWidget* parent = nullptr);
     ~VaultRoot() override;
 
     PasswordWelcomeGate* gate() const { return m_gate; }
@@ -49,7 +49,7 @@ private:
     AudioPreferences readAudio() const;
 
     VaultModel& m_model;
-    VaultRootNeeds m_services;
+    VaultRootNeeds m_needs;
     std::function<void()> m_languageChanged;
     QString m_selection;
     AudioPreferences m_audio;

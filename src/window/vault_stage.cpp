@@ -31,20 +31,20 @@ StageIconCaches StageIconCaches::over(WebsiteIconMemo& memo, const IconDisk& dis
 
 VaultStage::VaultStage(VaultView& view, DoorSounds& sounds, StageIconCaches icons, QObject* parent)
     : QObject(parent), m_view(view), m_sounds(sounds), m_icons(std::move(icons)) {
-    m_websiteIcons = WebsiteIconsSetting::on(m_view.services().defaults);
+    m_websiteIcons = WebsiteIconsSetting::on(m_view.needs().defaults);
     m_unlocked = m_view.vault().isUnlocked();
     // A view made over an already open vault starts inside: its door would otherwise stand
     // closed over an open vault with an unlock control that can do nothing.
     if (m_unlocked) update([](VaultView::Stage& s) { s.inside = s.formed = true; });
     connect(&m_view.vault(), &Vault::isUnlockedChanged, this, &VaultStage::unlockedChanged);
-    connect(&m_view.services().defaults, &UserDefaults::changed, this, [this](const QString& key) {
+    connect(&m_view.needs().defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == WebsiteIconsSetting::key) followWebsiteIcons();
     });
 }
 
 VaultStage::~VaultStage() { m_arrivalWait.cancel(); }
 
-bool VaultStage::reduceMotion() const { return m_view.services().theme.reduceMotion(); }
+bool VaultStage::reduceMotion() const { return m_view.needs().theme.reduceMotion(); }
 
 bool VaultStage::showsLayout() const { return m_view.vault().isUnlocked() || m_view.stage().leaving; }
 
@@ -72,7 +72,7 @@ void VaultStage::appeared() {
     }
     m_arrivalStep = 2;
     const QPointer<VaultStage> self(this);
-    m_arrivalWait = m_view.services().scheduler.after(arrivalLanding, [self] {
+    m_arrivalWait = m_view.needs().scheduler.after(arrivalLanding, [self] {
         if (self) self->arrivalStep();
     });
 }
@@ -88,7 +88,7 @@ void VaultStage::arrivalStep() {
     const QPointer<VaultStage> self(this);
     auto next = [this, self](int step, std::chrono::milliseconds wait) {
         m_arrivalStep = step;
-        m_arrivalWait = m_view.services().scheduler.after(wait, [self] {
+        m_arrivalWait = m_view.needs().scheduler.after(wait, [self] {
             if (self) self->arrivalStep();
         });
     };
@@ -131,7 +131,7 @@ void VaultStage::unlockedChanged(bool unlocked) {
 void VaultStage::runSteps(int run, std::shared_ptr<const std::vector<Step>> steps, std::size_t index) {
     if (index >= steps->size()) return;
     const QPointer<VaultStage> self(this);
-    m_view.services().scheduler.after((*steps)[index].wait, [self, run, steps, index] {
+    m_view.needs().scheduler.after((*steps)[index].wait, [self, run, steps, index] {
         if (!self || self->m_view.stage().run != run) return;
         (*steps)[index].act();
         if (self) self->runSteps(run, steps, index + 1);
@@ -201,7 +201,7 @@ void VaultStage::shut() {
 }
 
 void VaultStage::followWebsiteIcons() {
-    const bool on = WebsiteIconsSetting::on(m_view.services().defaults);
+    const bool on = WebsiteIconsSetting::on(m_view.needs().defaults);
     if (on == m_websiteIcons) return;
     m_websiteIcons = on;
     if (on) {

@@ -122,7 +122,7 @@ std::optional<VaultToast::Message> VaultToast::choose(const Notice& problem, con
 int VaultToast::cardCount() const { return int(cardsOf(this).size()); }
 
 QWidget* VaultToast::makeCard(const Message& message) {
-    auto* card = new ToastCard(m_view.services().theme, message, this);
+    auto* card = new ToastCard(m_view.needs().theme, message, this);
     card->label->setText(m_view.words()(message.notice));
     connect(card->fade, &Tween::changed, card, [card] { card->opacity->setOpacity(card->fade->value()); });
     connect(card->rise, &Tween::changed, this, &VaultToast::positionCards);
@@ -133,7 +133,7 @@ QWidget* VaultToast::makeCard(const Message& message) {
 void VaultToast::retire(QWidget* widget) {
     auto* card = static_cast<ToastCard*>(widget);
     card->leaving = true;
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     // Removal is a fade; under reduce motion too, but quicker to read as one change.
     connect(card->fade, &Tween::changed, card, [card] {
         if (card->fade->value() <= 0) card->deleteLater();
@@ -172,7 +172,7 @@ void VaultToast::follow() {
     }
     auto* card = static_cast<ToastCard*>(makeCard(*next));
     m_card = card;
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     const ViewCurve spring = reduced ? ViewCurve::easeInOut(0.2) : ViewCurve::spring(0.36, 0.82);
     card->rise->jumpTo(reduced ? 0 : 14);
     card->fade->jumpTo(0);

@@ -76,10 +76,10 @@ VaultSheetMakers VaultSheetMakers::standard(Vault& vault, const VaultKeychain& k
     return makers;
 }
 
-VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds services, QWidget* parent)
-    : QWidget(parent), m_view(view), m_services(std::move(services)) {
+VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds needs, QWidget* parent)
+    : QWidget(parent), m_view(view), m_needs(std::move(needs)) {
     setObjectName(QStringLiteral("vault-unlocked"));
-    Theme& theme = view.services().theme;
+    Theme& theme = view.needs().theme;
 
     // The list column.
     auto* surface = new SidebarSurface(theme, this);
@@ -87,7 +87,7 @@ VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds servi
     auto* sidebarLayout = new QVBoxLayout(surface);
     sidebarLayout->setContentsMargins(0, 0, 0, 0);
     sidebarLayout->setSpacing(0);
-    m_sidebar = new VaultSidebar(view, m_services.imports);
+    m_sidebar = new VaultSidebar(view, m_needs.imports);
     sidebarLayout->addWidget(m_sidebar);
     m_sidebarColumn->setGraphicsEffect(new QGraphicsOpacityEffect(m_sidebarColumn));
     m_sidebarColumn->graphicsEffect()->setEnabled(false);
@@ -120,7 +120,7 @@ VaultUnlockedLayout::VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds servi
     m_headerRule = new Rule(theme);
     column->addWidget(m_headerRow);
     column->addWidget(m_headerRule);
-    m_detail = new VaultDetailPane(view, m_services.estimator, m_services.imports, m_services.openLink);
+    m_detail = new VaultDetailPane(view, m_needs.estimator, m_needs.imports, m_needs.openLink);
     column->addWidget(m_detail, 1);
     m_detailBox = new ArrivalBox(theme, content, 0.4, 28, 0, m_detailColumn);
     detailOuter->addWidget(m_detailBox);
@@ -199,14 +199,14 @@ void VaultUnlockedLayout::setCompact(bool compact) {
 
 void VaultUnlockedLayout::followStage() {
     const bool formed = m_view.stage().formed;
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     m_slide->animateTo(formed ? 0 : -320, reduced ? ViewCurve::none() : ViewCurve::spring(0.7, 0.86));
     m_detailBox->setArrived(formed);
 }
 
 void VaultUnlockedLayout::followColumns() {
     const bool nowEmpty = empty();
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     // The columns rearrange on a spring when the first login comes or the last goes.
     const ViewCurve curve =
         nowEmpty != m_lastEmpty && !reduced ? ViewCurve::spring(0.6, 0.88) : ViewCurve::none();
@@ -259,7 +259,7 @@ void VaultUnlockedLayout::place() {
 
 void VaultUnlockedLayout::afterYield(std::function<void()> step) {
     const QPointer<VaultUnlockedLayout> self(this);
-    m_view.services().scheduler.after(std::chrono::milliseconds(0), [self, step = std::move(step)] {
+    m_view.needs().scheduler.after(std::chrono::milliseconds(0), [self, step = std::move(step)] {
         if (self) step();
     });
 }
@@ -283,8 +283,8 @@ void VaultUnlockedLayout::followSync() {
         if (m_syncSheet) m_syncSheet->close();
         return;
     }
-    if (m_syncSheet || !m_services.sheets.sync) return;
-    m_syncSheet = m_services.sheets.sync(window());
+    if (m_syncSheet || !m_needs.sheets.sync) return;
+    m_syncSheet = m_needs.sheets.sync(window());
     if (!m_syncSheet) {
         m_view.setShowSync(false);
         return;
@@ -307,9 +307,9 @@ void VaultUnlockedLayout::followImportGuide() {
         if (m_importGuide) m_importGuide->done(QDialog::Rejected);
         return;
     }
-    if (m_importGuide || !m_services.sheets.importGuide) return;
+    if (m_importGuide || !m_needs.sheets.importGuide) return;
     const QPointer<VaultModel> owner(&model);
-    m_importGuide = m_services.sheets.importGuide(window(), [owner] {
+    m_importGuide = m_needs.sheets.importGuide(window(), [owner] {
         if (owner) owner->setShowingImportGuide(false);
     });
     if (!m_importGuide) return;
@@ -328,7 +328,7 @@ void VaultUnlockedLayout::followDraft() {
     // A sheet stays with the draft it was opened for; it closes itself when the model's draft
     // goes.
     if (!model.draft() || m_draftSheet) return;
-    auto* sheet = new DraftSheet(model, m_services.idleTimer, m_services.estimator, m_view.services(), window());
+    auto* sheet = new DraftSheet(model, m_needs.idleTimer, m_needs.estimator, m_view.needs(), window());
     m_draftSheet = sheet;
     connect(sheet, &QDialog::finished, sheet, &QObject::deleteLater);
     sheet->setWindowModality(Qt::WindowModal);
@@ -349,7 +349,7 @@ void VaultUnlockedLayout::followDelete() {
     }
     if (m_deleteAlert) return;
     const Copy& words = m_view.words();
-    auto* alert = new VaultAlert(m_view.services().theme, window());
+    auto* alert = new VaultAlert(m_view.needs().theme, window());
     alert->setObjectName(QStringLiteral("vault-delete-alert"));
     alert->setTitle(words("Delete this login?"));
     alert->setMessage(words("It is removed from this Mac's vault and cannot be brought back."));
@@ -366,7 +366,7 @@ void VaultUnlockedLayout::followDelete() {
             m.setConfirmingDelete(false);
             m.deleteSelected();
         } else {
-            if (m_view.services().play) m_view.services().play(VaultCue::cancel);
+            if (m_view.needs().play) m_view.needs().play(VaultCue::cancel);
             m.setConfirmingDelete(false);
         }
     });

@@ -35,13 +35,13 @@ struct VaultSheetMakers {
 
     // The window's own sheets: the sync sheet over this vault and keyring wrapper, and the
     // import guide calling the shell's commands (absent: the answers of a shell that is not
-    // there). The services are copied into every sheet made; what they refer to must outlive
+    // there). The needs are copied into every sheet made; what they refer to must outlive
     // the sheets.
     static VaultSheetMakers standard(Vault& vault, const VaultKeychain& keychain, SyncPanelSheetNeeds sync,
                                      ImportGuide::Needs guide, ImportCommands* commands);
 };
 
-// What the open vault's layout reaches besides the view's own services.
+// What the open vault's layout reaches besides the view's own needs.
 struct VaultLayoutNeeds {
     StrengthEstimator& estimator;
     // The auto-lock for the add/edit sheet; may be absent.
@@ -59,7 +59,7 @@ struct VaultLayoutNeeds {
 class VaultUnlockedLayout : public QWidget {
     Q_OBJECT
 public:
-    VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds services, QWidget* parent = nullptr);
+    VaultUnlockedLayout(VaultView& view, VaultLayoutNeeds needs, QWidget* parent = nullptr);
     ~VaultUnlockedLayout() override;
 
     void setCompact(bool compact);
@@ -106,7 +106,7 @@ private:
     QWidget* window() const;
 
     VaultView& m_view;
-    VaultLayoutNeeds m_services;
+    VaultLayoutNeeds m_needs;
     bool m_compact = false;
     bool m_formSet = false;
     bool m_lastEmpty = false;

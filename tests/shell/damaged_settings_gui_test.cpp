@@ -44,7 +44,7 @@ struct Launch : test::DelegateHarness {
         device.set({{}, QStringLiteral("en_US")});
         AppParts parts = standardParts();
         app = std::make_unique<AppDelegate>(
-            AppServices{defaults, device, board, *feedback, theme, *preferences, copy, pool, clock, scheduler, nullptr, nullptr,
+            AppDelegateNeeds{defaults, device, board, *feedback, theme, *preferences, copy, pool, clock, scheduler, nullptr, nullptr,
                         nullptr, {}, [this](const QByteArray& key) { attachedKeys.append(key); }, {}, {}},
             std::move(parts));
         app->launch();

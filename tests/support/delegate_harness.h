@@ -82,7 +82,7 @@ public:
     }
 
     AppDelegate& launch(AppParts parts) {
-        app = std::make_unique<AppDelegate>(AppServices{defaults, device, board, *feedback, theme, *preferences, copy, pool,
+        app = std::make_unique<AppDelegate>(AppDelegateNeeds{defaults, device, board, *feedback, theme, *preferences, copy, pool,
                                                         clock, scheduler, nullptr, nullptr, nullptr, {}, {}, {}, {}},
                                             std::move(parts));
         app->launch();

@@ -130,14 +130,14 @@ protected:
     ~SyncPanelFixture() override { pool.drain(); }
 
     std::unique_ptr<SyncPanel> makePanel() {
-        SyncPanel::Needs services{*panelClipboard, text.copy, pool, scheduler};
-        services.play = [this](VaultCue cue) { cues.push_back(cue); };
-        services.chooseFolder = [this](const QString& prompt) {
+        SyncPanel::Needs needs{*panelClipboard, text.copy, pool, scheduler};
+        needs.play = [this](VaultCue cue) { cues.push_back(cue); };
+        needs.chooseFolder = [this](const QString& prompt) {
             prompts << prompt;
             return choice;
         };
-        services.sync = engine.run();
-        auto panel = std::make_unique<SyncPanel>(vault, folderStore, accountStore, services);
+        needs.sync = engine.run();
+        auto panel = std::make_unique<SyncPanel>(vault, folderStore, accountStore, needs);
         lastPanel = panel.get();
         return panel;
     }

@@ -145,11 +145,11 @@ TEST_F(SyncPanelKeychain, SyncsIntoAndDisconnectsTheSelectedItemOnly) {
     const SyncConnection account{kOtherKey, QStringLiteral("t"), std::nullopt, {}, std::nullopt};
     account.save(keychain.account.store());
 
-    SyncPanel::Needs services{clipboard, text.copy, pool, Scheduler::system()};
-    services.play = [](VaultCue) {};
-    services.sync = engine.run();
-    services.chooseFolder = [&](const QString&) { return SyncPanel::FolderChoice{true, syncDir.path()}; };
-    SyncPanel chosen(vault, keychain, services);
+    SyncPanel::Needs needs{clipboard, text.copy, pool, Scheduler::system()};
+    needs.play = [](VaultCue) {};
+    needs.sync = engine.run();
+    needs.chooseFolder = [&](const QString&) { return SyncPanel::FolderChoice{true, syncDir.path()}; };
+    SyncPanel chosen(vault, keychain, needs);
     chosen.appear();
     ASSERT_TRUE(waitUntil([&] { return chosen.loadedProvider().has_value(); }));
     EXPECT_FALSE(chosen.connection());

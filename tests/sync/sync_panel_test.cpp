@@ -590,9 +590,9 @@ TEST_F(SyncPanelTest, OwnerCheckedActionsWaitTheirTurnAndReportFailures) {
     };
     FailingErase failing;
     failing.data = folderStore.data;
-    SyncPanel::Needs services{clipboard, text.copy, pool, scheduler};
-    services.play = [this](VaultCue cue) { cues.push_back(cue); };
-    SyncPanel other(vault, failing, accountStore, services);
+    SyncPanel::Needs needs{clipboard, text.copy, pool, scheduler};
+    needs.play = [this](VaultCue cue) { cues.push_back(cue); };
+    SyncPanel other(vault, failing, accountStore, needs);
     expire();
     other.appear();
     allow();
@@ -667,10 +667,10 @@ private:
 TEST_F(SyncPanelTest, KeyringAnswersThatComeAfterTheSheetMovedOnLandNowhere) {
     HeldStore held;
     accountStore.data = savedConnection(kOtherKey, QStringLiteral("device-token"), std::nullopt, vaultB);
-    SyncPanel::Needs services{clipboard, text.copy, pool, scheduler};
-    services.sync = engine.run();
-    services.chooseFolder = [this](const QString&) { return SyncPanel::FolderChoice{true, syncDir.path()}; };
-    SyncPanel panel(vault, held, accountStore, services);
+    SyncPanel::Needs needs{clipboard, text.copy, pool, scheduler};
+    needs.sync = engine.run();
+    needs.chooseFolder = [this](const QString&) { return SyncPanel::FolderChoice{true, syncDir.path()}; };
+    SyncPanel panel(vault, held, accountStore, needs);
     QSignalSpy dismissed(&panel, &SyncPanel::dismissRequested);
     const auto reopen = [&] {
         auth.gated = false;
@@ -847,25 +847,25 @@ namespace {
 TEST_F(SyncPanelTest, FolderChooserAnswersAfterTheSheetMovedOn) {
     auto panel = makePanel();
     open(*panel, SyncProvider::folder);
-    SyncPanel::Needs services{clipboard, text.copy, pool, scheduler};
-    services.play = [this](VaultCue cue) { cues.push_back(cue); };
+    SyncPanel::Needs needs{clipboard, text.copy, pool, scheduler};
+    needs.play = [this](VaultCue cue) { cues.push_back(cue); };
 
-    services.chooseFolder = [&](const QString&) {
+    needs.chooseFolder = [&](const QString&) {
         vault.lock();
         return SyncPanel::FolderChoice{true, syncDir.path()};
     };
-    auto locking = std::make_unique<SyncPanel>(vault, folderStore, accountStore, services);
+    auto locking = std::make_unique<SyncPanel>(vault, folderStore, accountStore, needs);
     locking->chooseFolder();
     EXPECT_EQ(locking->folder(), std::nullopt);
 
     auth.gated = false;
     unlock();
     SyncPanel* closing = nullptr;
-    services.chooseFolder = [&](const QString&) {
+    needs.chooseFolder = [&](const QString&) {
         delete closing;
         return SyncPanel::FolderChoice{true, syncDir.path()};
     };
-    closing = new SyncPanel(vault, folderStore, accountStore, services);
+    closing = new SyncPanel(vault, folderStore, accountStore, needs);
     closing->chooseFolder(); // must not touch the deleted panel
     EXPECT_EQ(cues, (std::vector<VaultCue>{VaultCue::chooseFolder, VaultCue::chooseFolder}));
 }

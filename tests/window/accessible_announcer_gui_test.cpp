@@ -55,7 +55,7 @@ class AnnouncedCopyTest : public test::VaultModelFixture {};
 TEST_F(AnnouncedCopyTest, ACopyConfirmationIsRaisedOnce) {
     ScreenReaderStatus status(true);
     AccessibleAnnouncer speaker(status, [] { return true; });
-    VaultModelNeeds withSpeech = services(clipboard);
+    VaultModelNeeds withSpeech = needs(clipboard);
     withSpeech.announcer = &speaker;
     VaultModel speaking(vault, VaultModel::AfterUnlock(), withSpeech);
     unlockModel();

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        reminder = new DraftIdleReminder(timer, viewServices(), &window);
+        reminder = new DraftIdleReminder(timer, viewNeeds(), &window);
         layout->addWidget(reminder);
         below = new QWidget;
         below->setFixedHeight(10);

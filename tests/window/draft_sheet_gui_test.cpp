@@ -74,7 +74,7 @@ protected:
 
     // Opens a sheet for the model's draft, without an auto-lock unless one is given.
     DraftSheet* open(AutoLock* idle = nullptr) {
-        sheet = new DraftSheet(model, idle, estimator, viewServices());
+        sheet = new DraftSheet(model, idle, estimator, viewNeeds());
         sheet->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
         takeCues();

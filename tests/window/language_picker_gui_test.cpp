@@ -25,9 +25,9 @@ protected:
         // A device whose first language is English.
         device.set({{QStringLiteral("en-US")}, QStringLiteral("en_US")});
         auto* layout = new QVBoxLayout(&window);
-        picker = new PasswordLanguagePicker(viewServices());
-        copy = new CopyButton(QStringLiteral("Copy username"), viewServices());
-        strength = new StrengthView(viewServices(), {});
+        picker = new PasswordLanguagePicker(viewNeeds());
+        copy = new CopyButton(QStringLiteral("Copy username"), viewNeeds());
+        strength = new StrengthView(viewNeeds(), {});
         layout->addWidget(picker);
         layout->addWidget(copy);
         layout->addWidget(strength);

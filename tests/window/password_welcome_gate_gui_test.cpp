@@ -29,7 +29,7 @@ protected:
                 content->setObjectName(QStringLiteral("stand-in-content"));
                 return content;
             },
-            world.services());
+            world.needs());
         gate->resize(640, 560);
         return gate;
     }

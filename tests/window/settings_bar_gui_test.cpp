@@ -35,7 +35,7 @@ protected:
         auto* layout = new QVBoxLayout(window.get());
         auto* top = new QHBoxLayout;
         top->addStretch(1);
-        bar = new PreferencesBar(false, viewServices(), center);
+        bar = new PreferencesBar(false, viewNeeds(), center);
         top->addWidget(bar);
         layout->addLayout(top);
         elsewhere = new QPushButton(QStringLiteral("elsewhere"));
@@ -89,7 +89,7 @@ TEST_F(SettingsBar, TheButtonPlaysItsCueOnEveryPressAndTogglesThePanel) {
 }
 
 TEST_F(SettingsBar, AnIconOnlyButtonShowsJustItsSymbolButKeepsItsName) {
-    PreferencesBar iconOnly(true, viewServices(), center);
+    PreferencesBar iconOnly(true, viewNeeds(), center);
     EXPECT_TRUE(iconOnly.text().isEmpty());
     EXPECT_EQ(iconOnly.symbol(), QStringLiteral("slider.horizontal.3"));
     EXPECT_EQ(accessibleText(&iconOnly, QAccessible::Name), QStringLiteral("Settings"));

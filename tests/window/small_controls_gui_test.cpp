@@ -109,7 +109,7 @@ TEST(LoginIconChoice, TheLabelTrimsSpacesAndTabsOnly) {
 }
 
 TEST_F(SmallControls, LoginIconWithoutIconServicesDrawsTheKeyMarkOrTheLetteredTile) {
-    LoginIcon icon(viewServices(), 36);
+    LoginIcon icon(viewNeeds(), 36);
     EXPECT_EQ(icon.size(), QSize(36, 36));
     EXPECT_TRUE(ViewAccessibility::isHidden(&icon));
     icon.setLogin(QStringLiteral("***"), std::nullopt, std::nullopt, true);
@@ -129,7 +129,7 @@ TEST_F(SmallControls, CopyButtonConfirmsForAsLongAsTheModelSaysCopied) {
     model.setSelection(alphaID());
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* button = new CopyButton(QStringLiteral("Copy username"), viewServices());
+    auto* button = new CopyButton(QStringLiteral("Copy username"), viewNeeds());
     layout->addWidget(button);
     // The detail pane's wiring: the button copies, the model's marker drives done.
     QObject::connect(button, &QAbstractButton::clicked, &model, [this] { model.copyUsername(QStringLiteral("ann")); });
@@ -159,7 +159,7 @@ TEST_F(SmallControls, CopyButtonConfirmsForAsLongAsTheModelSaysCopied) {
 }
 
 TEST_F(SmallControls, CopyButtonSpringsOrSwapsAtOnceUnderReduceMotion) {
-    CopyButton button(QStringLiteral("Copy email address"), viewServices());
+    CopyButton button(QStringLiteral("Copy email address"), viewNeeds());
     button.setDone(true);
     scheduler.advance(50ms);
     EXPECT_GT(button.copiedOpacity(), 0.0);
@@ -177,7 +177,7 @@ TEST_F(SmallControls, EyeButtonSoundsThenShowsAndHidesTheSelectedPassword) {
     model.setSelection(alphaID());
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* eye = new EyeButton(viewServices());
+    auto* eye = new EyeButton(viewNeeds());
     layout->addWidget(eye);
     QObject::connect(eye, &QAbstractButton::clicked, &model, [this] { model.toggleReveal(); });
     QObject::connect(&model, &VaultModel::revealedChanged, eye, [this, eye] { eye->setShown(model.revealed().has_value()); });
@@ -202,7 +202,7 @@ TEST_F(SmallControls, EyeButtonSoundsThenShowsAndHidesTheSelectedPassword) {
 }
 
 TEST_F(SmallControls, EyeButtonPlaysRevealWhileHiddenAndConcealWhileShown) {
-    EyeButton eye(viewServices());
+    EyeButton eye(viewNeeds());
     bool toggled = false;
     std::vector<VaultCue::Value> heardBeforeAction;
     QObject::connect(&eye, &QAbstractButton::clicked, [&] {

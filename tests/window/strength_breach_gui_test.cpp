@@ -67,7 +67,7 @@ class StrengthViewTest : public test::ViewFixture {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
-        view = new StrengthView(viewServices(), score.operation(), [this] { return live; });
+        view = new StrengthView(viewNeeds(), score.operation(), [this] { return live; });
         layout->addWidget(view);
         window.resize(320, 80);
         showWindow(window);
@@ -243,7 +243,7 @@ protected:
     void SetUp() override {
         unlockModel();
         auto* layout = new QVBoxLayout(&window);
-        view = new BreachView(model, viewServices(), [this]() -> QCoro::Task<QString> {
+        view = new BreachView(model, viewNeeds(), [this]() -> QCoro::Task<QString> {
             // A copy: the task's promise takes its value by moving.
             co_return QString(password);
         });

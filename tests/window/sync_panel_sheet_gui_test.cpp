@@ -55,14 +55,14 @@ protected:
     }
 
     SyncPanelSheet& make(QWidget* parent = nullptr) {
-        SyncPanelSheet::Needs services{look.theme, look.defaults, look.device, *panelClipboard, pool, scheduler,
+        SyncPanelSheet::Needs needs{look.theme, look.defaults, look.device, *panelClipboard, pool, scheduler,
                                           [this](VaultCue cue) { cues.push_back(cue); }, engine.run(),
                                           [this](const QString& prompt) {
                                               prompts << prompt;
                                               return choice;
                                           },
                                           [this](const QUrl& url) { links << url; }};
-        sheet = new SyncPanelSheet(vault, folderStore, accountStore, services, parent);
+        sheet = new SyncPanelSheet(vault, folderStore, accountStore, needs, parent);
         // The fixture waits on this panel's runs.
         lastPanel = &sheet->panel();
         return *sheet;

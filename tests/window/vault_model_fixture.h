@@ -7,6 +7,7 @@
 #include "vault/vault_record.h"
 #include "window/model/announcer.h"
 #include "window/model/vault_model.h"
+#include "window/model/vault_view_needs.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -120,7 +121,7 @@ protected:
     static QUuid alphaID() { return alpha().id; }
     static QUuid betaID() { return beta().id; }
 
-    VaultModelNeeds services(Clipboard& board) {
+    VaultModelNeeds needs(Clipboard& board) {
         return VaultModelNeeds{
             .clipboard = board,
             .scheduler = scheduler,
@@ -130,6 +131,21 @@ protected:
             .breachTransport = range.transport(),
             .announcer = &announcer,
             .attachIconCache = [this](const QByteArray& key) { attachedKeys.append(key); },
+        };
+    }
+
+    // What a view over this model is handed: drawing with `theme`, cues and speech recorded,
+    // texts looked up in `strings`.
+    VaultViewNeeds viewNeedsDrawnWith(Theme& theme, QString strings = Strings::defaultBundle()) {
+        return VaultViewNeeds{
+            .defaults = defaults,
+            .device = device,
+            .theme = theme,
+            .scheduler = scheduler,
+            .play = [this](VaultCue cue) { cues.push_back(cue.value()); },
+            .announcer = &announcer,
+            .icons = nullptr,
+            .strings = std::move(strings),
         };
     }
 
@@ -157,7 +173,7 @@ protected:
     QList<QByteArray> attachedKeys;
     int afterUnlockCalls = 0;
     std::optional<Notice> afterUnlockNotice;
-    VaultModel model{vault, [this] { return afterUnlockStep(); }, services(clipboard)};
+    VaultModel model{vault, [this] { return afterUnlockStep(); }, needs(clipboard)};
 
     QCoro::Task<std::optional<Notice>> afterUnlockStep() {
         ++afterUnlockCalls;

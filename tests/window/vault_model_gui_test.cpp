@@ -191,7 +191,7 @@ const Notice keyringSilent("The keyring did not answer in time. Try again in a m
 
 TEST_F(VaultModelTest, TheDoorStopsTurningWhileTheAfterUnlockStepStillWaits) {
     HeldStep held;
-    VaultModel waiting(vault, held.step(), services(clipboard));
+    VaultModel waiting(vault, held.step(), needs(clipboard));
     waiting.unlock();
     ASSERT_TRUE(vault.isUnlocked());
     EXPECT_FALSE(waiting.unlocking());
@@ -212,7 +212,7 @@ TEST_F(VaultModelTest, TheDoorStopsTurningWhileTheAfterUnlockStepStillWaits) {
 
 TEST_F(VaultModelTest, TheAfterUnlockNoticeOfAnUnlockThatIsOverLandsNowhere) {
     HeldStep held;
-    VaultModel waiting(vault, held.step(), services(clipboard));
+    VaultModel waiting(vault, held.step(), needs(clipboard));
 
     // Locked while the step waits.
     waiting.unlock();
@@ -232,7 +232,7 @@ TEST_F(VaultModelTest, TheAfterUnlockNoticeOfAnUnlockThatIsOverLandsNowhere) {
 
     // A model gone while its step waits is not touched.
     waiting.lock();
-    auto gone = std::make_unique<VaultModel>(vault, held.step(), services(clipboard));
+    auto gone = std::make_unique<VaultModel>(vault, held.step(), needs(clipboard));
     gone->unlock();
     ASSERT_EQ(held.waiting(), 1u);
     gone.reset();
@@ -480,7 +480,7 @@ TEST_F(VaultModelTest, AModelGoneBeforeTheAnswerIsLeftAlone) {
     unlockModel();
     outlastVerification();
     auth.gated = true;
-    auto other = std::make_unique<VaultModel>(vault, VaultModel::AfterUnlock(), services(clipboard));
+    auto other = std::make_unique<VaultModel>(vault, VaultModel::AfterUnlock(), needs(clipboard));
     other->setSelection(alphaID());
     other->toggleReveal();
     other->copyPassword(alphaID());
@@ -656,7 +656,7 @@ TEST_F(VaultModelTest, AClipboardThatRefusesTheTextShowsCouldNotCopy) {
     unlockModel();
     test::VirtualScheduler otherScheduler{clock};
     Clipboard none(nullptr, otherScheduler); // no clipboard to write to
-    VaultModel other(vault, VaultModel::AfterUnlock(), services(none));
+    VaultModel other(vault, VaultModel::AfterUnlock(), needs(none));
     other.setSelection(alphaID());
     other.setNotice(Notice("Email address copied."));
     takeCues();

@@ -12,7 +12,6 @@
 #include "vault_model_fixture.h"
 #include "window/door/door_sounds.h"
 #include "window/model/vault_view.h"
-#include "window/model/vault_view_needs.h"
 #include "window/parts/view_accessibility.h"
 
 #include <QApplication>
@@ -62,17 +61,7 @@ protected:
         sounds.mark();
     }
 
-    VaultViewNeeds viewServices() {
-        return VaultViewNeeds{
-            .defaults = defaults,
-            .device = device,
-            .theme = theme,
-            .scheduler = scheduler,
-            .play = [this](VaultCue cue) { cues.push_back(cue.value()); },
-            .announcer = &announcer,
-            .icons = nullptr,
-        };
-    }
+    VaultViewNeeds viewNeeds() { return viewNeedsDrawnWith(theme); }
 
     VaultKeychain makeKeychain() {
         auto owner = std::make_shared<DeviceOwner>(
@@ -92,7 +81,7 @@ protected:
     FakeVaultWindow window;
     VaultKeychain keychain = makeKeychain();
     RecordingDoorSounds sounds{clock};
-    VaultViewNeeds viewKit = viewServices();
+    VaultViewNeeds viewKit = viewNeeds();
     VaultView view{model, vault, keychain, viewKit};
 };
 

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(VaultViewTest, StartsWithTheDoorShutAndEveryFlagDown) {
-    VaultView view(model, vault, keychain, viewServices());
+    VaultView view(model, vault, keychain, viewNeeds());
     EXPECT_EQ(view.stage(), VaultView::Stage{});
     EXPECT_FALSE(view.stage().arrived);
     EXPECT_EQ(view.stage().run, 0);
@@ -32,7 +32,7 @@ TEST_F(VaultViewTest, StartsWithTheDoorShutAndEveryFlagDown) {
 }
 
 TEST_F(VaultViewTest, TheLandedDoorStaysLandedAndTheGazeStaysInRange) {
-    VaultView view(model, vault, keychain, viewServices());
+    VaultView view(model, vault, keychain, viewNeeds());
     int changes = 0;
     QObject::connect(&view, &VaultView::stageChanged, [&] { ++changes; });
     VaultView::Stage stage;
@@ -54,7 +54,7 @@ TEST_F(VaultViewTest, TheLandedDoorStaysLandedAndTheGazeStaysInRange) {
 }
 
 TEST_F(VaultViewTest, FollowsTheWebsiteIconSettingWrittenElsewhere) {
-    VaultView view(model, vault, keychain, viewServices());
+    VaultView view(model, vault, keychain, viewNeeds());
     int changes = 0;
     QObject::connect(&view, &VaultView::websiteIconsChanged, [&] { ++changes; });
     defaults.setValue(QStringLiteral("vaultWebsiteIcons"), false);
@@ -67,7 +67,7 @@ TEST_F(VaultViewTest, FollowsTheWebsiteIconSettingWrittenElsewhere) {
 TEST_F(VaultViewTest, TheLockButtonSoundsLocksAndClearsTheErrorLine) {
     unlockModel();
     model.setSelection(alphaID());
-    VaultView view(model, vault, keychain, viewServices());
+    VaultView view(model, vault, keychain, viewNeeds());
     auto* layout = new QVBoxLayout(&view);
     VaultButton* quiet = view.lockButton(VaultButton::Kind::quiet);
     VaultButton* secondary = view.lockButton(VaultButton::Kind::secondary);

@@ -5,7 +5,6 @@
 #include "platform/desktop_settings.h"
 #include "support/design_scopes.h"
 #include "vault_model_fixture.h"
-#include "window/model/vault_view_needs.h"
 #include "window/parts/view_accessibility.h"
 
 #include <QAccessible>
@@ -22,18 +21,7 @@ class ViewFixture : public VaultModelFixture {
 protected:
     ViewFixture() { installViewAccessibility(); }
 
-    VaultViewNeeds viewServices() {
-        return VaultViewNeeds{
-            .defaults = defaults,
-            .device = device,
-            .theme = theme,
-            .scheduler = scheduler,
-            .play = [this](VaultCue cue) { cues.push_back(cue.value()); },
-            .announcer = &announcer,
-            .icons = nullptr,
-            .strings = QStringLiteral(":/fixtures/window"),
-        };
-    }
+    VaultViewNeeds viewNeeds() { return viewNeedsDrawnWith(theme, QStringLiteral(":/fixtures/window")); }
 
     // Shows a widget in a window of its own and waits until it is on screen.
     static void showWindow(QWidget& window) {

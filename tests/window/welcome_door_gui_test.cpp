@@ -180,7 +180,7 @@ TEST(WelcomeDoor, NothingOfTheLeaningDoorIsCutInARightToLeftTour) {
     languageEnvironment(&frame, world.defaults, world.device);
     auto* layout = new QVBoxLayout(&frame);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* gate = new PasswordWelcomeGate(1, {}, [](QWidget* parent) { return new QWidget(parent); }, world.services(),
+    auto* gate = new PasswordWelcomeGate(1, {}, [](QWidget* parent) { return new QWidget(parent); }, world.needs(),
                                          &frame);
     layout->addWidget(gate);
     frame.resize(560, 620);

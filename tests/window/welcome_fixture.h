@@ -28,7 +28,7 @@ struct WelcomeWorld {
             .openDoor = [this] { ++doorOpenings; },
         };
     }
-    WelcomeNeeds services() {
+    WelcomeNeeds needs() {
         return WelcomeNeeds{
             .defaults = defaults, .device = device, .theme = theme, .scheduler = scheduler, .visit = visit, .sound = sound(),
             .languagePicker = {}, .strings = {}};

@@ -201,9 +201,9 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
             }
             const bool wrongKey = state == SyncState::failed;
             Gate engine;
-            SyncPanelSheet::Needs services{theme, defaults, device, clipboard, pool, Scheduler::system(), {}, {}, {},
+            SyncPanelSheet::Needs needs{theme, defaults, device, clipboard, pool, Scheduler::system(), {}, {}, {},
                                            [](const QUrl&) {}};
-            services.sync = [&engine, wrongKey](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination,
+            needs.sync = [&engine, wrongKey](QList<SyncLogin> local, SyncBaseline, QString, SyncDestination,
                                                 std::optional<QUuid>, CancelToken) -> QCoro::Task<SyncResult> {
                 co_await engine.wait();
                 if (wrongKey) throw SyncFailure(SyncFailure::Kind::cannotOpen);
@@ -213,7 +213,7 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
                 co_return result;
             };
             {
-                SyncPanelSheet sheet(vault, folderStore, accountStore, services);
+                SyncPanelSheet sheet(vault, folderStore, accountStore, needs);
                 sheet.setLayoutDirection(look.direction);
                 if (state == SyncState::opening) owner.gate.close();
                 sheet.show();

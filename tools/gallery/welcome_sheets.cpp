@@ -49,7 +49,7 @@ QImage render(const Sheet& sheet, const QString& language, Theme& theme, Landing
     defaults.setValue(QStringLiteral("vaultLanguage"), language);
     WelcomeVisit visit;
     const DeviceLocale device(DeviceLocale::fromEnvironment());
-    WelcomeNeeds services{.defaults = defaults, .device = device, .theme = theme, .scheduler = time, .visit = visit,
+    WelcomeNeeds needs{.defaults = defaults, .device = device, .theme = theme, .scheduler = time, .visit = visit,
                              .sound = {}, .languagePicker = {}, .strings = {}};
     // As in the window's root: the chosen language and its direction over the whole tree.
     QWidget frame;
@@ -58,7 +58,7 @@ QImage render(const Sheet& sheet, const QString& language, Theme& theme, Landing
     auto* layout = new QVBoxLayout(&frame);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* gate = new PasswordWelcomeGate(sheet.pages, {}, [](QWidget* parent) { return new QWidget(parent); },
-                                         services, &frame);
+                                         needs, &frame);
     layout->addWidget(gate);
     if (sheet.notice) gate->setNotice(settingsNotice(language));
     frame.resize(560, 620);

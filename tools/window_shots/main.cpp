@@ -264,14 +264,14 @@ int main(int argc, char** argv) {
                                                     .announcer = nullptr,
                                                     .attachIconCache = {}});
         kv::VaultKeychain keychain(std::make_shared<NoKeychain>(), nullptr, {});
-        kv::VaultViewNeeds services{.defaults = defaults, .device = device, .theme = theme, .scheduler = scheduler, .play = {}, .announcer = nullptr, .icons = nullptr, .strings = kv::Strings::defaultBundle()};
+        kv::VaultViewNeeds needs{.defaults = defaults, .device = device, .theme = theme, .scheduler = scheduler, .play = {}, .announcer = nullptr, .icons = nullptr, .strings = kv::Strings::defaultBundle()};
         kv::StrengthEstimator estimator;
         SilentSounds sounds;
         SilentSink sink;
         kv::Preferences center(theme, sink, defaults);
         QWidget window;
         window.setObjectName(kv::Preferences::vaultWindowID);
-        auto* view = new kv::VaultView(model, vault, keychain, services, &window);
+        auto* view = new kv::VaultView(model, vault, keychain, needs, &window);
         kv::languageEnvironment(&window, defaults, device);
         auto* body = new kv::VaultBody(*view, kv::VaultBodyNeeds{
                                                  .sounds = sounds,

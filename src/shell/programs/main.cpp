@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
     kv::ProgramIcons icons(kv::AppPaths::cache() + QStringLiteral("/icons"), platform.clock(), platform.scheduler());
     kv::TrayHost tray(QDBusConnection::sessionBus(), platform.desktopSettings());
 
-    kv::AppServices services{
+    kv::AppDelegateNeeds needs{
         .defaults = platform.defaults(),
         .device = device,
         .clipboard = platform.clipboard(),
@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
         .scheduler = platform.scheduler(),
         .session = &session,
         .announcer = &announcer,
-        .icons = &icons.services(),
+        .icons = &icons.needs(),
         .iconCaches = icons.caches(),
         .attachIconCache = [&icons](const QByteArray& key) { icons.attach(key); },
         .breachTransport = kv::BreachCheck::live(platform.scheduler()),
@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
         return std::make_unique<kv::VaultKeychain>(std::move(owner), &kv::SyncConnection::checkStored);
     };
 
-    kv::AppDelegate delegate(std::move(services), std::move(parts));
+    kv::AppDelegate delegate(std::move(needs), std::move(parts));
     QObject::connect(&instance, &kv::SingleInstance::showRequested, &delegate, &kv::AppDelegate::openVault);
     kv::QuitSignals signals_;
     QObject::connect(&signals_, &kv::QuitSignals::quitRequested, &delegate, &kv::AppDelegate::requestQuit);

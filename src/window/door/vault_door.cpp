@@ -234,7 +234,7 @@ VaultDoorGroup::VaultDoorGroup(VaultView& view, DoorHover& stage, QWidget* paren
     setObjectName(QStringLiteral("vault-door"));
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
-    Theme& theme = view.services().theme;
+    Theme& theme = view.needs().theme;
 
     m_column = new QWidget(this);
     auto* column = new QVBoxLayout(m_column);
@@ -348,7 +348,7 @@ VaultDoorGroup::Pose VaultDoorGroup::pose() const {
 }
 
 void VaultDoorGroup::unlock() {
-    if (m_view.services().play) m_view.services().play(VaultCue::unlock);
+    if (m_view.needs().play) m_view.needs().play(VaultCue::unlock);
     m_view.model().unlock();
 }
 
@@ -356,7 +356,7 @@ void VaultDoorGroup::stageMoved() {
     const VaultView::Stage s = m_view.stage();
     const VaultView::Stage was = m_last;
     m_last = s;
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     const auto curve = [reduced](const ViewCurve& c) { return reduced ? ViewCurve::none() : c; };
 
     if (s.arrived != was.arrived) {
@@ -403,7 +403,7 @@ void VaultDoorGroup::unlockingMoved() {
     const bool unlocking = m_view.model().unlocking();
     if (unlocking == m_lastUnlocking) return;
     m_lastUnlocking = unlocking;
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     m_spokeAngle->animateTo(spokeTarget(m_view.stage(), unlocking),
                             reduced ? ViewCurve::none() : ViewCurve::spring(0.7, 0.7));
     m_unlock->setWorking(unlocking);
@@ -412,7 +412,7 @@ void VaultDoorGroup::unlockingMoved() {
 
 void VaultDoorGroup::gazeMoved() {
     const QSizeF gaze = m_view.gaze();
-    const ViewCurve spring = m_view.services().theme.reduceMotion() ? ViewCurve::none() : ViewCurve::spring(0.5, 0.8);
+    const ViewCurve spring = m_view.needs().theme.reduceMotion() ? ViewCurve::none() : ViewCurve::spring(0.5, 0.8);
     m_gazeX->animateTo(gaze.width(), spring);
     m_gazeY->animateTo(gaze.height(), spring);
 }
@@ -490,7 +490,7 @@ void VaultDoorGroup::mouseMoveEvent(QMouseEvent* event) {
     const bool over = doorEnabled() && doorRect().contains(event->position());
     if (over != m_doorHovered) {
         m_doorHovered = over;
-        const bool reduced = m_view.services().theme.reduceMotion();
+        const bool reduced = m_view.needs().theme.reduceMotion();
         m_doorHover->animateTo(over ? 1 : 0, reduced ? ViewCurve::none() : ViewCurve::easeOut(0.14));
         setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
@@ -507,7 +507,7 @@ void VaultDoorGroup::leaveEvent(QEvent* event) {
 void VaultDoorGroup::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && doorEnabled() && doorRect().contains(event->position())) {
         m_doorPressed = true;
-        m_doorPress->animateTo(1, m_view.services().theme.reduceMotion() ? ViewCurve::none() : ViewCurve::easeOut(0.1));
+        m_doorPress->animateTo(1, m_view.needs().theme.reduceMotion() ? ViewCurve::none() : ViewCurve::easeOut(0.1));
         event->accept();
         return;
     }
@@ -517,7 +517,7 @@ void VaultDoorGroup::mousePressEvent(QMouseEvent* event) {
 void VaultDoorGroup::mouseReleaseEvent(QMouseEvent* event) {
     if (m_doorPressed && event->button() == Qt::LeftButton) {
         m_doorPressed = false;
-        m_doorPress->animateTo(0, m_view.services().theme.reduceMotion() ? ViewCurve::none() : ViewCurve::easeOut(0.1));
+        m_doorPress->animateTo(0, m_view.needs().theme.reduceMotion() ? ViewCurve::none() : ViewCurve::easeOut(0.1));
         if (doorEnabled() && doorRect().contains(event->position())) unlock();
         event->accept();
         return;
@@ -549,7 +549,7 @@ void VaultDoorGroup::paintEvent(QPaintEvent*) {
 }
 
 void VaultDoorGroup::paintFace(QPainter& painter, QPointF c) {
-    const Theme& theme = m_view.services().theme;
+    const Theme& theme = m_view.needs().theme;
     // Finishes are made at the screen's resolution: while the group zooms through the doorway
     // they are enlarged, not redrawn at ten times the pixels.
     const DesignEnv env = theme.env(devicePixelRatioF());
@@ -608,7 +608,7 @@ void VaultDoorGroup::paintFace(QPainter& painter, QPointF c) {
 void VaultDoorGroup::paintJamb(QPainter& painter, QPointF c) {
     const double opacity = pose().jambOpacity;
     if (opacity <= 0) return;
-    const DesignEnv env = m_view.services().theme.env(devicePixelRatioF());
+    const DesignEnv env = m_view.needs().theme.env(devicePixelRatioF());
     const QColor shade = VaultPalette::shade().resolve(env.dark);
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
@@ -633,8 +633,8 @@ void VaultDoorGroup::paintJamb(QPainter& painter, QPointF c) {
 }
 
 const QPixmap& VaultDoorGroup::doorFront(double scale, bool dark) {
-    const KeyButton::Effects hover = KeyButton::effects(m_view.services().theme.reduceMotion(), false, true);
-    const KeyButton::Effects press = KeyButton::effects(m_view.services().theme.reduceMotion(), true, false);
+    const KeyButton::Effects hover = KeyButton::effects(m_view.needs().theme.reduceMotion(), false, true);
+    const KeyButton::Effects press = KeyButton::effects(m_view.needs().theme.reduceMotion(), true, false);
     const double brightness = hover.brightness * m_doorHover->value() * (1 - m_doorPress->value()) +
                               press.brightness * m_doorPress->value();
     if (!m_front.isNull() && m_frontScale == scale && m_frontDark == dark && m_frontBrightness == brightness)
@@ -674,7 +674,7 @@ const QPixmap& VaultDoorGroup::doorBack(double scale, bool dark) {
     {
         QPainter p(&back);
         const double inset = (G::doorFrame - G::jambSide) / 2;
-        DoorBack::paint(p, QRectF(inset, inset, G::jambSide, G::jambSide), m_view.services().theme.env(scale));
+        DoorBack::paint(p, QRectF(inset, inset, G::jambSide, G::jambSide), m_view.needs().theme.env(scale));
     }
     m_back = back;
     m_backScale = scale;
@@ -686,9 +686,9 @@ void VaultDoorGroup::paintDoor(QPainter& painter, QPointF c) {
     const Pose now = pose();
     if (now.doorOpacity <= 0) return;
     const VaultView::Stage& s = m_view.stage();
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     const double scale = devicePixelRatioF();
-    const bool dark = m_view.services().theme.isDark();
+    const bool dark = m_view.needs().theme.isDark();
     const QRectF frame = doorRect();
 
     painter.save();

@@ -32,7 +32,7 @@ MotionCurve entryCurve() { return MotionCurve::spring(0.55, 0.8); }
 
 double seconds(std::chrono::nanoseconds d) { return std::chrono::duration<double>(d).count(); }
 
-// Without icon services no website passes: there is no fetch policy to ask.
+// Without website icons no website passes: there is no fetch policy to ask.
 const WebsiteIconPolicy& noPolicy() {
     static const WebsiteIconPolicy none(std::nullopt);
     return none;
@@ -92,10 +92,10 @@ void StaggeredEntry::frame() {
 
 LoginRowDelegate::LoginRowDelegate(VaultView& view, LoginListModel& rows, QAbstractItemView* list)
     : QStyledItemDelegate(list), m_view(view), m_rows(rows), m_list(list),
-      m_entry(view.services().theme.motion()) {
+      m_entry(view.needs().theme.motion()) {
     for (Fade* fade : {&m_selected, &m_hovered}) {
-        fade->in = new Tween(view.services().theme.motion(), 0, this);
-        fade->out = new Tween(view.services().theme.motion(), 0, this);
+        fade->in = new Tween(view.needs().theme.motion(), 0, this);
+        fade->out = new Tween(view.needs().theme.motion(), 0, this);
         for (Tween* tween : {fade->in, fade->out})
             connect(tween, &Tween::changed, list->viewport(), qOverload<>(&QWidget::update));
     }
@@ -106,9 +106,9 @@ LoginRowDelegate::LoginRowDelegate(VaultView& view, LoginListModel& rows, QAbstr
     connect(&view.vault(), &Vault::isUnlockedChanged, this, followSelection);
     connect(&view, &VaultView::hoveredLoginChanged, this, [this] { follow(m_hovered, m_view.hoveredLogin(), 0.15); });
     connect(&view, &VaultView::stageChanged, this,
-            [this] { m_entry.setArrived(m_view.stage().formed, m_view.services().theme.reduceMotion()); });
+            [this] { m_entry.setArrived(m_view.stage().formed, m_view.needs().theme.reduceMotion()); });
     connect(&view, &VaultView::websiteIconsChanged, list->viewport(), qOverload<>(&QWidget::update));
-    connect(&view.services().theme, &Theme::changed, list->viewport(), qOverload<>(&QWidget::update));
+    connect(&view.needs().theme, &Theme::changed, list->viewport(), qOverload<>(&QWidget::update));
     m_entry.setArrived(view.stage().formed, true);
     follow(m_selected, shownSelection(), 0);
 }
@@ -121,7 +121,7 @@ std::optional<QUuid> LoginRowDelegate::shownSelection() const {
 
 void LoginRowDelegate::follow(Fade& fade, std::optional<QUuid> id, double duration) {
     if (fade.current == id) return;
-    const bool reduced = m_view.services().theme.reduceMotion() || duration <= 0;
+    const bool reduced = m_view.needs().theme.reduceMotion() || duration <= 0;
     // The row that was coming in now goes out from where it stands.
     fade.previous = fade.current;
     fade.out->jumpTo(fade.in->value());
@@ -163,16 +163,16 @@ void LoginRowDelegate::prune() {
 }
 
 const QPixmap& LoginRowDelegate::iconPixmap(const LoginSummary& login, double scale, bool dark) const {
-    const VaultViewNeeds& services = m_view.services();
+    const VaultViewNeeds& needs = m_view.needs();
     const bool network = m_view.websiteIcons();
     Icon& icon = m_icons[login.id];
     const LoginIcon::Choice choice = LoginIcon::choose(login.website, login.name, login.icon, network,
-                                                       services.icons ? services.icons->policy : noPolicy());
+                                                       needs.icons ? needs.icons->policy : noPolicy());
     WebsiteIconPicture picture;
     if (choice.inputs) {
-        if (services.icons) {
+        if (needs.icons) {
             if (!icon.loader) {
-                icon.loader = new WebsiteIconLoader(services.icons->memo, services.icons->source,
+                icon.loader = new WebsiteIconLoader(needs.icons->memo, needs.icons->source,
                                                     const_cast<LoginRowDelegate*>(this));
                 connect(icon.loader, &WebsiteIconLoader::changed, m_list->viewport(), qOverload<>(&QWidget::update));
             }
@@ -202,7 +202,7 @@ const QPixmap& LoginRowDelegate::iconPixmap(const LoginSummary& login, double sc
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF square(iconBleed, iconBleed, iconSide, iconSide);
         if (keyMark) {
-            LoginIcon::paintKeyMark(p, square, services.theme.env(scale));
+            LoginIcon::paintKeyMark(p, square, needs.theme.env(scale));
         } else {
             WebsiteIcon::paint(p, square, picture);
         }
@@ -220,7 +220,7 @@ const QPixmap& LoginRowDelegate::iconPixmap(const LoginSummary& login, double sc
 void LoginRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const LoginSummary* login = m_rows.summary(index.row());
     if (!login) return;
-    const Theme& theme = m_view.services().theme;
+    const Theme& theme = m_view.needs().theme;
     const bool dark = theme.isDark();
     const bool reduced = theme.reduceMotion();
     const bool rtl = option.direction == Qt::RightToLeft;

@@ -102,7 +102,7 @@ LitPanel* litPanel(Theme& theme, QVBoxLayout*& column) {
 VaultValueRow::VaultValueRow(VaultView& view, QString labelKey, bool monospace, QList<QWidget*> controls,
                              QWidget* parent)
     : QWidget(parent), m_view(view), m_labelKey(std::move(labelKey)) {
-    Theme& theme = view.services().theme;
+    Theme& theme = view.needs().theme;
     auto* info = new QWidget();
     auto* infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(0, 0, 0, 0);
@@ -144,8 +144,8 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
                                    std::function<void(const QUrl&)> openLink, const LoginSummary& login,
                                    QWidget* parent)
     : QWidget(parent), m_view(view), m_login(login), m_openLink(std::move(openLink)) {
-    const VaultViewNeeds& services = view.services();
-    Theme& theme = services.theme;
+    const VaultViewNeeds& needs = view.needs();
+    Theme& theme = needs.theme;
     VaultModel& model = view.model();
     const Copy& words = view.words();
 
@@ -154,7 +154,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     column->setSpacing(16);
 
     // Header: identity (icon, title, website) and the actions.
-    m_icon = new LoginIcon(services, 60);
+    m_icon = new LoginIcon(needs, 60);
     m_icon->setLogin(login.website, login.name, login.icon, view.websiteIcons());
     m_icon->hide();
     auto* art = new ArtFrame(theme, 60, false, ArtFrame::widget(m_icon));
@@ -190,14 +190,14 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     m_edit->setObjectName(QStringLiteral("vault-edit"));
     m_edit->setSymbol(QStringLiteral("pencil"));
     connect(m_edit, &QAbstractButton::clicked, this, [this] {
-        if (m_view.services().play) m_view.services().play(VaultCue::edit);
+        if (m_view.needs().play) m_view.needs().play(VaultCue::edit);
         m_view.model().startEditing();
     });
     m_delete = new VaultButton(theme, QString(), VaultButton::Kind::danger);
     m_delete->setObjectName(QStringLiteral("vault-delete"));
     m_delete->setSymbol(QStringLiteral("trash"));
     connect(m_delete, &QAbstractButton::clicked, this, [this] {
-        if (m_view.services().play) m_view.services().play(VaultCue::archive);
+        if (m_view.needs().play) m_view.needs().play(VaultCue::archive);
         m_view.model().setConfirmingDelete(true);
     });
     actionRow->addWidget(m_edit);
@@ -217,7 +217,7 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
         fieldColumn->addWidget(line);
     };
     if (!login.username.isEmpty()) {
-        m_copyUsername = new CopyButton(QStringLiteral("Copy username"), services, VaultButton::Kind::secondary);
+        m_copyUsername = new CopyButton(QStringLiteral("Copy username"), needs, VaultButton::Kind::secondary);
         connect(m_copyUsername, &QAbstractButton::clicked, this,
                 [this] { m_view.model().copyUsername(m_login.username); });
         m_username = new VaultValueRow(view, QStringLiteral("Username"), false, {m_copyUsername});
@@ -226,22 +226,22 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
         rule();
     }
     if (login.email && !login.email->isEmpty()) {
-        m_copyEmail = new CopyButton(QStringLiteral("Copy email address"), services, VaultButton::Kind::secondary);
+        m_copyEmail = new CopyButton(QStringLiteral("Copy email address"), needs, VaultButton::Kind::secondary);
         connect(m_copyEmail, &QAbstractButton::clicked, this, [this] { m_view.model().copyEmail(*m_login.email); });
         m_email = new VaultValueRow(view, QStringLiteral("Email address"), false, {m_copyEmail});
         m_email->setValue(*login.email, *login.email);
         fieldColumn->addWidget(m_email);
         rule();
     }
-    m_passwordEye = new EyeButton(services);
+    m_passwordEye = new EyeButton(needs);
     connect(m_passwordEye, &QAbstractButton::clicked, &model, &VaultModel::toggleReveal);
-    m_copyPassword = new CopyButton(QStringLiteral("Copy password"), services, VaultButton::Kind::secondary);
+    m_copyPassword = new CopyButton(QStringLiteral("Copy password"), needs, VaultButton::Kind::secondary);
     connect(m_copyPassword, &QAbstractButton::clicked, &model, qOverload<>(&VaultModel::copyPassword));
     m_password = new VaultValueRow(view, QStringLiteral("Password"), true, {m_passwordEye, m_copyPassword});
     fieldColumn->addWidget(m_password);
     if (login.hasNotes) {
         rule();
-        m_notesEye = new EyeButton(services);
+        m_notesEye = new EyeButton(needs);
         connect(m_notesEye, &QAbstractButton::clicked, &model, &VaultModel::toggleReveal);
         m_notes = new VaultValueRow(view, QStringLiteral("Notes"), false, {m_notesEye});
         fieldColumn->addWidget(m_notes);
@@ -270,14 +270,14 @@ VaultLoginDetail::VaultLoginDetail(VaultView& view, StrengthEstimator& estimator
     const QUuid id = login.id;
     StrengthEstimator* scorer = &estimator;
     m_strength = new StrengthView(
-        services, [&vault, id, scorer]() { return vault.strength(id, *scorer); }, [&vault] { return vault.isUnlocked(); });
+        needs, [&vault, id, scorer]() { return vault.strength(id, *scorer); }, [&vault] { return vault.isUnlocked(); });
     m_strength->setInput(QVariant(QStringList{id.toString(), vault.revision().toString()}));
     connect(&vault, &Vault::summariesChanged, m_strength, [this, &vault, id] {
         m_strength->setInput(QVariant(QStringList{id.toString(), vault.revision().toString()}));
     });
     healthColumn->addWidget(m_strength);
     healthColumn->addWidget(new Rule(theme));
-    m_breach = new BreachView(model, services, [&vault, id]() -> QCoro::Task<QString> {
+    m_breach = new BreachView(model, needs, [&vault, id]() -> QCoro::Task<QString> {
         Login full = co_await vault.login(id, QStringLiteral("check a saved password"));
         QString password = full.password;
         full.wipe();
@@ -425,7 +425,7 @@ void VaultDetailPane::refresh() {
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The bar lies over the margin: the column keeps its place whether or not it scrolls.
-        overlayScrollBar(m_view.services().theme, scroll);
+        overlayScrollBar(m_view.needs().theme, scroll);
         scroll->viewport()->setAutoFillBackground(false);
         scroll->setAutoFillBackground(false);
         // The detail at most 660 wide, leading, in a holder as wide as the pane.
@@ -468,14 +468,14 @@ void VaultDetailPane::show(QWidget* next, Content content, std::optional<QUuid> 
     slot->setParent(next);
     slot->opacity = new QGraphicsOpacityEffect(next);
     next->setGraphicsEffect(slot->opacity);
-    slot->fade = new Tween(m_view.services().theme.motion(), 0, slot);
-    slot->rise = new Tween(m_view.services().theme.motion(), paneRise, slot);
+    slot->fade = new Tween(m_view.needs().theme.motion(), 0, slot);
+    slot->rise = new Tween(m_view.needs().theme.motion(), paneRise, slot);
     connect(slot->fade, &Tween::changed, next, [slot] {
         slot->opacity->setOpacity(slot->fade->value());
         slot->opacity->setEnabled(slot->fade->value() < 1);
     });
     connect(slot->rise, &Tween::changed, this, &VaultDetailPane::place);
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     const ViewCurve curve = reduced ? ViewCurve::none() : ViewCurve::easeInOut(0.24);
     slot->opacity->setOpacity(0);
     slot->fade->animateTo(1, curve);
@@ -489,7 +489,7 @@ void VaultDetailPane::retire(QWidget* old) {
     if (old == m_scroll) m_scroll = nullptr;
     old->setAttribute(Qt::WA_TransparentForMouseEvents);
     old->setEnabled(false);
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     if (!slot || reduced) {
         old->hide();
         old->deleteLater();

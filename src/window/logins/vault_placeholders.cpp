@@ -52,7 +52,7 @@ InkLabel* centredLabel(Theme& theme, AdaptiveColor ink, const QFont& font, bool 
 } // namespace
 
 VaultChooseLogin::VaultChooseLogin(VaultView& view, QWidget* parent) : QWidget(parent), m_view(view) {
-    Theme& theme = view.services().theme;
+    Theme& theme = view.needs().theme;
     QVBoxLayout* column = centredColumn(this, 10);
     column->addWidget(new ArtFrame(theme, 56, true, ArtFrame::fingerprint(theme)), 0, Qt::AlignHCenter);
     column->addSpacing(8);
@@ -76,7 +76,7 @@ void VaultChooseLogin::retranslate() {
 
 VaultEmptyVault::VaultEmptyVault(VaultView& view, ImportCommands* imports, QWidget* parent)
     : QWidget(parent), m_view(view), m_imports(imports) {
-    Theme& theme = view.services().theme;
+    Theme& theme = view.needs().theme;
     QVBoxLayout* column = centredColumn(this, 10);
     column->addWidget(new ArtFrame(theme, 96, true, ArtFrame::appIcon()), 0, Qt::AlignHCenter);
     column->addSpacing(6);
@@ -123,7 +123,7 @@ void VaultEmptyVault::retranslate() {
 }
 
 void VaultEmptyVault::add() {
-    if (m_view.services().play) m_view.services().play(VaultCue::add);
+    if (m_view.needs().play) m_view.needs().play(VaultCue::add);
     m_view.model().startAdding();
 }
 

@@ -66,7 +66,7 @@ private:
 VaultSidebar::VaultSidebar(VaultView& view, ImportCommands* imports, QWidget* parent)
     : QWidget(parent), m_view(view), m_imports(imports) {
     m_rows = new LoginListModel(view.vault(), view.model(), this);
-    Theme& theme = view.services().theme;
+    Theme& theme = view.needs().theme;
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +126,7 @@ VaultSidebar::VaultSidebar(VaultView& view, ImportCommands* imports, QWidget* pa
 VaultSidebar::~VaultSidebar() = default;
 
 QWidget* VaultSidebar::buildHeader() {
-    Theme& theme = m_view.services().theme;
+    Theme& theme = m_view.needs().theme;
     auto* header = new QWidget();
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 12, 12, 10);
@@ -164,7 +164,7 @@ QWidget* VaultSidebar::buildHeader() {
     m_add->setObjectName(QStringLiteral("vault-add"));
     m_add->setSymbol(QStringLiteral("plus"));
     connect(m_add, &QAbstractButton::clicked, this, [this] {
-        if (m_view.services().play) m_view.services().play(VaultCue::add);
+        if (m_view.needs().play) m_view.needs().play(VaultCue::add);
         m_view.model().startAdding();
     });
     row->addWidget(m_add);
@@ -184,12 +184,12 @@ QWidget* VaultSidebar::buildFooter() {
     auto* margins = new QVBoxLayout(footer);
     margins->setContentsMargins(12, 8, 12, 8);
     margins->setSpacing(0);
-    m_sync = new VaultButton(m_view.services().theme, QString(), VaultButton::Kind::quiet);
+    m_sync = new VaultButton(m_view.needs().theme, QString(), VaultButton::Kind::quiet);
     m_sync->setObjectName(QStringLiteral("vault-sync"));
     m_sync->setSymbol(QStringLiteral("arrow.triangle.2.circlepath"));
     connect(m_sync, &QAbstractButton::clicked, this, [this] {
         m_view.model().forgetSecrets();
-        if (m_view.services().play) m_view.services().play(VaultCue::syncProvider);
+        if (m_view.needs().play) m_view.needs().play(VaultCue::syncProvider);
         m_view.setShowSync(true);
     });
     m_lock = m_view.lockButton(VaultButton::Kind::quiet);
@@ -241,7 +241,7 @@ void VaultSidebar::clearSearch() {
     if (!m_view.model().query().isEmpty()) {
         m_view.model().setQuery(QString());
         m_search->lineEdit()->setFocus(Qt::OtherFocusReason);
-        if (m_view.services().play) m_view.services().play(VaultCue::clearHost);
+        if (m_view.needs().play) m_view.needs().play(VaultCue::clearHost);
         return;
     }
     m_search->lineEdit()->clearFocus();
@@ -258,7 +258,7 @@ void VaultSidebar::followLock() {
 
 void VaultSidebar::followEmptiness() {
     const bool shows = m_rows->rows().isEmpty() && m_view.vault().isUnlocked();
-    const bool reduced = m_view.services().theme.reduceMotion();
+    const bool reduced = m_view.needs().theme.reduceMotion();
     m_noMatchesFade->animateTo(shows ? 1 : 0, reduced ? ViewCurve::none() : ViewCurve::easeOut(0.18));
     placeOverlays();
 }

@@ -35,11 +35,11 @@ void VaultModel::Draft::wipe() {
     crypto::wipe(notes);
 }
 
-VaultModel::VaultModel(Vault& vault, AfterUnlock afterUnlock, VaultModelNeeds services, QObject* parent)
-    : QObject(parent), m_vault(vault), m_afterUnlock(std::move(afterUnlock)), m_services(std::move(services)) {
+VaultModel::VaultModel(Vault& vault, AfterUnlock afterUnlock, VaultModelNeeds needs, QObject* parent)
+    : QObject(parent), m_vault(vault), m_afterUnlock(std::move(afterUnlock)), m_needs(std::move(needs)) {
     // The connection ends with the model, so the vault never calls into a model that is gone.
     m_watch = m_vault.subscribeIsUnlocked(this, [this](bool unlocked) { vaultWillChange(unlocked); });
-    connect(&m_services.clipboard, &Clipboard::selectionChanged, this, &VaultModel::keepSecretsOutOfSelection);
+    connect(&m_needs.clipboard, &Clipboard::selectionChanged, this, &VaultModel::keepSecretsOutOfSelection);
 }
 
 VaultModel::~VaultModel() {
@@ -168,7 +168,7 @@ void VaultModel::forgetGhost() {
 void VaultModel::expireNotice() {
     const int run = ++m_noticeRun;
     if (m_notice.isEmpty()) return;
-    m_services.scheduler.after(noticeLifetime, [self = QPointer<VaultModel>(this), run] {
+    m_needs.scheduler.after(noticeLifetime, [self = QPointer<VaultModel>(this), run] {
         if (self && self->m_noticeRun == run) self->setNotice(Notice());
     });
 }
@@ -176,7 +176,7 @@ void VaultModel::expireNotice() {
 void VaultModel::markCopied(const QString& kind) {
     const int run = ++m_copiedRun;
     setCopied(kind);
-    m_services.scheduler.after(copiedLifetime, [self = QPointer<VaultModel>(this), run] {
+    m_needs.scheduler.after(copiedLifetime, [self = QPointer<VaultModel>(this), run] {
         if (self && self->m_copiedRun == run) self->setCopied(std::nullopt);
     });
 }
@@ -192,14 +192,14 @@ void VaultModel::report(std::exception_ptr error) {
 }
 
 void VaultModel::play(VaultCue cue) {
-    if (m_services.play) m_services.play(cue);
+    if (m_needs.play) m_needs.play(cue);
 }
 
 void VaultModel::announce(const Notice& notice) {
-    if (!m_services.announcer || notice.isEmpty()) return;
+    if (!m_needs.announcer || notice.isEmpty()) return;
     const QString choice =
-        m_services.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
-    m_services.announcer->announce(notice.localized(PasswordLanguage::locale(PasswordLanguage::resolve(choice, m_services.device.preferredLanguages()))));
+        m_needs.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
+    m_needs.announcer->announce(notice.localized(PasswordLanguage::locale(PasswordLanguage::resolve(choice, m_needs.device.preferredLanguages()))));
 }
 
 void VaultModel::unlock() {
@@ -257,8 +257,8 @@ QCoro::Task<void> VaultModel::runAfterUnlock(bool problemHeld) {
 }
 
 QCoro::Task<void> VaultModel::attachIconCache() {
-    if (!WebsiteIconsSetting::on(m_services.defaults)) co_return;
-    if (!m_services.attachIconCache) co_return;
+    if (!WebsiteIconsSetting::on(m_needs.defaults)) co_return;
+    if (!m_needs.attachIconCache) co_return;
     const QPointer<VaultModel> self(this);
     std::optional<QByteArray> key;
     try {
@@ -273,7 +273,7 @@ QCoro::Task<void> VaultModel::attachIconCache() {
         co_return;
     }
     try {
-        m_services.attachIconCache(*key);
+        m_needs.attachIconCache(*key);
     } catch (...) {
         // No disk cache until the next unlock; icons stay in memory.
     }

@@ -118,7 +118,7 @@ public:
     static constexpr std::chrono::milliseconds passwordClipboardLifetime{60'000};
 
     // The vault must outlive the model.
-    VaultModel(Vault& vault, AfterUnlock afterUnlock, VaultModelNeeds services, QObject* parent = nullptr);
+    VaultModel(Vault& vault, AfterUnlock afterUnlock, VaultModelNeeds needs, QObject* parent = nullptr);
     ~VaultModel() override;
 
     Vault& vault() const { return m_vault; }
@@ -228,7 +228,7 @@ private:
 
     Vault& m_vault;
     const AfterUnlock m_afterUnlock;
-    VaultModelNeeds m_services;
+    VaultModelNeeds m_needs;
 
     QString m_query;
     int m_searchRequest = 0;

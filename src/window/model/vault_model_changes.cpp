@@ -206,7 +206,7 @@ QCoro::Task<void> VaultModel::runBreach(int run, CancelToken cancel, PasswordSou
             crypto::wipe(password);
             co_return;
         }
-        const BreachCheck::Transport transport = m_services.breachTransport;
+        const BreachCheck::Transport transport = m_needs.breachTransport;
         try {
             if (!transport) throw std::bad_function_call();
             const qint64 count = co_await BreachCheck::lookup(password, transport);

@@ -87,7 +87,7 @@ void VaultModel::copyEmail(const QString& text) {
 // A concealed copy is cleared by the clipboard layer 60 s later when nothing was copied since
 // (its change count is the one remembered here, so a later copy of ours or anyone's voids it).
 bool VaultModel::copy(const QString& text, VaultCue cue, bool concealed, const Notice& confirmation) {
-    Clipboard& clipboard = m_services.clipboard;
+    Clipboard& clipboard = m_needs.clipboard;
     const bool written = concealed ? clipboard.writeConcealed(text, passwordClipboardLifetime) : clipboard.writePlain(text);
     if (!written) {
         setNotice(Notice());
@@ -111,7 +111,7 @@ bool VaultModel::copy(const QString& text, VaultCue cue, bool concealed, const N
 void VaultModel::keepSecretsOutOfSelection() {
     const bool showing = m_revealed || (m_draft && !m_draft->password.isEmpty());
     if (!showing) return;
-    std::optional<QString> selected = m_services.clipboard.selectionText();
+    std::optional<QString> selected = m_needs.clipboard.selectionText();
     if (!selected || selected->isEmpty()) return;
     // A piece of a secret, or a longer selection that takes a whole secret along.
     const auto shares = [&](const QString& secret) {
@@ -119,7 +119,7 @@ void VaultModel::keepSecretsOutOfSelection() {
     };
     if ((m_revealed && shares(*m_revealed)) || (m_revealedNotes && shares(*m_revealedNotes)) ||
         (m_draft && shares(m_draft->password)))
-        m_services.clipboard.clearSelection();
+        m_needs.clipboard.clearSelection();
     crypto::wipe(*selected);
 }
 

@@ -8,11 +8,11 @@
 
 namespace kv {
 
-VaultView::VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewNeeds& services,
+VaultView::VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewNeeds& needs,
                      QWidget* parent)
-    : QWidget(parent), m_model(model), m_vault(vault), m_keychain(keychain), m_services(services),
-      m_words(services.defaults, services.device, nullptr, services.strings) {
-    connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
+    : QWidget(parent), m_model(model), m_vault(vault), m_keychain(keychain), m_needs(needs),
+      m_words(needs.defaults, needs.device, nullptr, needs.strings) {
+    connect(&m_needs.defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == WebsiteIconsSetting::key) emit websiteIconsChanged();
     });
 }
@@ -52,14 +52,14 @@ void VaultView::setCompactShowsDetail(bool detail) {
     emit compactShowsDetailChanged();
 }
 
-bool VaultView::websiteIcons() const { return WebsiteIconsSetting::on(m_services.defaults); }
+bool VaultView::websiteIcons() const { return WebsiteIconsSetting::on(m_needs.defaults); }
 
 VaultButton* VaultView::lockButton(VaultButton::Kind kind, QWidget* parent) {
-    auto* button = new VaultButton(m_services.theme, m_words("Lock"), kind, parent);
+    auto* button = new VaultButton(m_needs.theme, m_words("Lock"), kind, parent);
     button->setSymbol(QStringLiteral("lock"));
     button->setObjectName(QStringLiteral("vault-lock"));
     connect(button, &QAbstractButton::clicked, this, [this] {
-        if (m_services.play) m_services.play(VaultCue::lock);
+        if (m_needs.play) m_needs.play(VaultCue::lock);
         m_model.lock();
     });
     connect(&m_words, &Copy::selectionChanged, button, [this, button] { button->setText(m_words("Lock")); });

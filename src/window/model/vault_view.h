@@ -39,14 +39,14 @@ public:
     };
 
     // The model, the vault and the keychain must outlive the view.
-    VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewNeeds& services,
+    VaultView(VaultModel& model, Vault& vault, VaultKeychain& keychain, const VaultViewNeeds& needs,
               QWidget* parent = nullptr);
     ~VaultView() override;
 
     VaultModel& model() const { return m_model; }
     Vault& vault() const { return m_vault; }
     VaultKeychain& keychain() const { return m_keychain; }
-    const VaultViewNeeds& services() const { return m_services; }
+    const VaultViewNeeds& needs() const { return m_needs; }
     const Copy& words() const { return m_words; }
 
     const Stage& stage() const { return m_stage; }
@@ -81,7 +81,7 @@ private:
     VaultModel& m_model;
     Vault& m_vault;
     VaultKeychain& m_keychain;
-    VaultViewNeeds m_services;
+    VaultViewNeeds m_needs;
     Copy m_words;
     Stage m_stage;
     bool m_showSync = false;

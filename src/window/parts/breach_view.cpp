@@ -48,18 +48,18 @@ int BreachView::kindNumber(const VaultModel::Breach& breach) {
     return 0;
 }
 
-BreachView::BreachView(VaultModel& model, const VaultViewNeeds& services, VaultModel::PasswordSource password,
+BreachView::BreachView(VaultModel& model, const VaultViewNeeds& needs, VaultModel::PasswordSource password,
                        QWidget* parent)
-    : QWidget(parent), m_model(model), m_services(services), m_password(std::move(password)),
-      m_words(services.defaults, services.device, nullptr, services.strings) {
+    : QWidget(parent), m_model(model), m_needs(needs), m_password(std::move(password)),
+      m_words(needs.defaults, needs.device, nullptr, needs.strings) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
-    m_button = new VaultButton(services.theme, QString(), VaultButton::Kind::secondary);
+    m_button = new VaultButton(needs.theme, QString(), VaultButton::Kind::secondary);
     m_button->setSymbol(QStringLiteral("checkmark.shield"));
     m_button->setObjectName(QStringLiteral("breach-check"));
     column->addWidget(m_button, 0, Qt::AlignLeading);
-    m_message = new InkLabel(services.theme, VaultPalette::muted(), VaultType::callout(QFont::Normal), true);
+    m_message = new InkLabel(needs.theme, VaultPalette::muted(), VaultType::callout(QFont::Normal), true);
     m_message->setObjectName(QStringLiteral("breach-message"));
     m_opacity = new QGraphicsOpacityEffect(m_message);
     m_opacity->setOpacity(1);
@@ -80,7 +80,7 @@ void BreachView::setReady(bool ready) {
 }
 
 void BreachView::check() {
-    if (m_services.play) m_services.play(VaultCue::breachCheck);
+    if (m_needs.play) m_needs.play(VaultCue::breachCheck);
     m_model.checkBreach(m_password);
 }
 
@@ -135,7 +135,7 @@ void BreachView::follow() {
     if (m_shownKind >= 0 && kind != m_shownKind) {
         // A new state: its message fades in.
         m_fade.jumpTo(0);
-        m_fade.animateTo(1, MotionCurve::easeInOut(0.22), m_services.theme.reduceMotion());
+        m_fade.animateTo(1, MotionCurve::easeInOut(0.22), m_needs.theme.reduceMotion());
     }
     m_shownKind = kind;
 }

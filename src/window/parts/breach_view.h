@@ -35,7 +35,7 @@ public:
 
     static constexpr int spacing = 8;
 
-    BreachView(VaultModel& model, const VaultViewNeeds& services, VaultModel::PasswordSource password,
+    BreachView(VaultModel& model, const VaultViewNeeds& needs, VaultModel::PasswordSource password,
                QWidget* parent = nullptr);
 
     // Whether there is a password to check; the button waits for it.
@@ -53,7 +53,7 @@ private:
     void retranslate();
 
     VaultModel& m_model;
-    VaultViewNeeds m_services;
+    VaultViewNeeds m_needs;
     VaultModel::PasswordSource m_password;
     Copy m_words;
     bool m_ready = true;
@@ -62,7 +62,7 @@ private:
     VaultButton* m_button;
     InkLabel* m_message;
     QGraphicsOpacityEffect* m_opacity;
-    Animated m_fade{m_services.theme.motion(), 1};
+    Animated m_fade{m_needs.theme.motion(), 1};
 };
 
 } // namespace kv

@@ -10,9 +10,9 @@
 
 namespace kv {
 
-CopyButton::CopyButton(QString spoken, const VaultViewNeeds& services, Kind kind, QWidget* parent)
-    : VaultButton(services.theme, QString(), kind, parent), m_words(services.defaults, services.device, nullptr, services.strings),
-      m_theme(services.theme), m_spoken(std::move(spoken)) {
+CopyButton::CopyButton(QString spoken, const VaultViewNeeds& needs, Kind kind, QWidget* parent)
+    : VaultButton(needs.theme, QString(), kind, parent), m_words(needs.defaults, needs.device, nullptr, needs.strings),
+      m_theme(needs.theme), m_spoken(std::move(spoken)) {
     ViewAccessibility::setValue(this, QString());
     connect(&m_words, &Copy::selectionChanged, this, &CopyButton::retranslate);
     connect(&m_progress, &Animated::valueChanged, this, &CopyButton::refresh);

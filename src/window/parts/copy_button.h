@@ -14,7 +14,7 @@ namespace kv {
 class CopyButton : public VaultButton {
     Q_OBJECT
 public:
-    CopyButton(QString spoken, const VaultViewNeeds& services, Kind kind = Kind::inline_, QWidget* parent = nullptr);
+    CopyButton(QString spoken, const VaultViewNeeds& needs, Kind kind = Kind::inline_, QWidget* parent = nullptr);
 
     bool done() const { return m_done; }
     void setDone(bool done);

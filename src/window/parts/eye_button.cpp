@@ -2,13 +2,13 @@
 
 namespace kv {
 
-EyeButton::EyeButton(const VaultViewNeeds& services, QWidget* parent)
-    : VaultPressButton(services.theme, QString(), false, parent), m_services(services),
-      m_words(services.defaults, services.device, nullptr, services.strings) {
+EyeButton::EyeButton(const VaultViewNeeds& needs, QWidget* parent)
+    : VaultPressButton(needs.theme, QString(), false, parent), m_needs(needs),
+      m_words(needs.defaults, needs.device, nullptr, needs.strings) {
     setFixedSize(44, 44);
     // Connected before any caller's handler: the cue sounds first, then the action runs.
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (m_services.play) m_services.play(m_shown ? VaultCue::conceal : VaultCue::reveal);
+        if (m_needs.play) m_needs.play(m_shown ? VaultCue::conceal : VaultCue::reveal);
     });
     connect(&m_words, &Copy::selectionChanged, this, &EyeButton::rebuild);
     rebuild();
@@ -27,7 +27,7 @@ void EyeButton::rebuild() {
     const QString symbol = symbolFor(m_shown);
     if (m_glyph && m_glyph->objectName() == symbol) return;
     delete m_glyph;
-    m_glyph = new VaultGlyph(m_services.theme, symbol, turnFor(m_shown));
+    m_glyph = new VaultGlyph(m_needs.theme, symbol, turnFor(m_shown));
     m_glyph->setObjectName(symbol);
     setGlyph(m_glyph);
 }

@@ -12,7 +12,7 @@ namespace kv {
 class EyeButton : public VaultPressButton {
     Q_OBJECT
 public:
-    explicit EyeButton(const VaultViewNeeds& services, QWidget* parent = nullptr);
+    explicit EyeButton(const VaultViewNeeds& needs, QWidget* parent = nullptr);
 
     bool shown() const { return m_shown; }
     void setShown(bool shown);
@@ -25,7 +25,7 @@ public:
 private:
     void rebuild();
 
-    VaultViewNeeds m_services;
+    VaultViewNeeds m_needs;
     Copy m_words;
     bool m_shown = false;
     VaultGlyph* m_glyph = nullptr;

@@ -25,7 +25,7 @@ QString trimSpacesAndTabs(const QString& text) {
     return text.mid(start, end - start);
 }
 
-// Without icon services no website passes: there is no fetch policy to ask.
+// Without website icons no website passes: there is no fetch policy to ask.
 const WebsiteIconPolicy& noPolicy() {
     static const WebsiteIconPolicy none(std::nullopt);
     return none;
@@ -63,24 +63,24 @@ LoginIcon::Choice LoginIcon::choose(const QString& website, const std::optional<
     return {Case::keyMark, std::nullopt};
 }
 
-LoginIcon::LoginIcon(const VaultViewNeeds& services, double size, QWidget* parent)
-    : QWidget(parent), m_services(services), m_size(size) {
+LoginIcon::LoginIcon(const VaultViewNeeds& needs, double size, QWidget* parent)
+    : QWidget(parent), m_needs(needs), m_size(size) {
     setFixedSize(int(std::ceil(size)), int(std::ceil(size)));
     ViewAccessibility::hide(this);
-    connect(&m_services.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_needs.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
 QSize LoginIcon::sizeHint() const { return QSize(int(std::ceil(m_size)), int(std::ceil(m_size))); }
 
 void LoginIcon::setLogin(const QString& website, const std::optional<QString>& name,
                          const std::optional<QByteArray>& icon, bool allowNetwork) {
-    const WebsiteIconPolicy& policy = m_services.icons ? m_services.icons->policy : noPolicy();
+    const WebsiteIconPolicy& policy = m_needs.icons ? m_needs.icons->policy : noPolicy();
     const Choice next = choose(website, name, icon, allowNetwork, policy);
-    if (next == m_choice && (m_loader || !m_services.icons || !next.inputs)) return;
+    if (next == m_choice && (m_loader || !m_needs.icons || !next.inputs)) return;
     m_choice = next;
-    if (m_choice.inputs && m_services.icons) {
+    if (m_choice.inputs && m_needs.icons) {
         if (!m_loader) {
-            m_loader = new WebsiteIconLoader(m_services.icons->memo, m_services.icons->source, this);
+            m_loader = new WebsiteIconLoader(m_needs.icons->memo, m_needs.icons->source, this);
             connect(m_loader, &WebsiteIconLoader::changed, this, qOverload<>(&QWidget::update));
         }
         m_loader->setInputs(*m_choice.inputs);
@@ -118,7 +118,7 @@ void LoginIcon::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF square(0, 0, m_size, m_size);
     if (m_choice.kind == Case::keyMark) {
-        paintKeyMark(painter, square, m_services.theme.env(VaultFinish::deviceScale(painter)));
+        paintKeyMark(painter, square, m_needs.theme.env(VaultFinish::deviceScale(painter)));
         return;
     }
     WebsiteIcon::paint(painter, square, picture());

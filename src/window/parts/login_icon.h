@@ -39,13 +39,13 @@ public:
     static Choice choose(const QString& website, const std::optional<QString>& name,
                          const std::optional<QByteArray>& icon, bool allowNetwork, const WebsiteIconPolicy& policy);
 
-    LoginIcon(const VaultViewNeeds& services, double size, QWidget* parent = nullptr);
+    LoginIcon(const VaultViewNeeds& needs, double size, QWidget* parent = nullptr);
 
     void setLogin(const QString& website, const std::optional<QString>& name, const std::optional<QByteArray>& icon,
                   bool allowNetwork);
     const Choice& choice() const { return m_choice; }
     double side() const { return m_size; }
-    // The tile loader (none without icon services, or for the key mark).
+    // The tile loader (none without website icons, or for the key mark).
     WebsiteIconLoader* loader() const { return m_loader; }
 
     // The key mark tile: the mark in the accent colour on a raised key-metal artwork face.
@@ -59,7 +59,7 @@ protected:
 private:
     WebsiteIconPicture picture() const;
 
-    VaultViewNeeds m_services;
+    VaultViewNeeds m_needs;
     double m_size;
     Choice m_choice;
     QPointer<WebsiteIconLoader> m_loader;

@@ -20,16 +20,16 @@ StrengthMeter::StrengthMeter(QWidget* parent) : QWidget(parent) {
     ViewAccessibility::hide(this);
 }
 
-StrengthView::StrengthView(const VaultViewNeeds& services, Score score, std::function<bool()> live, QWidget* parent)
-    : QWidget(parent), m_services(services), m_score(std::move(score)), m_live(std::move(live)),
-      m_words(services.defaults, services.device, nullptr, services.strings) {
+StrengthView::StrengthView(const VaultViewNeeds& needs, Score score, std::function<bool()> live, QWidget* parent)
+    : QWidget(parent), m_needs(needs), m_score(std::move(score)), m_live(std::move(live)),
+      m_words(needs.defaults, needs.device, nullptr, needs.strings) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    m_caption = new InkLabel(services.theme, VaultPalette::muted(), VaultType::callout(QFont::Normal));
-    m_word = new InkLabel(services.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold));
+    m_caption = new InkLabel(needs.theme, VaultPalette::muted(), VaultType::callout(QFont::Normal));
+    m_word = new InkLabel(needs.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold));
     m_caption->setObjectName(QStringLiteral("strength-caption"));
     m_word->setObjectName(QStringLiteral("strength-word"));
     ViewAccessibility::hide(m_caption);
@@ -43,7 +43,7 @@ StrengthView::StrengthView(const VaultViewNeeds& services, Score score, std::fun
     column->addWidget(m_meter);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(&m_fill, &Animated::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(&services.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&needs.theme, &Theme::changed, this, qOverload<>(&QWidget::update));
     connect(&m_words, &Copy::selectionChanged, this, &StrengthView::retranslate);
     retranslate();
 }
@@ -105,7 +105,7 @@ void StrengthView::restart() {
     cancel();
     m_started = true;
     const int generation = m_generation;
-    m_settle = m_services.scheduler.after(settleTime, [this, generation] {
+    m_settle = m_needs.scheduler.after(settleTime, [this, generation] {
         if (generation != m_generation) return;
         auto task = run(generation);
         Q_UNUSED(task);
@@ -130,7 +130,7 @@ QCoro::Task<void> StrengthView::run(int generation) {
 
 void StrengthView::setLevel(std::optional<int> level) {
     if (level && (*level < 0 || *level > 4)) level.reset();
-    m_fill.animateTo(fillFraction(level), MotionCurve::easeOut(0.24), m_services.theme.reduceMotion());
+    m_fill.animateTo(fillFraction(level), MotionCurve::easeOut(0.24), m_needs.theme.reduceMotion());
     if (m_level == level) return;
     m_level = level;
     retranslate();
@@ -139,7 +139,7 @@ void StrengthView::setLevel(std::optional<int> level) {
 void StrengthView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool dark = m_services.theme.isDark();
+    const bool dark = m_needs.theme.isDark();
     const QRectF track = QRectF(m_meter->geometry());
     const VaultShape capsule = VaultShape::capsule();
     painter.fillPath(capsule.path(track), VaultPalette::line().resolve(dark));

@@ -38,7 +38,7 @@ public:
     static constexpr int spacing = 6;
 
     // live: whether a finished score may be shown (always, when empty).
-    StrengthView(const VaultViewNeeds& services, Score score, std::function<bool()> live = {},
+    StrengthView(const VaultViewNeeds& needs, Score score, std::function<bool()> live = {},
                  QWidget* parent = nullptr);
     ~StrengthView() override;
 
@@ -71,7 +71,7 @@ private:
     void setLevel(std::optional<int> level);
     void retranslate();
 
-    VaultViewNeeds m_services;
+    VaultViewNeeds m_needs;
     Score m_score;
     std::function<bool()> m_live;
     Copy m_words;
@@ -82,7 +82,7 @@ private:
     int m_requests = 0;
     int m_inFlight = 0;
     ScheduledCall m_settle;
-    Animated m_fill{m_services.theme.motion(), 0};
+    Animated m_fill{m_needs.theme.motion(), 0};
     InkLabel* m_caption;
     InkLabel* m_word;
     QWidget* m_meter;

@@ -75,11 +75,11 @@ void LanguageFlag::paint(QPainter& painter, const QRectF& box, const QString& fl
 
 // The picker -------------------------------------------------------------------------------
 
-PasswordLanguagePicker::PasswordLanguagePicker(const VaultViewNeeds& services, Kind kind, QWidget* parent)
-    : VaultButton(services.theme, QString(), kind, parent), m_services(services) {
+PasswordLanguagePicker::PasswordLanguagePicker(const VaultViewNeeds& needs, Kind kind, QWidget* parent)
+    : VaultButton(needs.theme, QString(), kind, parent), m_needs(needs) {
     setObjectName(QStringLiteral("language-picker"));
     connect(this, &QAbstractButton::clicked, this, &PasswordLanguagePicker::open);
-    connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
+    connect(&m_needs.defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key != PasswordLanguage::preferenceKey) return;
         refreshLabel();
     });
@@ -91,19 +91,19 @@ PasswordLanguagePicker::~PasswordLanguagePicker() {
 }
 
 QString PasswordLanguagePicker::selection() const {
-    return m_services.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
+    return m_needs.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system);
 }
 
 void PasswordLanguagePicker::setSelection(const QString& choice) {
-    m_services.defaults.setValue(PasswordLanguage::preferenceKey, choice);
+    m_needs.defaults.setValue(PasswordLanguage::preferenceKey, choice);
 }
 
 QString PasswordLanguagePicker::resolved() const {
-    return PasswordLanguage::resolve(selection(), m_services.device.preferredLanguages());
+    return PasswordLanguage::resolve(selection(), m_needs.device.preferredLanguages());
 }
 
 QString PasswordLanguagePicker::words(const char* key) const {
-    return PasswordLanguage::welcomeCopy(QString::fromUtf8(key), resolved(), m_services.strings);
+    return PasswordLanguage::welcomeCopy(QString::fromUtf8(key), resolved(), m_needs.strings);
 }
 
 QString PasswordLanguagePicker::localName(const QString& code, const QString& resolved) {
@@ -164,7 +164,7 @@ void PasswordLanguagePicker::paintLabel(QPainter& painter, const QRectF& area, c
             // The emboss pass of a primary button leaves the colour flag out.
             if (ink.alphaF() >= 0.5f)
                 LanguageFlag::paint(painter, QRectF(box.left(), box.center().y() - flagSide / 2, flagSide, flagSide),
-                                    PasswordLanguage::flag(resolved(), m_services.device), ink);
+                                    PasswordLanguage::flag(resolved(), m_needs.device), ink);
             break;
         case 1:
             painter.setPen(ink);
@@ -182,7 +182,7 @@ void PasswordLanguagePicker::paintLabel(QPainter& painter, const QRectF& area, c
 void PasswordLanguagePicker::open() {
     if (m_sheet) return;
     m_sheet = new LanguageSheet(*this, window());
-    if (m_services.play) m_services.play(VaultCue::options);
+    if (m_needs.play) m_needs.play(VaultCue::options);
     connect(m_sheet, &QDialog::finished, this, [this] {
         if (m_sheet) m_sheet->deleteLater();
         m_sheet = nullptr;
@@ -283,8 +283,8 @@ LanguageSheet::LanguageSheet(PasswordLanguagePicker& picker, QWidget* parent)
     setWindowModality(Qt::WindowModal);
     setMinimumSize(330, 330);
     resize(410, 510);
-    const VaultViewNeeds& services = picker.services();
-    languageEnvironment(this, services.defaults, services.device);
+    const VaultViewNeeds& needs = picker.needs();
+    languageEnvironment(this, needs.defaults, needs.device);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
@@ -294,14 +294,14 @@ LanguageSheet::LanguageSheet(PasswordLanguagePicker& picker, QWidget* parent)
     m_heading->setFont(VaultType::heading());
     header->addWidget(m_heading);
     header->addStretch(1);
-    auto* close = new VaultPressButton(services.theme, QString(), false);
+    auto* close = new VaultPressButton(needs.theme, QString(), false);
     close->setObjectName(QStringLiteral("language-close"));
     m_close = close;
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
     header->addWidget(m_close);
     column->addLayout(header);
 
-    m_search = new VaultField(services.theme);
+    m_search = new VaultField(needs.theme);
     m_search->setObjectName(QStringLiteral("language-search"));
     m_search->lineEdit()->setInputMethodHints(Qt::ImhNoPredictiveText);
     connect(m_search->lineEdit(), &QLineEdit::textChanged, this, &LanguageSheet::rebuild);
@@ -327,11 +327,11 @@ LanguageSheet::LanguageSheet(PasswordLanguagePicker& picker, QWidget* parent)
 
     const auto recolour = [this] {
         QPalette palette = m_empty->palette();
-        palette.setColor(QPalette::WindowText, VaultPalette::muted().resolve(m_picker.services().theme.isDark()));
+        palette.setColor(QPalette::WindowText, VaultPalette::muted().resolve(m_picker.needs().theme.isDark()));
         m_empty->setPalette(palette);
         update();
     };
-    connect(&services.theme, &Theme::changed, this, recolour);
+    connect(&needs.theme, &Theme::changed, this, recolour);
     recolour();
     rebuild();
     m_search->setFocus();
@@ -350,7 +350,7 @@ LanguageRow* LanguageSheet::row(const QString& choice) const {
 void LanguageSheet::rebuild() {
     const QString resolved = m_picker.resolved();
     const auto words = [&](const char* key) {
-        return PasswordLanguage::welcomeCopy(QString::fromUtf8(key), resolved, m_picker.services().strings);
+        return PasswordLanguage::welcomeCopy(QString::fromUtf8(key), resolved, m_picker.needs().strings);
     };
     setWindowTitle(words("Language"));
     m_heading->setText(words("Language"));
@@ -367,13 +367,13 @@ void LanguageSheet::rebuild() {
     m_empty->hide();
     const QString q = query();
     const QString selection = m_picker.selection();
-    Theme& theme = m_picker.services().theme;
+    Theme& theme = m_picker.needs().theme;
     const auto add = [&](const QString& choice) {
         const bool device = choice == PasswordLanguage::system;
         const QString title = device ? words("Use device language") : PasswordLanguage::nativeName(choice);
-        QString subtitle = PasswordLanguagePicker::localName(PasswordLanguage::resolve(choice, m_picker.services().device.preferredLanguages()), resolved);
+        QString subtitle = PasswordLanguagePicker::localName(PasswordLanguage::resolve(choice, m_picker.needs().device.preferredLanguages()), resolved);
         if (subtitle.compare(title, Qt::CaseInsensitive) == 0) subtitle.clear();
-        auto* row = new LanguageRow(theme, m_picker.services().device, choice, title, subtitle, selection == choice);
+        auto* row = new LanguageRow(theme, m_picker.needs().device, choice, title, subtitle, selection == choice);
         connect(row, &QAbstractButton::clicked, this, [this, choice] { choose(choice); });
         m_rows->addWidget(row);
     };
@@ -389,13 +389,13 @@ void LanguageSheet::rebuild() {
 
 void LanguageSheet::choose(const QString& choice) {
     m_picker.setSelection(choice);
-    if (m_picker.services().play) m_picker.services().play(VaultCue::confirm);
+    if (m_picker.needs().play) m_picker.needs().play(VaultCue::confirm);
     accept();
 }
 
 void LanguageSheet::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), VaultPalette::canvas().resolve(m_picker.services().theme.isDark()));
+    painter.fillRect(rect(), VaultPalette::canvas().resolve(m_picker.needs().theme.isDark()));
 }
 
 } // namespace kv

@@ -24,7 +24,7 @@ class VaultField;
 class PasswordLanguagePicker : public VaultButton {
     Q_OBJECT
 public:
-    explicit PasswordLanguagePicker(const VaultViewNeeds& services, Kind kind = Kind::secondary,
+    explicit PasswordLanguagePicker(const VaultViewNeeds& needs, Kind kind = Kind::secondary,
                                     QWidget* parent = nullptr);
     ~PasswordLanguagePicker() override;
 
@@ -50,7 +50,7 @@ public:
     // The symbol's side in the label.
     static constexpr double chevronSide = 10;
 
-    const VaultViewNeeds& services() const { return m_services; }
+    const VaultViewNeeds& needs() const { return m_needs; }
 
 protected:
     QSizeF labelSize() const override;
@@ -62,7 +62,7 @@ private:
     void refreshLabel();
     QString words(const char* key) const;
 
-    VaultViewNeeds m_services;
+    VaultViewNeeds m_needs;
     QPointer<LanguageSheet> m_sheet;
 };
 

@@ -110,17 +110,17 @@ int PreferencesBar::panelMaximumHeight(std::optional<int> screenVisibleHeight) {
     return std::max(260, *screenVisibleHeight - 100);
 }
 
-PreferencesBar::PreferencesBar(bool iconOnly, const VaultViewNeeds& services, Preferences& center,
+PreferencesBar::PreferencesBar(bool iconOnly, const VaultViewNeeds& needs, Preferences& center,
                                      QWidget* parent)
-    : VaultButton(services.theme, QString(), Kind::onHeader, parent), m_iconOnly(iconOnly), m_services(services),
-      m_words(services.defaults, services.device, nullptr, services.strings),
-      m_appearance(VaultAppearances::stored(services.defaults)) {
+    : VaultButton(needs.theme, QString(), Kind::onHeader, parent), m_iconOnly(iconOnly), m_needs(needs),
+      m_words(needs.defaults, needs.device, nullptr, needs.strings),
+      m_appearance(VaultAppearances::stored(needs.defaults)) {
     setObjectName(QStringLiteral("vault-settings"));
     setSymbol(QStringLiteral("slider.horizontal.3"));
     connect(this, &QAbstractButton::clicked, this, &PreferencesBar::toggle);
     connect(&center, &Preferences::openSettings, this, &PreferencesBar::openFromMenu);
     // The appearance is watched here, so it applies whether or not the panel is open.
-    connect(&m_services.defaults, &UserDefaults::changed, this, &PreferencesBar::appearanceStored);
+    connect(&m_needs.defaults, &UserDefaults::changed, this, &PreferencesBar::appearanceStored);
     connect(&m_words, &Copy::selectionChanged, this, &PreferencesBar::retranslate);
     retranslate();
 }
@@ -140,7 +140,7 @@ void PreferencesBar::retranslate() {
 }
 
 void PreferencesBar::toggle() {
-    if (m_services.play) m_services.play(VaultCue::settings);
+    if (m_needs.play) m_needs.play(VaultCue::settings);
     if (isOpen()) {
         dismiss();
     } else {
@@ -150,7 +150,7 @@ void PreferencesBar::toggle() {
 
 void PreferencesBar::openFromMenu() {
     if (isOpen()) return;
-    if (m_services.play) m_services.play(VaultCue::settings);
+    if (m_needs.play) m_needs.play(VaultCue::settings);
     open();
 }
 
@@ -188,20 +188,20 @@ bool PreferencesBar::eventFilter(QObject* watched, QEvent* event) {
 
 void PreferencesBar::appearanceStored(const QString& key) {
     if (key != VaultAppearances::preferenceKey) return;
-    const VaultAppearance next = VaultAppearances::stored(m_services.defaults);
+    const VaultAppearance next = VaultAppearances::stored(m_needs.defaults);
     if (next == m_appearance) return;
     m_appearance = next;
-    m_services.theme.setAppearance(next);
-    if (m_services.play) m_services.play(appearanceCue(next));
+    m_needs.theme.setAppearance(next);
+    if (m_needs.play) m_needs.play(appearanceCue(next));
 }
 
 // The panel --------------------------------------------------------------------------------
 
 SettingsPanel::SettingsPanel(PreferencesBar& bar, QWidget* window)
-    : QWidget(window), m_bar(bar), m_words(bar.services().defaults, bar.services().device, nullptr, bar.services().strings) {
+    : QWidget(window), m_bar(bar), m_words(bar.needs().defaults, bar.needs().device, nullptr, bar.needs().strings) {
     setObjectName(QStringLiteral("settings-panel"));
     setAutoFillBackground(false);
-    languageEnvironment(this, bar.services().defaults, bar.services().device);
+    languageEnvironment(this, bar.needs().defaults, bar.needs().device);
     build();
     retranslate();
     // Each opening starts untouched: the stored origin, no problem, no check mark.
@@ -216,18 +216,18 @@ SettingsPanel::SettingsPanel(PreferencesBar& bar, QWidget* window)
     setProblem(std::nullopt);
     setSaved(false);
     connect(&m_words, &Copy::selectionChanged, this, &SettingsPanel::retranslate);
-    connect(&bar.services().theme, &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&bar.needs().theme, &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
 SettingsPanel::~SettingsPanel() = default;
 
 QString SettingsPanel::storedRelay() const {
-    return m_bar.services().defaults.stringValue(relayKey, RelayURL::hosted());
+    return m_bar.needs().defaults.stringValue(relayKey, RelayURL::hosted());
 }
 
 void SettingsPanel::build() {
-    const VaultViewNeeds& services = m_bar.services();
-    Theme& theme = services.theme;
+    const VaultViewNeeds& needs = m_bar.needs();
+    Theme& theme = needs.theme;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -263,7 +263,7 @@ void SettingsPanel::build() {
         m_languageTitle = new InkLabel(theme, VaultPalette::ink(), VaultType::body());
         ViewAccessibility::hide(m_languageTitle);
         row->addWidget(m_languageTitle, 1);
-        m_picker = new PasswordLanguagePicker(services, VaultButton::Kind::secondary);
+        m_picker = new PasswordLanguagePicker(needs, VaultButton::Kind::secondary);
         row->addWidget(m_picker);
         layout->addLayout(row);
         layout->addWidget(new Rule(theme));
@@ -273,9 +273,9 @@ void SettingsPanel::build() {
         }
         m_appearance = new VaultChoices(theme, QString(), choices);
         m_appearance->setObjectName(QStringLiteral("settings-appearance"));
-        m_appearance->setSelection(VaultAppearances::rawValue(VaultAppearances::stored(services.defaults)));
+        m_appearance->setSelection(VaultAppearances::rawValue(VaultAppearances::stored(needs.defaults)));
         connect(m_appearance, &VaultChoices::selectionChanged, this, [this](const QVariant& value) {
-            m_bar.services().defaults.setValue(VaultAppearances::preferenceKey, value.toString());
+            m_bar.needs().defaults.setValue(VaultAppearances::preferenceKey, value.toString());
         });
         layout->addWidget(m_appearance);
     }
@@ -288,10 +288,10 @@ void SettingsPanel::build() {
         row->addWidget(rowSymbol(theme, QStringLiteral("speaker.wave.2")));
         m_effects = new VaultToggle(theme);
         m_effects->setObjectName(QStringLiteral("settings-effects"));
-        m_effects->setChecked(services.defaults.boolValue(effectsKey, true));
+        m_effects->setChecked(needs.defaults.boolValue(effectsKey, true));
         // Only the setting is written; the window root plays the cue and updates the sound.
         connect(m_effects, &QAbstractButton::toggled, this,
-                [this](bool on) { m_bar.services().defaults.setValue(effectsKey, on); });
+                [this](bool on) { m_bar.needs().defaults.setValue(effectsKey, on); });
         row->addWidget(m_effects, 1);
         layout->addLayout(row);
     }
@@ -407,7 +407,7 @@ void SettingsPanel::refreshSave() {
 }
 
 void SettingsPanel::saveRelay() {
-    const VaultViewNeeds& services = m_bar.services();
+    const VaultViewNeeds& needs = m_bar.needs();
     const QString typed = m_relay->lineEdit()->text();
     QString origin;
     try {
@@ -416,22 +416,22 @@ void SettingsPanel::saveRelay() {
         setProblem(invalid);
         refreshSave();
         m_revealProblem = true;
-        if (services.play) services.play(VaultCue::error);
+        if (needs.play) needs.play(VaultCue::error);
         return;
     } catch (...) {
         setProblem(RelayURL::Invalid(RelayURL::Invalid::Kind::unreadable));
         refreshSave();
         m_revealProblem = true;
-        if (services.play) services.play(VaultCue::error);
+        if (needs.play) needs.play(VaultCue::error);
         return;
     }
-    services.defaults.setValue(relayKey, origin);
+    needs.defaults.setValue(relayKey, origin);
     m_settingText = true;
     m_relay->lineEdit()->setText(origin);
     m_settingText = false;
     setProblem(std::nullopt);
     setSaved(true);
-    if (services.play) services.play(VaultCue::saveHost);
+    if (needs.play) needs.play(VaultCue::saveHost);
     // Replacing the typed text is itself an edit of the field, seen after the save.
     if (origin != typed) relayEdited();
 }
@@ -501,7 +501,7 @@ bool SettingsPanel::event(QEvent* event) {
 void SettingsPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool dark = m_bar.services().theme.isDark();
+    const bool dark = m_bar.needs().theme.isDark();
     painter.fillRect(rect(), VaultPalette::canvas().resolve(dark));
     QPen rim(VaultPalette::line().resolve(dark), 1);
     painter.setPen(rim);

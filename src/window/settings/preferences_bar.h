@@ -35,7 +35,7 @@ class VaultToggle;
 class PreferencesBar : public VaultButton {
     Q_OBJECT
 public:
-    PreferencesBar(bool iconOnly, const VaultViewNeeds& services, Preferences& center,
+    PreferencesBar(bool iconOnly, const VaultViewNeeds& needs, Preferences& center,
                       QWidget* parent = nullptr);
     ~PreferencesBar() override;
 
@@ -51,7 +51,7 @@ public:
     static constexpr int panelMaximumWidth = 430;
     static int panelMaximumHeight(std::optional<int> screenVisibleHeight);
 
-    const VaultViewNeeds& services() const { return m_services; }
+    const VaultViewNeeds& needs() const { return m_needs; }
 
 public slots:
     // The button's action: the cue, then open or close.
@@ -69,7 +69,7 @@ private:
     void retranslate();
 
     bool m_iconOnly;
-    VaultViewNeeds m_services;
+    VaultViewNeeds m_needs;
     Copy m_words;
     VaultAppearance m_appearance;
     // Held as a plain widget: the pointer is read while the panel is being torn down.

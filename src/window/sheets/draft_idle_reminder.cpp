@@ -11,12 +11,12 @@
 
 namespace kv {
 
-DraftIdleReminder::DraftIdleReminder(AutoLock& timer, const VaultViewNeeds& services, QWidget* parent)
-    : QWidget(parent), m_timer(&timer), m_services(services), m_words(services.defaults, services.device, nullptr, services.strings) {
+DraftIdleReminder::DraftIdleReminder(AutoLock& timer, const VaultViewNeeds& needs, QWidget* parent)
+    : QWidget(parent), m_timer(&timer), m_needs(needs), m_words(needs.defaults, needs.device, nullptr, needs.strings) {
     setObjectName(QStringLiteral("draft-idle-reminder"));
-    m_warning = new InkLabel(services.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold), true);
+    m_warning = new InkLabel(needs.theme, VaultPalette::ink(), VaultType::callout(QFont::DemiBold), true);
     m_warning->setObjectName(QStringLiteral("idle-warning"));
-    m_button = new VaultButton(services.theme, QString(), VaultButton::Kind::secondary);
+    m_button = new VaultButton(needs.theme, QString(), VaultButton::Kind::secondary);
     m_button->setObjectName(QStringLiteral("idle-continue"));
     m_arrangement = new FirstThatFits(
         FirstThatFits::Row{{{m_warning, 0, false}, {nullptr, minimumGap, false}, {m_button, 0, false}}, 8,
@@ -44,7 +44,7 @@ void DraftIdleReminder::retranslate() {
 void DraftIdleReminder::follow(bool warning) {
     // Never a window of its own: without a parent it only remembers to stay hidden.
     if (parentWidget() || !warning) setVisible(warning);
-    if (warning && m_services.announcer) m_services.announcer->announce(m_warning->text());
+    if (warning && m_needs.announcer) m_needs.announcer->announce(m_warning->text());
 }
 
 } // namespace kv

@@ -20,7 +20,7 @@ class InkLabel;
 class DraftIdleReminder : public QWidget {
     Q_OBJECT
 public:
-    DraftIdleReminder(AutoLock& timer, const VaultViewNeeds& services, QWidget* parent = nullptr);
+    DraftIdleReminder(AutoLock& timer, const VaultViewNeeds& needs, QWidget* parent = nullptr);
 
     InkLabel* warning() const { return m_warning; }
     VaultButton* button() const { return m_button; }
@@ -34,7 +34,7 @@ private:
     void retranslate();
 
     QPointer<AutoLock> m_timer;
-    VaultViewNeeds m_services;
+    VaultViewNeeds m_needs;
     Copy m_words;
     InkLabel* m_warning;
     VaultButton* m_button;

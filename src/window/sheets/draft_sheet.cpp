@@ -201,13 +201,13 @@ std::optional<QByteArray> DraftSheet::pictureFrom(const QString& path, const Pic
 // The sheet ----------------------------------------------------------------------------------
 
 DraftSheet::DraftSheet(VaultModel& model, AutoLock* idleTimer, StrengthEstimator& estimator,
-                       const VaultViewNeeds& services, QWidget* parent)
-    : QDialog(parent), m_model(model), m_idleTimer(idleTimer), m_estimator(estimator), m_services(services),
-      m_words(services.defaults, services.device, nullptr, services.strings) {
+                       const VaultViewNeeds& needs, QWidget* parent)
+    : QDialog(parent), m_model(model), m_idleTimer(idleTimer), m_estimator(estimator), m_needs(needs),
+      m_words(needs.defaults, needs.device, nullptr, needs.strings) {
     setObjectName(QStringLiteral("draft-sheet"));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_StyledBackground, false);
-    languageEnvironment(this, m_services.defaults, m_services.device);
+    languageEnvironment(this, m_needs.defaults, m_needs.device);
     if (const std::optional<VaultModel::Draft>& draft = m_model.draft()) {
         m_draftID = draft->id;
         m_adding = !draft->loginID;
@@ -235,7 +235,7 @@ bool DraftSheet::editsModel() const {
 }
 
 void DraftSheet::build() {
-    Theme& theme = m_services.theme;
+    Theme& theme = m_needs.theme;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -269,7 +269,7 @@ void DraftSheet::build() {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(10);
-        m_icon = new LoginIcon(m_services, 28);
+        m_icon = new LoginIcon(m_needs, 28);
         m_icon->setObjectName(QStringLiteral("draft-website-icon"));
         line->addWidget(m_icon);
         auto* entry = new FieldFrame(theme, 3);
@@ -318,7 +318,7 @@ void DraftSheet::build() {
         m_password->setInputMethodHints(secretHints);
         m_password->setEchoMode(QLineEdit::Password);
         entry->add(m_password, 1);
-        m_eye = new EyeButton(m_services);
+        m_eye = new EyeButton(m_needs);
         m_eye->setObjectName(QStringLiteral("draft-eye"));
         connect(m_eye, &QAbstractButton::clicked, this, [this] {
             write([](VaultModel::Draft& draft) { draft.shown = !draft.shown; });
@@ -335,12 +335,12 @@ void DraftSheet::build() {
         auto* checks = new QVBoxLayout(panel);
         checks->setContentsMargins(16, 16, 16, 16);
         checks->setSpacing(12);
-        m_strength = new StrengthView(m_services, [this] { return scoreOf(&m_estimator, typedPassword()); });
+        m_strength = new StrengthView(m_needs, [this] { return scoreOf(&m_estimator, typedPassword()); });
         m_strength->setObjectName(QStringLiteral("draft-strength"));
         m_strength->setInput(m_passwordRevision);
         checks->addWidget(m_strength);
         checks->addWidget(new Rule(theme));
-        m_breach = new BreachView(m_model, m_services, [this] { return passwordOf(QPointer<DraftSheet>(this)); });
+        m_breach = new BreachView(m_model, m_needs, [this] { return passwordOf(QPointer<DraftSheet>(this)); });
         m_breach->setObjectName(QStringLiteral("draft-breach"));
         checks->addWidget(m_breach);
         stack->addWidget(panel);
@@ -368,7 +368,7 @@ void DraftSheet::build() {
         auto* pictures = new QHBoxLayout(pictureRow);
         pictures->setContentsMargins(0, 0, 0, 0);
         pictures->setSpacing(10);
-        m_pictureIcon = new LoginIcon(m_services, 36);
+        m_pictureIcon = new LoginIcon(m_needs, 36);
         m_pictureIcon->setObjectName(QStringLiteral("draft-picture-icon"));
         pictures->addWidget(m_pictureIcon);
         m_choosePicture = new VaultButton(theme, QString(), VaultButton::Kind::secondary);
@@ -443,7 +443,7 @@ void DraftSheet::build() {
 
     // 3. The idle reminder.
     if (m_idleTimer) {
-        m_reminder = new DraftIdleReminder(*m_idleTimer, m_services, this);
+        m_reminder = new DraftIdleReminder(*m_idleTimer, m_needs, this);
         auto* inset = new QHBoxLayout;
         inset->setContentsMargins(20, 0, 20, 0);
         inset->addWidget(m_reminder);
@@ -627,7 +627,7 @@ void DraftSheet::updateIcons() {
 }
 
 void DraftSheet::generatePassword() {
-    if (m_services.play) m_services.play(VaultCue::generate);
+    if (m_needs.play) m_needs.play(VaultCue::generate);
     QString fresh = VaultPasswordGenerator::generate();
     write([&](VaultModel::Draft& draft) {
         draft.password = fresh;
@@ -637,14 +637,14 @@ void DraftSheet::generatePassword() {
 }
 
 void DraftSheet::toggleMore() {
-    if (m_services.play) m_services.play(VaultCue::options);
+    if (m_needs.play) m_needs.play(VaultCue::options);
     setMore(!m_more, true);
 }
 
 void DraftSheet::setMore(bool more, bool animated) {
     m_more = more;
     static_cast<MoreOptionsButton*>(m_moreButton)->setOpen(more);
-    const bool reduced = !animated || m_services.theme.reduceMotion();
+    const bool reduced = !animated || m_needs.theme.reduceMotion();
     if (more) m_options->show();
     if (reduced) {
         m_optionsArrival.jumpTo(more ? 1 : 0);
@@ -683,7 +683,7 @@ void DraftSheet::removePicture() {
 }
 
 void DraftSheet::cancel() {
-    if (m_services.play) m_services.play(VaultCue::cancel);
+    if (m_needs.play) m_needs.play(VaultCue::cancel);
     const bool mine = editsModel();
     done(QDialog::Rejected);
     // Only the sheet's own draft is dropped; a newer one stays.
@@ -712,7 +712,7 @@ void DraftSheet::keyPressEvent(QKeyEvent* event) {
 
 void DraftSheet::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    VaultFinish::paintBackdrop(painter, rect(), m_services.theme.isDark());
+    VaultFinish::paintBackdrop(painter, rect(), m_needs.theme.isDark());
 }
 
 } // namespace kv

@@ -55,7 +55,7 @@ public:
     // idleTimer may be null (no auto-lock: no reminder, no activity). The model's draft must be
     // set; the sheet edits that draft.
     DraftSheet(VaultModel& model, AutoLock* idleTimer, StrengthEstimator& estimator,
-               const VaultViewNeeds& services, QWidget* parent = nullptr);
+               const VaultViewNeeds& needs, QWidget* parent = nullptr);
     ~DraftSheet() override;
 
     // Sizes, in points: the vault window's content width held to 320...620 (620 without a
@@ -140,7 +140,7 @@ private:
     VaultModel& m_model;
     QPointer<AutoLock> m_idleTimer;
     StrengthEstimator& m_estimator;
-    VaultViewNeeds m_services;
+    VaultViewNeeds m_needs;
     Copy m_words;
     QUuid m_draftID;
     bool m_adding = true;
@@ -171,7 +171,7 @@ private:
     VaultButton* m_moreButton = nullptr;
     QWidget* m_options = nullptr;
     QGraphicsOpacityEffect* m_optionsFade = nullptr;
-    Animated m_optionsArrival{m_services.theme.motion(), 0};
+    Animated m_optionsArrival{m_needs.theme.motion(), 0};
     QLineEdit* m_name = nullptr;
     LoginIcon* m_pictureIcon = nullptr;
     VaultButton* m_choosePicture = nullptr;

@@ -108,12 +108,12 @@ ImportGuide::Actions ImportGuide::Actions::forCommands(ImportCommands* commands,
     return actions;
 }
 
-ImportGuide::ImportGuide(Actions actions, Needs services, QWidget* parent)
-    : QDialog(parent), m_actions(std::move(actions)), m_services(std::move(services)), m_words(m_services.defaults, m_services.device, this) {
+ImportGuide::ImportGuide(Actions actions, Needs needs, QWidget* parent)
+    : QDialog(parent), m_actions(std::move(actions)), m_needs(std::move(needs)), m_words(m_needs.defaults, m_needs.device, this) {
     setObjectName(QStringLiteral("import-guide"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(sheetWidth, sheetHeight);
-    const Theme& theme = m_services.theme;
+    const Theme& theme = m_needs.theme;
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -194,7 +194,7 @@ ImportGuide::ImportGuide(Actions actions, Needs services, QWidget* parent)
 ImportGuide::~ImportGuide() = default;
 
 bool ImportGuide::installed(const ImportSource& source) const {
-    return source.application(m_services.applications).has_value();
+    return source.application(m_needs.applications).has_value();
 }
 
 QString ImportGuide::displayName(const std::optional<ImportSource>& source) const {
@@ -259,7 +259,7 @@ void ImportGuide::activateMain() {
 }
 
 void ImportGuide::cancel() {
-    if (m_services.play) m_services.play(VaultCue::cancel);
+    if (m_needs.play) m_needs.play(VaultCue::cancel);
     // The run goes on without the sheet: whatever it answers later finds nothing to change here.
     ++m_presentation;
     m_working = false;
@@ -308,7 +308,7 @@ QCoro::Task<void> ImportGuide::runImport(BrowserImport::Browser browser, QString
         m_trouble = m_words("The logins saved in %@ could not be read. Import with a file instead.", {name});
         break;
     }
-    if (m_services.play) m_services.play(VaultCue::error);
+    if (m_needs.play) m_needs.play(VaultCue::error);
     render();
 }
 
@@ -359,17 +359,17 @@ void ImportGuide::renderSources() {
 }
 
 QWidget* ImportGuide::sourceRow(const ImportSource& source, bool selected) {
-    const Theme& theme = m_services.theme;
+    const Theme& theme = m_needs.theme;
     const auto kind = selected ? VaultButton::Kind::primary : VaultButton::Kind::secondary;
     const AdaptiveColor ink = VaultButton::styleFor(kind).text;
-    const std::optional<InstalledApplication> application = source.application(m_services.applications);
+    const std::optional<InstalledApplication> application = source.application(m_needs.applications);
 
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     auto* icon = new SourceIcon(theme, application ? DesktopIcon::named(application->icon) : QIcon(),
-                                m_services.logos.image(source.id), ink, content);
+                                m_needs.logos.image(source.id), ink, content);
     icon->setObjectName(QStringLiteral("icon"));
     row->addWidget(icon, 0, Qt::AlignVCenter);
 
@@ -410,7 +410,7 @@ QWidget* ImportGuide::sourceRow(const ImportSource& source, bool selected) {
 }
 
 void ImportGuide::renderDetail() {
-    const Theme& theme = m_services.theme;
+    const Theme& theme = m_needs.theme;
     const FocusSpot focus = focusIn(m_detail);
     retire(m_detail);
     m_detail = new QWidget;
@@ -455,7 +455,7 @@ void ImportGuide::renderDetail() {
 }
 
 QWidget* ImportGuide::directText(const QString& name) {
-    const Theme& theme = m_services.theme;
+    const Theme& theme = m_needs.theme;
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("direct"));
     auto* column = new QVBoxLayout(box);
@@ -484,7 +484,7 @@ QWidget* ImportGuide::directText(const QString& name) {
 }
 
 QWidget* ImportGuide::exportSteps(const ImportSource& source) {
-    const Theme& theme = m_services.theme;
+    const Theme& theme = m_needs.theme;
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("steps"));
     auto* column = new QVBoxLayout(box);
@@ -499,7 +499,7 @@ QWidget* ImportGuide::exportSteps(const ImportSource& source) {
     }
     steps << m_words("Save the file to your Desktop.") << m_words("Come back here and choose that file.");
 
-    const std::optional<InstalledApplication> application = source.application(m_services.applications);
+    const std::optional<InstalledApplication> application = source.application(m_needs.applications);
     QFont number = VaultType::body();
     number.setWeight(QFont::Bold);
     for (int i = 0; i < steps.size(); ++i) {
@@ -525,7 +525,7 @@ QWidget* ImportGuide::exportSteps(const ImportSource& source) {
             open->setAccessibleName(m_words("Open %@.", {source.name.value_or(QString())}));
             // The entry found when the row was drawn.
             connect(open, &QAbstractButton::clicked, this,
-                    [this, found = *application] { m_services.applications.open(found); });
+                    [this, found = *application] { m_needs.applications.open(found); });
             row->addWidget(open, 0, Qt::AlignTop);
         }
         column->addLayout(row);

@@ -67,7 +67,7 @@ public:
         std::function<void(VaultCue)> play;
     };
 
-    ImportGuide(Actions actions, Needs services, QWidget* parent = nullptr);
+    ImportGuide(Actions actions, Needs needs, QWidget* parent = nullptr);
     ~ImportGuide() override;
 
     static constexpr int sheetWidth = 640;
@@ -121,7 +121,7 @@ private:
     static void retire(QWidget* part);
 
     Actions m_actions;
-    Needs m_services;
+    Needs m_needs;
     Copy m_words;
 
     QList<ImportSource> m_sources;

@@ -51,30 +51,30 @@ QVBoxLayout* panelColumn(QWidget* panel) {
     return column;
 }
 
-SyncPanel::Needs panelServices(const SyncPanelSheetNeeds& services, const Copy& copy,
+SyncPanel::Needs panelServices(const SyncPanelSheetNeeds& needs, const Copy& copy,
                                      SyncPanel::FolderChooser chooser) {
-    return SyncPanel::Needs{services.clipboard,
+    return SyncPanel::Needs{needs.clipboard,
                                   copy,
-                                  services.pool,
-                                  services.scheduler,
-                                  services.play ? services.play : std::function<void(VaultCue)>([](VaultCue) {}),
-                                  services.chooseFolder ? services.chooseFolder : std::move(chooser),
-                                  services.sync};
+                                  needs.pool,
+                                  needs.scheduler,
+                                  needs.play ? needs.play : std::function<void(VaultCue)>([](VaultCue) {}),
+                                  needs.chooseFolder ? needs.chooseFolder : std::move(chooser),
+                                  needs.sync};
 }
 
 } // namespace
 
-SyncPanelSheet::SyncPanelSheet(Vault& vault, VaultKeychain keychain, Needs services, QWidget* parent)
-    : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, m_services.device, this) {
-    m_panel = std::make_unique<SyncPanel>(vault, std::move(keychain), panelServices(m_services, m_words, ownFolderChooser()));
+SyncPanelSheet::SyncPanelSheet(Vault& vault, VaultKeychain keychain, Needs needs, QWidget* parent)
+    : QDialog(parent), m_needs(std::move(needs)), m_words(m_needs.defaults, m_needs.device, this) {
+    m_panel = std::make_unique<SyncPanel>(vault, std::move(keychain), panelServices(m_needs, m_words, ownFolderChooser()));
     build();
 }
 
 SyncPanelSheet::SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore,
-                               Needs services, QWidget* parent)
-    : QDialog(parent), m_services(std::move(services)), m_words(m_services.defaults, m_services.device, this) {
+                               Needs needs, QWidget* parent)
+    : QDialog(parent), m_needs(std::move(needs)), m_words(m_needs.defaults, m_needs.device, this) {
     m_panel = std::make_unique<SyncPanel>(vault, folderStore, accountStore,
-                                             panelServices(m_services, m_words, ownFolderChooser()));
+                                             panelServices(m_needs, m_words, ownFolderChooser()));
     build();
 }
 
@@ -122,7 +122,7 @@ int SyncPanelSheet::availableWidth() {
 void SyncPanelSheet::build() {
     setObjectName(QStringLiteral("sync-sheet"));
     setWindowModality(Qt::WindowModal);
-    const Theme& theme = m_services.theme;
+    const Theme& theme = m_needs.theme;
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -289,8 +289,8 @@ void SyncPanelSheet::build() {
             [panel](const QVariant& value) { panel->setProvider(SyncProvider(value.toInt())); });
     connect(m_manageDevices, &QAbstractButton::clicked, this, [this] {
         const QUrl page = VaultSync::accountDevices();
-        if (m_services.openLink) {
-            m_services.openLink(page);
+        if (m_needs.openLink) {
+            m_needs.openLink(page);
         } else {
             QDesktopServices::openUrl(page);
         }
@@ -492,7 +492,7 @@ VaultAlert* SyncPanelSheet::confirmation() const {
 
 VaultAlert* SyncPanelSheet::makeConfirmation(const char* title, const char* message, const char* action,
                                              bool destructive, std::function<void(bool)> answer) {
-    auto* alert = new VaultAlert(m_services.theme, this);
+    auto* alert = new VaultAlert(m_needs.theme, this);
     alert->setTitle(m_words(title));
     alert->setMessage(m_words(message));
     // Closing the confirmation, by its button or by Escape, answers no.

@@ -66,9 +66,9 @@ public:
     using Needs = SyncPanelSheetNeeds;
 
     // The program's form: the vault and the keyring wrapper's items `folder` and `account`.
-    SyncPanelSheet(Vault& vault, VaultKeychain keychain, Needs services, QWidget* parent = nullptr);
+    SyncPanelSheet(Vault& vault, VaultKeychain keychain, Needs needs, QWidget* parent = nullptr);
     // Over two given connection stores; they must outlive the sheet.
-    SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore, Needs services,
+    SyncPanelSheet(Vault& vault, ErasableSecretStore& folderStore, ErasableSecretStore& accountStore, Needs needs,
                    QWidget* parent = nullptr);
     ~SyncPanelSheet() override;
 
@@ -109,7 +109,7 @@ private:
     void dismiss();
     SyncPanel::FolderChooser ownFolderChooser();
 
-    Needs m_services;
+    Needs m_needs;
     Copy m_words;
     std::unique_ptr<SyncPanel> m_panel;
     bool m_dismissing = false;

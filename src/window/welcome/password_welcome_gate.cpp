@@ -214,7 +214,7 @@ protected:
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const bool dark = m_gate.m_services.theme.isDark();
+        const bool dark = m_gate.m_needs.theme.isDark();
         VaultFinish::paintBackdrop(p, QRectF(rect()), dark);
         // The glow behind the door: action fill at 55 % through the jewel at 22 % to nothing.
         const double opacity = m_gate.m_glowOpacity.value();
@@ -256,8 +256,8 @@ private:
 };
 
 PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFinish, Content content,
-                                         WelcomeNeeds services, QWidget* parent)
-    : QWidget(parent), m_services(std::move(services)), m_onFinish(std::move(onFinish)),
+                                         WelcomeNeeds needs, QWidget* parent)
+    : QWidget(parent), m_needs(std::move(needs)), m_onFinish(std::move(onFinish)),
       m_makeContent(std::move(content)) {
     const int n = std::min(3, std::max(1, pages));
     for (int i = 0; i < n; ++i) {
@@ -265,24 +265,24 @@ PasswordWelcomeGate::PasswordWelcomeGate(int pages, std::function<void()> onFini
         m_details.append(QString::fromUtf8(pageTable[i].detail));
     }
     m_wasCompleted = completed();
-    m_entered = m_services.visit.entered || m_wasCompleted;
+    m_entered = m_needs.visit.entered || m_wasCompleted;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
+    connect(&m_needs.defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == PasswordLanguage::preferenceKey) retranslate();
         else if (key == musicKey || key == effectsKey) audioMoved();
         else if (key == completedKey) completionMoved();
     });
-    connect(&m_services.theme, &Theme::changed, this, [this] { if (m_screen) m_screen->update(); });
+    connect(&m_needs.theme, &Theme::changed, this, [this] { if (m_screen) m_screen->update(); });
 
     for (Animated* value : {&m_topBarShown, &m_progressShown, &m_titleShown, &m_detailShown, &m_mainShown,
                             &m_navigationShown, &m_doorLanded, &m_glowScale, &m_glowOpacity, &m_pageArrival}) {
         connect(value, &Animated::valueChanged, this, [this] {
             if (m_arrangePending) return;
             m_arrangePending = true;
-            m_services.theme.motion().afterStep([self = QPointer<PasswordWelcomeGate>(this)] {
+            m_needs.theme.motion().afterStep([self = QPointer<PasswordWelcomeGate>(this)] {
                 if (self) self->arrange();
             });
         });
@@ -316,17 +316,17 @@ PasswordWelcomeGate::~PasswordWelcomeGate() {
     m_navigationDelay.cancel();
 }
 
-bool PasswordWelcomeGate::completed() const { return m_services.defaults.boolValue(completedKey, false); }
-bool PasswordWelcomeGate::reduced() const { return m_services.theme.reduceMotion(); }
+bool PasswordWelcomeGate::completed() const { return m_needs.defaults.boolValue(completedKey, false); }
+bool PasswordWelcomeGate::reduced() const { return m_needs.theme.reduceMotion(); }
 
 QString PasswordWelcomeGate::current() const {
     return PasswordLanguage::resolve(
-        m_services.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system),
-        m_services.device.preferredLanguages());
+        m_needs.defaults.stringValue(PasswordLanguage::preferenceKey, PasswordLanguage::system),
+        m_needs.device.preferredLanguages());
 }
 
 QString PasswordWelcomeGate::words(const QString& key) const {
-    return PasswordLanguage::welcomeCopy(key, current(), m_services.strings);
+    return PasswordLanguage::welcomeCopy(key, current(), m_needs.strings);
 }
 
 QString PasswordWelcomeGate::progress() const {
@@ -350,21 +350,21 @@ void PasswordWelcomeGate::buildScreen() {
     m_scroll->viewport()->setAutoFillBackground(false);
     auto* screen = new Screen(*this, nullptr);
     m_screen = screen;
-    Theme& theme = m_services.theme;
+    Theme& theme = m_needs.theme;
 
     // Top bar: the language picker, room, the audio button.
     m_topBar = new QWidget(screen);
     auto* bar = new QHBoxLayout(m_topBar);
     bar->setContentsMargins(0, 0, 0, 0);
-    if (m_services.languagePicker) m_picker = m_services.languagePicker(m_topBar);
+    if (m_needs.languagePicker) m_picker = m_needs.languagePicker(m_topBar);
     if (!m_picker) {
-        auto* placeholder = new VaultPressButton(m_services.theme, QString(), false, m_topBar);
+        auto* placeholder = new VaultPressButton(m_needs.theme, QString(), false, m_topBar);
         placeholder->setObjectName(QStringLiteral("language-picker"));
         m_picker = placeholder;
     }
     bar->addWidget(m_picker);
     bar->addStretch(1);
-    m_audio = new VaultPressButton(m_services.theme, QString(), false, m_topBar);
+    m_audio = new VaultPressButton(m_needs.theme, QString(), false, m_topBar);
     m_audio->setMinimumSize(40, 42);
     bar->addWidget(m_audio);
     connect(m_audio, &QAbstractButton::clicked, this, &PasswordWelcomeGate::toggleAudio);
@@ -416,7 +416,7 @@ void PasswordWelcomeGate::buildScreen() {
     m_notice->setVisible(!m_noticeText.isEmpty());
     fader(m_notice);
 
-    m_main = new VaultPressButton(m_services.theme, QString(), true, screen);
+    m_main = new VaultPressButton(m_needs.theme, QString(), true, screen);
     m_main->setFont(VaultType::action());
     m_main->setMinimumHeight(44);
     connect(m_main, &QAbstractButton::clicked, this, &PasswordWelcomeGate::advance);
@@ -425,9 +425,9 @@ void PasswordWelcomeGate::buildScreen() {
     m_navigation = new QWidget(screen);
     auto* nav = new QHBoxLayout(m_navigation);
     nav->setContentsMargins(0, 0, 0, 0);
-    m_back = new VaultPressButton(m_services.theme, QString(), false, m_navigation);
+    m_back = new VaultPressButton(m_needs.theme, QString(), false, m_navigation);
     m_back->setObjectName(QStringLiteral("welcome-back"));
-    m_skip = new VaultPressButton(m_services.theme, QString(), false, m_navigation);
+    m_skip = new VaultPressButton(m_needs.theme, QString(), false, m_navigation);
     m_skip->setObjectName(QStringLiteral("welcome-skip"));
     nav->addWidget(m_back);
     nav->addStretch(1);
@@ -463,16 +463,16 @@ void PasswordWelcomeGate::retranslate() {
     m_back->setVisible(m_step >= 1);
     m_back->setText(words(QStringLiteral("Back")));
     m_skip->setText(words(QStringLiteral("Skip intro")));
-    if (auto* placeholder = qobject_cast<VaultPressButton*>(m_picker); placeholder && !m_services.languagePicker) {
+    if (auto* placeholder = qobject_cast<VaultPressButton*>(m_picker); placeholder && !m_needs.languagePicker) {
         const QString code = current();
-        placeholder->setText(PasswordLanguage::flag(code, m_services.device) + u' ' + PasswordLanguage::nativeName(code));
+        placeholder->setText(PasswordLanguage::flag(code, m_needs.device) + u' ' + PasswordLanguage::nativeName(code));
         placeholder->setAccessibleName(words(QStringLiteral("Language")));
     }
     audioMoved();
     m_door->setEnabled(!m_opened);
     m_door->setPage(done ? 0 : m_step);
-    const QColor ink = VaultPalette::ink().resolve(m_services.theme.isDark());
-    const QColor muted = VaultPalette::muted().resolve(m_services.theme.isDark());
+    const QColor ink = VaultPalette::ink().resolve(m_needs.theme.isDark());
+    const QColor muted = VaultPalette::muted().resolve(m_needs.theme.isDark());
     m_title->setStyleSheet(QStringLiteral("color: %1").arg(ink.name()));
     m_detail->setStyleSheet(QStringLiteral("color: %1").arg(muted.name()));
     m_progressText->setStyleSheet(QStringLiteral("color: %1").arg(muted.name()));
@@ -492,16 +492,16 @@ void PasswordWelcomeGate::setNotice(const QString& text) {
 
 void PasswordWelcomeGate::audioMoved() {
     if (!m_audio) return;
-    const bool on = m_services.defaults.boolValue(musicKey, true) || m_services.defaults.boolValue(effectsKey, true);
+    const bool on = m_needs.defaults.boolValue(musicKey, true) || m_needs.defaults.boolValue(effectsKey, true);
     m_audio->setGlyph(nullptr);
     for (VaultGlyph* glyph : m_audio->findChildren<VaultGlyph*>(QString(), Qt::FindDirectChildrenOnly)) delete glyph;
     m_audio->setGlyph(
-        new VaultGlyph(m_services.theme, on ? QStringLiteral("speaker.wave.2") : QStringLiteral("speaker.slash")));
+        new VaultGlyph(m_needs.theme, on ? QStringLiteral("speaker.wave.2") : QStringLiteral("speaker.slash")));
     m_audio->setAccessibleName(words(on ? QStringLiteral("Mute audio") : QStringLiteral("Enable audio")));
 }
 
 void PasswordWelcomeGate::toggleAudio() {
-    UserDefaults& defaults = m_services.defaults;
+    UserDefaults& defaults = m_needs.defaults;
     const bool music = defaults.boolValue(musicKey, true);
     const bool effects = defaults.boolValue(effectsKey, true);
     if (music || effects) {
@@ -524,7 +524,7 @@ void PasswordWelcomeGate::resizeEvent(QResizeEvent* event) {
 void PasswordWelcomeGate::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_entered || !m_screen) return;
-    if (!completed() && m_services.sound.startTourMusic) m_services.sound.startTourMusic();
+    if (!completed() && m_needs.sound.startTourMusic) m_needs.sound.startTourMusic();
     if (m_stage == 0) {
         if (reduced()) {
             setStage(4);
@@ -552,14 +552,14 @@ void PasswordWelcomeGate::stopIntro() { m_intro.cancel(); }
 void PasswordWelcomeGate::runIntro(int index) {
     static constexpr std::chrono::milliseconds waits[] = {250ms, 340ms, 260ms, 220ms, 240ms, 300ms};
     if (index >= int(std::size(waits))) return;
-    m_intro = m_services.scheduler.after(waits[index], [this, index] {
+    m_intro = m_needs.scheduler.after(waits[index], [this, index] {
         switch (index) {
         case 0: setStage(1); break;
-        case 1: if (m_services.sound.play) m_services.sound.play(VaultCue::land); break;
+        case 1: if (m_needs.sound.play) m_needs.sound.play(VaultCue::land); break;
         case 2:
             m_shine = true;
             if (m_door) m_door->setShine(true);
-            if (m_services.sound.play) m_services.sound.play(VaultCue::shine);
+            if (m_needs.sound.play) m_needs.sound.play(VaultCue::shine);
             break;
         case 3: setStage(2); break;
         case 4: setStage(3); break;
@@ -589,7 +589,7 @@ void PasswordWelcomeGate::setStage(int stage) {
     if (r) {
         m_navigationShown.jumpTo(navigation);
     } else {
-        m_navigationDelay = m_services.scheduler.after(100ms, [this, navigation] {
+        m_navigationDelay = m_needs.scheduler.after(100ms, [this, navigation] {
             m_navigationShown.animateTo(navigation, MotionCurve::easeOut(0.4), reduced());
         });
     }
@@ -610,7 +610,7 @@ void PasswordWelcomeGate::move(int offset) {
     const int next = m_step + offset;
     if (next < 0 || next >= pageCount()) return;
     m_forward = offset > 0;
-    if (m_services.sound.play) m_services.sound.play(m_forward ? VaultCue::continueTour : VaultCue::backTour);
+    if (m_needs.sound.play) m_needs.sound.play(m_forward ? VaultCue::continueTour : VaultCue::backTour);
     m_step = next;
     // The new page fades in from 7 points below (or above when going back).
     m_pageArrival.jumpTo(0);
@@ -625,15 +625,15 @@ void PasswordWelcomeGate::move(int offset) {
 
 void PasswordWelcomeGate::finishTour() {
     if (m_entered) return;
-    if (m_services.sound.finishTourMusic) m_services.sound.finishTourMusic();
-    if (m_services.sound.play) m_services.sound.play(VaultCue::finishTour);
-    m_services.defaults.setValue(completedKey, true);
+    if (m_needs.sound.finishTourMusic) m_needs.sound.finishTourMusic();
+    if (m_needs.sound.play) m_needs.sound.play(VaultCue::finishTour);
+    m_needs.defaults.setValue(completedKey, true);
     if (m_onFinish) m_onFinish();
     enter();
 }
 
 void PasswordWelcomeGate::enter() {
-    m_services.visit.entered = true;
+    m_needs.visit.entered = true;
     if (m_entered) return;
     m_entered = true;
     stopIntro();
@@ -662,7 +662,7 @@ void PasswordWelcomeGate::placeContent() {
         auto* effect = new QGraphicsOpacityEffect(m_content);
         effect->setOpacity(0);
         m_content->setGraphicsEffect(effect);
-        auto* fade = new Animated(m_services.theme.motion(), 0, effect);
+        auto* fade = new Animated(m_needs.theme.motion(), 0, effect);
         connect(fade, &Animated::valueChanged, effect, [effect, fade](double value) {
             effect->setOpacity(value);
             if (value >= 1) {
@@ -676,7 +676,7 @@ void PasswordWelcomeGate::placeContent() {
 }
 
 void PasswordWelcomeGate::openDoor() {
-    if (m_services.sound.openDoor) m_services.sound.openDoor();
+    if (m_needs.sound.openDoor) m_needs.sound.openDoor();
     m_opened = true;
     if (m_door) m_door->setOpen(true);
     retranslate();
@@ -690,7 +690,7 @@ void PasswordWelcomeGate::openedTask() {
         return;
     }
     m_openedWait.cancel();
-    m_openedWait = m_services.scheduler.after(620ms, [this] { enter(); });
+    m_openedWait = m_needs.scheduler.after(620ms, [this] { enter(); });
 }
 
 void PasswordWelcomeGate::completionMoved() {

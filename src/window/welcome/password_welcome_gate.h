@@ -81,7 +81,7 @@ public:
     static const Page pageTable[3];
 
     // pages is clamped to 1...3. The content is built when the owner enters.
-    PasswordWelcomeGate(int pages, std::function<void()> onFinish, Content content, WelcomeNeeds services,
+    PasswordWelcomeGate(int pages, std::function<void()> onFinish, Content content, WelcomeNeeds needs,
                         QWidget* parent = nullptr);
     ~PasswordWelcomeGate() override;
 
@@ -149,7 +149,7 @@ private:
     // Fades and places the parts as the motion values stand now.
     void arrange();
 
-    WelcomeNeeds m_services;
+    WelcomeNeeds m_needs;
     std::function<void()> m_onFinish;
     Content m_makeContent;
     QStringList m_titles;
@@ -193,16 +193,16 @@ private:
     VaultPressButton* m_skip = nullptr;
 
     // Motion keyed on the stage: door landing, glow, and each part's arrival.
-    Animated m_topBarShown{m_services.theme.motion(), 0};
-    Animated m_doorLanded{m_services.theme.motion(), 0};
-    Animated m_glowScale{m_services.theme.motion(), 0.2};
-    Animated m_glowOpacity{m_services.theme.motion(), 0};
-    Animated m_progressShown{m_services.theme.motion(), 0};
-    Animated m_titleShown{m_services.theme.motion(), 0};
-    Animated m_detailShown{m_services.theme.motion(), 0};
-    Animated m_mainShown{m_services.theme.motion(), 0};
-    Animated m_navigationShown{m_services.theme.motion(), 0};
-    Animated m_pageArrival{m_services.theme.motion(), 1};
+    Animated m_topBarShown{m_needs.theme.motion(), 0};
+    Animated m_doorLanded{m_needs.theme.motion(), 0};
+    Animated m_glowScale{m_needs.theme.motion(), 0.2};
+    Animated m_glowOpacity{m_needs.theme.motion(), 0};
+    Animated m_progressShown{m_needs.theme.motion(), 0};
+    Animated m_titleShown{m_needs.theme.motion(), 0};
+    Animated m_detailShown{m_needs.theme.motion(), 0};
+    Animated m_mainShown{m_needs.theme.motion(), 0};
+    Animated m_navigationShown{m_needs.theme.motion(), 0};
+    Animated m_pageArrival{m_needs.theme.motion(), 1};
     ScheduledCall m_navigationDelay;
 };
 
