@@ -74,12 +74,16 @@ QCoro::Task<qsizetype> syncRun(WorkPool& pool, Vault& vault, const bench::MergeI
     std::function<QList<Login>()> back = [sending, merged] { return sending->importing(*merged); };
     QList<Login> list = co_await pool.run<QList<Login>>(std::move(back));
     at = seconds(CLOCK_THREAD_CPUTIME_ID);
-    QCoro::Task<void> applying = vault.applySync(list, start.revision);
-    co_await std::move(applying);
+    {
+        // Gone before the wiping below, as in the panel: its copy of the list would make the
+        // wiping copy every login first.
+        QCoro::Task<void> applying = vault.applySync(list, start.revision);
+        co_await std::move(applying);
+    }
     vaultSeconds += seconds(CLOCK_THREAD_CPUTIME_ID) - at;
     const qsizetype count = list.size();
-    for (Login& l : list) l.wipe();
-    for (Login& l : start.logins) l.wipe();
+    wipeLogins(list);
+    wipeLogins(start.logins);
     for (SyncLogin& r : merge.result.records) r.wipe();
     records.wipe();
     co_return count;

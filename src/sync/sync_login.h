@@ -47,3 +47,7 @@ Login loginOf(const SyncLogin& record);
 bool syncable(const SyncLogin& record);
 
 } // namespace kv
+
+// As with logins: every member keeps its text elsewhere, so lists of records grow and shift as
+// bytes instead of record by record.
+Q_DECLARE_TYPEINFO(kv::SyncLogin, Q_RELOCATABLE_TYPE);

@@ -17,10 +17,10 @@ struct RunSecrets {
     std::optional<SyncConnection> working;
     QList<Login> merged;
     ~RunSecrets() {
-        for (Login& login : logins) login.wipe();
+        wipeLogins(logins); // shared with the records until they let go
         records.wipe();
         if (working) working->wipe();
-        for (Login& login : merged) login.wipe();
+        wipeLogins(merged);
     }
 };
 

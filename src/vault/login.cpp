@@ -25,6 +25,12 @@ void wipeLogins(QHash<QUuid, Login>& logins) {
     logins.clear();
 }
 
+void wipeLogins(QList<Login>& logins) {
+    if (logins.isDetached())
+        for (Login& l : logins) l.wipe();
+    logins = QList<Login>();
+}
+
 LoginSummary LoginSummary::of(const Login& l) {
     return LoginSummary{l.id, l.website, l.username, l.email, l.name, l.icon,
                         l.notes.has_value(), l.oneTimeCode.has_value()};

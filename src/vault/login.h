@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QUuid>
 
@@ -33,6 +34,9 @@ struct Login {
 
 // Wipes every login of the table and empties it.
 void wipeLogins(QHash<QUuid, Login>& logins);
+// Empties the list, wiping its logins when this is the list's last holder: walking a list that
+// another holds would copy every login first, and the last holder wipes them anyway.
+void wipeLogins(QList<Login>& logins);
 
 // The secret-free view of a login that the interface lists and searches.
 struct LoginSummary {

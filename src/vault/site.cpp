@@ -58,9 +58,38 @@ bool validLabel(QStringView label) {
     return true;
 }
 
+// Two or more valid labels, the last with a letter, within the length of a host name.
+bool validHost(QStringView host) {
+    if (host.size() > kMaxHostBytes) return false;
+    qsizetype labels = 0;
+    qsizetype start = 0;
+    QStringView last;
+    for (qsizetype i = 0; i <= host.size(); ++i) {
+        if (i < host.size() && host[i] != u'.') continue;
+        last = host.sliced(start, i - start);
+        if (!validLabel(last)) return false;
+        ++labels;
+        start = i + 1;
+    }
+    return labels >= 2 && std::any_of(last.begin(), last.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+}
+
+// A text of lower-case letters, digits, hyphens and dots only has nothing to trim, lower-case or
+// read as a scheme, port, user or path: it is its own host when its labels are valid.
+bool plainText(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar ch) {
+        const char16_t c = ch.unicode();
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    });
+}
+
 } // namespace
 
 std::optional<Site> Site::from(const QString& website) {
+    if (!website.isEmpty() && plainText(website)) {
+        if (!validHost(website)) return std::nullopt;
+        return Site{website};
+    }
     const QString trimmed = text::trimmed(website);
     if (trimmed.isEmpty() || text::utf8Length(trimmed) > kMaxTextBytes) return std::nullopt;
     for (QChar c : trimmed) {
@@ -68,24 +97,20 @@ std::optional<Site> Site::from(const QString& website) {
         if (c.unicode() < 0x21 || c.unicode() > 0x7E || c == u'\\') return std::nullopt;
     }
 
-    const QString full = trimmed.toLower().startsWith(u"https://") ? trimmed : QStringLiteral("https://") + trimmed;
-    const QStringView rest = QStringView(full).mid(8);
+    // ASCII only from here: comparing without case is lower-casing.
+    const QStringView rest = trimmed.startsWith(u"https://", Qt::CaseInsensitive) ? QStringView(trimmed).mid(8)
+                                                                                : QStringView(trimmed);
     qsizetype end = 0;
     while (end < rest.size() && rest[end] != u'/' && rest[end] != u'?' && rest[end] != u'#') ++end;
-    const QStringView authority = rest.left(end);
+    QStringView authority = rest.left(end);
     if (authority.isEmpty() || authority.contains(u'@') || authority.contains(u'%')) return std::nullopt;
 
-    const QList<QStringView> pieces = authority.split(u':');
-    if (pieces.size() > 2) return std::nullopt;
-    if (pieces.size() == 2 && pieces[1] != u"443") return std::nullopt;
-    const QString host = pieces[0].toString().toLower();
-
-    const QList<QStringView> labels = QStringView(host).split(u'.');
-    if (labels.size() < 2 || host.size() > kMaxHostBytes) return std::nullopt;
-    for (QStringView label : labels)
-        if (!validLabel(label)) return std::nullopt;
-    const QStringView last = labels.back();
-    if (std::none_of(last.begin(), last.end(), [](QChar c) { return c >= u'a' && c <= u'z'; })) return std::nullopt;
+    if (const qsizetype colon = authority.indexOf(u':'); colon >= 0) {
+        if (authority.sliced(colon + 1) != u"443") return std::nullopt;
+        authority = authority.first(colon);
+    }
+    const QString host = authority.toString().toLower();
+    if (!validHost(host)) return std::nullopt;
 
     // The whole URL must be RFC 3986: scheme and authority are already checked above, so only
     // path, query and fragment remain. (QUrl is not used: its strict mode accepts "/[x]" and
@@ -95,29 +120,11 @@ std::optional<Site> Site::from(const QString& website) {
 }
 
 bool Site::isHost(const QString& text) {
-    const auto plain = [](QChar ch) {
-        const char16_t c = ch.unicode();
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
-    };
-    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), plain)) {
+    if (text.isEmpty() || !plainText(text)) {
         const std::optional<Site> site = from(text);
         return site && site->host == text;
     }
-    // Nothing here is trimmed, lower-cased, or read as a scheme, port, user or path, so from()
-    // only checks the labels.
-    if (text.size() > kMaxHostBytes) return false;
-    const QStringView view(text);
-    qsizetype labels = 0;
-    qsizetype start = 0;
-    QStringView last;
-    for (qsizetype i = 0; i <= view.size(); ++i) {
-        if (i < view.size() && view[i] != u'.') continue;
-        last = view.sliced(start, i - start);
-        if (!validLabel(last)) return false;
-        ++labels;
-        start = i + 1;
-    }
-    return labels >= 2 && std::any_of(last.begin(), last.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    return validHost(text);
 }
 
 } // namespace kv

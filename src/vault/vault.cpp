@@ -29,6 +29,7 @@ class UnlockSink : public VaultRecord::LoginSink {
 public:
     UnlockSink(const LoginCollation& collation, qsizetype expected) : m_collation(collation) {
         logins.reserve(expected);
+        list.reserve(expected);
     }
     ~UnlockSink() override { wipeLogins(logins); }
 
@@ -183,8 +184,10 @@ QCoro::Task<void> Vault::unlock() {
     // read confirms that the order holds in this locale too, and only a record that fails it is
     // sorted.
     const LoginCollation& collation = LoginCollation::forLocale(m_device.current());
-    // Most records hold a login for every 200 bytes or more.
-    UnlockSink read(collation, bytes ? std::min<qsizetype>(bytes->size() / 200, 1 << 20) : 0);
+    // A login's object takes 85 bytes at the least and seldom more than 250: room for a login
+    // every 96 bytes spares growing the table and the list, each growth a copy of all read so far.
+    // The list gives back what it did not use; the table's spare room is a few bytes a place.
+    UnlockSink read(collation, bytes ? std::min<qsizetype>(bytes->size() / 96, 1 << 20) : 0);
     std::optional<QByteArray> iconKey;
     VaultRecord::Encoded kept;
     try {
@@ -203,6 +206,7 @@ QCoro::Task<void> Vault::unlock() {
         throw VaultError::unreadable();
     }
 
+    read.list.squeeze();
     QList<LoginSummary> list = read.inOrder ? std::move(read.list) : VaultOrder::ordered(std::move(read.list), collation);
     wipeLogins(m_logins);
     m_logins = std::exchange(read.logins, {});

@@ -1,5 +1,7 @@
 #include "vault/vault_order.h"
 
+#include "platform/text.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -36,6 +38,15 @@ std::vector<qsizetype> permutationOf(const Entries& logins, const LoginCollation
 
 std::vector<qsizetype> permutation(const QList<Login>& logins, const LoginCollation& collation) {
     return permutationOf(logins, collation);
+}
+
+std::vector<qsizetype> permutation(std::span<const Login* const> logins, const LoginCollation& collation) {
+    struct Entries {
+        std::span<const Login* const> logins;
+        qsizetype size() const { return static_cast<qsizetype>(logins.size()); }
+        const Login& at(qsizetype i) const { return *logins[static_cast<std::size_t>(i)]; }
+    };
+    return permutationOf(Entries{logins}, collation);
 }
 
 QList<LoginSummary> ordered(QList<LoginSummary> summaries, const LoginCollation& collation) {
@@ -77,36 +88,74 @@ qsizetype insertionPoint(const QList<LoginSummary>& ordered, const Login& login,
     return low;
 }
 
-QList<Login> orderedAfter(QList<Login> logins, const QList<LoginSummary>& before, const LoginCollation& collation) {
-    QHash<QUuid, qsizetype> places;
-    places.reserve(before.size());
-    for (qsizetype i = 0; i < before.size(); ++i) places.insert(before.at(i).id, i);
-    // Kept: (old place, index); their old places are in display order already.
-    std::vector<std::pair<qsizetype, qsizetype>> kept;
-    QList<Login> moved;
-    for (qsizetype i = 0; i < logins.size(); ++i) {
-        const Login& login = logins.at(i);
-        const auto place = places.constFind(login.id);
-        if (place != places.constEnd()) {
-            const LoginSummary& old = before.at(*place);
-            if (old.title() == login.title() && secondKey(old) == secondKey(login)) {
-                kept.emplace_back(*place, i);
+std::vector<qsizetype> permutationAfter(std::span<const Login* const> logins, std::span<const qsizetype> places,
+                                       const QList<LoginSummary>& before, const LoginCollation& collation) {
+    // The keys, read in place.
+    const auto title = [](const auto& e) -> const QString& { return e.name ? *e.name : e.website; };
+    const auto second = [](const auto& e) -> QStringView {
+        return !e.username.isEmpty() ? QStringView(e.username) : e.email ? QStringView(*e.email) : QStringView();
+    };
+    // Kept, by their old places, which are in display order already; the others are sorted
+    // through a view of them.
+    std::vector<qsizetype> byPlace(static_cast<std::size_t>(before.size()), -1);
+    struct Moved {
+        std::span<const Login* const> logins;
+        std::vector<qsizetype> indexes;
+        qsizetype size() const { return static_cast<qsizetype>(indexes.size()); }
+        const Login& at(qsizetype i) const { return *logins[static_cast<std::size_t>(indexes[static_cast<std::size_t>(i)])]; }
+    } moved{logins, {}};
+    const auto at = [&](qsizetype i) -> const Login& { return *logins[static_cast<std::size_t>(i)]; };
+    for (qsizetype i = 0; i < static_cast<qsizetype>(logins.size()); ++i) {
+        const Login& login = at(i);
+        const qsizetype place = places[static_cast<std::size_t>(i)];
+        if (place >= 0) {
+            const LoginSummary& old = before.at(place);
+            if (text::byteEqual(title(old), title(login)) && text::byteEqual(second(old), second(login))) {
+                byPlace[static_cast<std::size_t>(place)] = i;
                 continue;
             }
         }
-        moved.append(login);
+        moved.indexes.push_back(i);
     }
-    std::sort(kept.begin(), kept.end());
-    moved = ordered(std::move(moved), collation);
+    std::vector<qsizetype> kept;
+    kept.reserve(static_cast<std::size_t>(logins.size()));
+    for (const qsizetype i : byPlace)
+        if (i >= 0) kept.push_back(i);
+    const std::vector<qsizetype> movedOrder = permutationOf(moved, collation);
+    // Each moved login goes before the first kept one that follows it: found by binary search,
+    // as the moved ones are few where this is used.
+    std::vector<qsizetype> result;
+    result.reserve(static_cast<std::size_t>(logins.size()));
+    auto from = kept.cbegin();
+    for (const qsizetype k : movedOrder) {
+        const qsizetype index = moved.indexes[static_cast<std::size_t>(k)];
+        const Login& login = at(index);
+        const auto to = std::partition_point(from, kept.cend(),
+                                             [&](qsizetype j) { return compare(collation, at(j), login) < 0; });
+        result.insert(result.end(), from, to);
+        result.push_back(index);
+        from = to;
+    }
+    result.insert(result.end(), from, kept.cend());
+    return result;
+}
+
+QList<Login> orderedAfter(QList<Login> logins, const QList<LoginSummary>& before, const LoginCollation& collation) {
+    QHash<QUuid, qsizetype> at;
+    at.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) at.insert(before.at(i).id, i);
+    std::vector<qsizetype> places;
+    std::vector<const Login*> pointers;
+    places.reserve(static_cast<std::size_t>(logins.size()));
+    pointers.reserve(static_cast<std::size_t>(logins.size()));
+    for (const Login& login : std::as_const(logins)) {
+        places.push_back(at.value(login.id, -1));
+        pointers.push_back(&login);
+    }
+    const std::vector<qsizetype> order = permutationAfter(pointers, places, before, collation);
     QList<Login> result;
     result.reserve(logins.size());
-    qsizetype m = 0;
-    for (const auto& [place, index] : kept) {
-        Login& next = logins[index];
-        while (m < moved.size() && compare(collation, moved.at(m), next) < 0) result.append(std::move(moved[m++]));
-        result.append(std::move(next));
-    }
-    while (m < moved.size()) result.append(std::move(moved[m++]));
+    for (const qsizetype i : order) result.append(std::move(logins[i]));
     return result;
 }
 

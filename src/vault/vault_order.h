@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <span>
 #include <vector>
 
 namespace kv::VaultOrder {
@@ -30,6 +31,7 @@ QList<Login> ordered(QList<Login> logins, const LoginCollation& collation);
 QList<LoginSummary> ordered(QList<LoginSummary> summaries, const LoginCollation& collation);
 // Where each login goes: position i of the order holds logins[result[i]].
 std::vector<qsizetype> permutation(const QList<Login>& logins, const LoginCollation& collation);
+std::vector<qsizetype> permutation(std::span<const Login* const> logins, const LoginCollation& collation);
 
 // Whether the list is already in display order, told in one pass over its neighbours.
 bool isOrdered(const QList<Login>& logins, const LoginCollation& collation);
@@ -43,5 +45,9 @@ qsizetype insertionPoint(const QList<LoginSummary>& ordered, const Login& login,
 // title and second key are unchanged keep their order among themselves, and only the others are
 // sorted and merged in. The same order as ordered(), with little work when few logins changed.
 QList<Login> orderedAfter(QList<Login> logins, const QList<LoginSummary>& before, const LoginCollation& collation);
+// The same as a permutation (position i of the order holds logins[result[i]]), given each
+// login's place in `before` (-1: not there).
+std::vector<qsizetype> permutationAfter(std::span<const Login* const> logins, std::span<const qsizetype> places,
+                                       const QList<LoginSummary>& before, const LoginCollation& collation);
 
 } // namespace kv::VaultOrder

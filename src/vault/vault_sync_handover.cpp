@@ -11,7 +11,9 @@
 #include "vault/vault_validation.h"
 
 #include <QPointer>
+#include <QSet>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,7 @@ struct HandoverSnapshot {
     QString orderedFor;
     std::optional<QByteArray> iconKey;
     QLocale locale;
+    VaultRecord::Encoded record; // in the order of `order`, or empty
 
     // On the main thread, after the work: where the vault let go of these logins meanwhile
     // (a lock), this is their last holder and wipes them.
@@ -37,6 +40,7 @@ struct HandoverSnapshot {
         if (iconKey) crypto::wipe(*iconKey);
         iconKey.reset();
         order = {};
+        record.clear();
     }
 };
 
@@ -68,49 +72,131 @@ QList<Login> orderedFrom(const HandoverSnapshot& snapshot) {
 }
 
 // The merged list checked and compared with the snapshot; when it differs, ordered (the logins
-// whose keys did not change keep their places), written out and indexed.
+// whose keys did not change keep their places), written out and indexed. A login equal to the
+// vault's own of its id is the vault's, checked when it came in: it is not checked again, and
+// where the vault's record stands for its list, its object is copied from there.
 HandoverPrepared prepare(const QList<Login>& merged, const HandoverSnapshot& snapshot, const CancelToken& cancel) {
+    const auto n = static_cast<std::size_t>(merged.size());
+    const LoginCollation& collation = LoginCollation::forLocale(snapshot.locale);
+    const bool inOrder =
+        snapshot.orderedFor == collation.localeName() && snapshot.order.size() == snapshot.logins.size();
+    const auto duplicate = [] {
+        // The stored vault is fine and stays open: the fault is in the merged list.
+        return VaultError::invalid(QStringLiteral("Two synced logins have the same id. Nothing was changed."));
+    };
+    // Where each vault login stands in the list, by id; only needed while the list is in order.
+    QHash<QUuid, qsizetype> at;
+    if (inOrder) {
+        at.reserve(snapshot.order.size());
+        for (qsizetype i = 0; i < snapshot.order.size(); ++i) at.insert(snapshot.order.at(i).id, i);
+    }
+
+    // Each merged login checked: the vault's own (`held`), or a checked copy among `fresh`.
+    std::deque<Login> fresh; // stays in place as it grows
+    struct Scrub {
+        std::deque<Login>& logins;
+        ~Scrub() {
+            for (Login& l : logins) l.wipe();
+        }
+    } scrub{fresh};
+    std::vector<const Login*> checked(n, nullptr);
+    std::vector<char> held(n, 0);
+    std::vector<qsizetype> places(n, -1); // in snapshot.order, when in order
+    std::vector<char> present(inOrder ? static_cast<std::size_t>(snapshot.order.size()) : 0, 0);
+    QSet<QUuid> added; // ids new to the vault, when in order
+    qsizetype same = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if ((i & 1023) == 0) cancel.throwIfCancelled();
+        const Login& login = merged.at(static_cast<qsizetype>(i));
+        const auto kept = snapshot.logins.constFind(login.id);
+        if (kept != snapshot.logins.cend() && *kept == login) {
+            checked[i] = &*kept;
+        } else {
+            fresh.push_back(VaultValidation::validated(login));
+            checked[i] = &fresh.back();
+            // Equal once checked: the vault's own stays, as its record has it.
+            if (kept != snapshot.logins.cend() && *kept == fresh.back()) checked[i] = &*kept;
+        }
+        if (kept != snapshot.logins.cend() && checked[i] == &*kept) {
+            held[i] = 1;
+            ++same;
+        }
+        if (!inOrder) continue;
+        const qsizetype place = at.value(login.id, -1);
+        places[i] = place;
+        if (place >= 0) {
+            if (std::exchange(present[static_cast<std::size_t>(place)], 1)) throw duplicate();
+        } else {
+            const qsizetype before = added.size();
+            added.insert(login.id);
+            if (added.size() == before) throw duplicate();
+        }
+    }
+
+    // The vault's table, changed where the list differs, or made again when out of order.
     HandoverPrepared p;
     QHash<QUuid, Login> next;
-    next.reserve(merged.size());
-    for (qsizetype i = 0; i < merged.size(); ++i) {
-        if ((i & 1023) == 0) cancel.throwIfCancelled();
-        try {
-            Login checked = VaultValidation::validated(merged.at(i));
-            if (next.contains(checked.id)) {
-                checked.wipe();
-                // The stored vault is fine and stays open: the fault is in the merged list.
-                throw VaultError::invalid(QStringLiteral("Two synced logins have the same id. Nothing was changed."));
-            }
-            next.insert(checked.id, std::move(checked));
-        } catch (...) {
+    if (inOrder) {
+        // Ids do not repeat: every login equal to the vault's, and as many, is the vault unchanged.
+        if (same == merged.size() && same == snapshot.logins.size()) {
+            p.unchanged = true;
+            return p;
+        }
+        next = snapshot.logins;
+        for (qsizetype j = 0; j < snapshot.order.size(); ++j)
+            if (!present[static_cast<std::size_t>(j)]) next.remove(snapshot.order.at(j).id);
+        for (std::size_t i = 0; i < n; ++i)
+            if (!held[i]) next.insert(checked[i]->id, *checked[i]);
+    } else {
+        next.reserve(merged.size());
+        for (const Login* login : checked) next.insert(login->id, *login);
+        if (next.size() != merged.size()) {
             wipeLogins(next);
-            throw;
+            throw duplicate();
+        }
+        if (same == merged.size() && same == snapshot.logins.size()) {
+            wipeLogins(next);
+            p.unchanged = true;
+            return p;
         }
     }
-    if (next == snapshot.logins) {
-        wipeLogins(next);
-        p.unchanged = true;
-        return p;
-    }
+    struct ScrubTable {
+        QHash<QUuid, Login>& logins;
+        // Shared with the vault until changed: only a table of its own is walked and wiped.
+        ~ScrubTable() {
+            if (logins.isDetached()) wipeLogins(logins);
+            logins = {};
+        }
+    } scrubTable{next};
     cancel.throwIfCancelled();
-    const LoginCollation& collation = LoginCollation::forLocale(snapshot.locale);
-    QList<Login> ordered = snapshot.orderedFor == collation.localeName()
-                               ? VaultOrder::orderedAfter(next.values(), snapshot.order, collation)
-                               : VaultOrder::ordered(next.values(), collation);
-    struct Scrub {
-        QList<Login>& ordered;
-        ~Scrub() {
-            for (Login& l : ordered) l.wipe();
-        }
-    } scrub{ordered};
-    std::vector<const Login*> pointers;
-    pointers.reserve(static_cast<std::size_t>(ordered.size()));
-    for (const Login& l : std::as_const(ordered)) pointers.push_back(&l);
+    const std::vector<qsizetype> order = inOrder ? VaultOrder::permutationAfter(checked, places, snapshot.order, collation)
+                                                 : VaultOrder::permutation(checked, collation);
+    cancel.throwIfCancelled();
+
     // Kept by the vault afterwards, so that the next change splices into it.
-    p.record = VaultRecord::Encoded::of(pointers, snapshot.iconKey);
-    p.summaries.reserve(ordered.size());
-    for (const Login& l : std::as_const(ordered)) p.summaries.append(LoginSummary::of(l));
+    using Piece = VaultRecord::Encoded::Piece;
+    const bool splices = inOrder && !snapshot.record.isEmpty() && snapshot.record.count() == snapshot.order.size();
+    std::vector<Piece> pieces;
+    pieces.reserve(order.size());
+    p.summaries.reserve(merged.size());
+    for (const qsizetype i : order) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (held[k] && places[k] >= 0) {
+            pieces.push_back(splices ? Piece{places[k], nullptr} : Piece{-1, checked[k]});
+            p.summaries.append(snapshot.order.at(places[k]));
+        } else {
+            pieces.push_back(Piece{-1, checked[k]});
+            p.summaries.append(LoginSummary::of(*checked[k]));
+        }
+    }
+    if (splices) {
+        p.record = snapshot.record.merged(pieces);
+    } else {
+        std::vector<const Login*> logins;
+        logins.reserve(pieces.size());
+        for (const Piece& piece : pieces) logins.push_back(piece.login);
+        p.record = VaultRecord::Encoded::of(logins, snapshot.iconKey);
+    }
     cancel.throwIfCancelled();
     // Should the collation fail, the search meets the same failure itself and reports it there.
     try {
@@ -118,7 +204,7 @@ HandoverPrepared prepare(const QList<Login>& merged, const HandoverSnapshot& sna
     } catch (const std::exception&) {
     }
     p.orderedFor = collation.localeName();
-    p.logins = std::move(next);
+    p.logins = std::exchange(next, {});
     return p;
 }
 
@@ -135,7 +221,7 @@ QCoro::Task<Vault::SyncStart> Vault::beginSync() {
     // renews the revision handed out with it, and the hand-over then refuses the merge.
     const quint64 epoch = m_epoch;
     SyncStart start{m_revision, {}};
-    HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, std::nullopt, m_device.current()};
+    HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, std::nullopt, m_device.current(), {}};
     const HandoverSnapshot* from = &snapshot;
     std::function<QList<Login>()> work = [from] { return orderedFrom(*from); };
     try {
@@ -164,7 +250,8 @@ QCoro::Task<void> Vault::applySync(QList<Login> merged, QUuid expected) {
     HandoverPrepared prepared;
     std::exception_ptr failure;
     {
-        HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, m_device.current()};
+        HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, m_device.current(), {}};
+        snapshot.record = m_record.shared();
         const QList<Login>* input = &merged;
         const HandoverSnapshot* against = &snapshot;
         const CancelToken cancel;

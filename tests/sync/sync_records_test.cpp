@@ -71,7 +71,8 @@ TEST(SyncRecords, EligibilityFollowsHostAccountAndByteLimits) {
         const SyncRecords split({l});
         ASSERT_EQ(split.eligible.size() + split.localOnly.size(), 1) << c.what;
         EXPECT_EQ(split.eligible.size() == 1, c.eligible) << c.what;
-        EXPECT_EQ(split.originals.value(l.id), l) << c.what;
+        ASSERT_NE(split.original(l.id), nullptr) << c.what;
+        EXPECT_EQ(*split.original(l.id), l) << c.what;
         if (c.eligible) {
             ASSERT_EQ(split.eligible.size(), 1) << c.what;
             const SyncLogin& r = split.eligible.front();

@@ -195,6 +195,40 @@ TEST_P(Handover, AFailedWriteChangesNothing) {
     EXPECT_EQ(runTask(vault.login(b.id)), b);
 }
 
+// Logins stored before today's checks (untrimmed text, a line break in a user name) that a sync
+// hands back unchanged are the vault's own: they neither stop the hand-over nor get rewritten,
+// also when a change beside them is written.
+TEST_P(Handover, UnchangedStoredLoginsStayAsStored) {
+    const Login padded = storedLogin("CCCCCCCC-0000-4000-8000-000000000003", "  padded.example ", "carol", "pw-c");
+    const Login broken = storedLogin("DDDDDDDD-0000-4000-8000-000000000004", "lines.example", "dan\nsecond", "pw-d");
+    vault.lock();
+    store.data = VaultRecord::encode(VaultRecord::File{1, {a, b, padded, broken}, std::nullopt});
+    unlock();
+    store.writes = 0;
+
+    const Vault::SyncStart start = runTask(vault.beginSync());
+    runTask(vault.applySync(start.logins, start.revision));
+    EXPECT_EQ(store.writes, 0);
+
+    const Vault::SyncStart next = runTask(vault.beginSync());
+    QList<Login> merged = next.logins;
+    for (Login& l : merged)
+        if (l.id == a.id) l.password = QStringLiteral("changed");
+    runTask(vault.applySync(merged, next.revision));
+    EXPECT_EQ(store.writes, 1);
+    const VaultRecord::File stored = VaultRecord::decode(store.data);
+    ASSERT_EQ(stored.logins.size(), 4);
+    for (const Login& l : stored.logins) {
+        if (l.id == padded.id) {
+            EXPECT_EQ(l, padded);
+        } else if (l.id == broken.id) {
+            EXPECT_EQ(l, broken);
+        } else if (l.id == a.id) {
+            EXPECT_EQ(l.password, "changed");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(InPlaceAndOnAPool, Handover, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "OnAPool" : "InPlace"; });
 
