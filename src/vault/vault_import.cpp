@@ -8,6 +8,7 @@
 #include "vault/vault.h"
 #include "vault/vault_order.h"
 #include "vault/vault_record.h"
+#include "vault/vault_snapshot.h"
 #include "vault/vault_validation.h"
 
 #include <QPointer>
@@ -87,28 +88,6 @@ struct Candidates {
     }
 };
 
-// The vault as an import found it, read by the work while the vault goes on; shares its texts
-// and its record's bytes.
-struct Snapshot {
-    QHash<QUuid, Login> logins;
-    QList<LoginSummary> order;
-    QString orderedFor;
-    std::optional<QByteArray> iconKey;
-    QLocale locale;
-    VaultRecord::Encoded record; // in the order of `order`, or empty
-
-    // On the main thread, after the work: where the vault let go of these logins meanwhile
-    // (a lock), this is their last holder and wipes them.
-    void release() {
-        if (logins.isDetached()) wipeLogins(logins);
-        logins = {};
-        if (iconKey) crypto::wipe(*iconKey);
-        iconKey.reset();
-        order = {};
-        record.clear();
-    }
-};
-
 // Everything a successful import changes, made off the main thread: the record, the logins, the
 // list and its index. Wiped when dropped.
 struct Prepared {
@@ -177,7 +156,7 @@ Candidates candidatesOf(const QList<LoginImport::Row>& rows, const QLocale& loca
 
 // The candidates that repeat no login of the snapshot, merged into its order and written out.
 // They move into the prepared logins; the others are wiped with the candidates, here.
-Prepared prepare(Candidates& candidates, const Snapshot& snapshot, const CancelToken& cancel) {
+Prepared prepare(Candidates& candidates, const VaultSnapshot& snapshot, const CancelToken& cancel) {
     const LoginCollation& collation = LoginCollation::forLocale(snapshot.locale);
     Prepared p;
     p.orderedFor = collation.localeName();
@@ -281,12 +260,12 @@ QCoro::Task<Vault::ImportCounts> Vault::importCounting(QList<LoginImport::Row> r
     while (!result) {
         if (!self || m_epoch != epoch || !m_isUnlocked) throw VaultError::locked();
         const QUuid revision = m_revision;
-        Snapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, m_device.current(), {}};
+        VaultSnapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, m_device.current(), {}};
         snapshot.record = m_record.shared();
         Prepared prepared;
         {
             const QList<LoginImport::Row>* input = &rows;
-            const Snapshot* against = &snapshot;
+            const VaultSnapshot* against = &snapshot;
             std::function<Prepared()> job = [input, against, cancel] {
                 Candidates candidates = candidatesOf(*input, against->locale, cancel);
                 return prepare(candidates, *against, cancel);

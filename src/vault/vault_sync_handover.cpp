@@ -8,6 +8,7 @@
 #include "vault/vault.h"
 #include "vault/vault_order.h"
 #include "vault/vault_record.h"
+#include "vault/vault_snapshot.h"
 #include "vault/vault_validation.h"
 
 #include <QPointer>
@@ -22,27 +23,6 @@ namespace kv {
 namespace {
 
 const QString kVaultChanged = QStringLiteral("Your vault changed. Sync again to include your latest edits.");
-
-// The vault as a hand-over found it, read by the work while the vault goes on; shares its texts.
-struct HandoverSnapshot {
-    QHash<QUuid, Login> logins;
-    QList<LoginSummary> order;
-    QString orderedFor;
-    std::optional<QByteArray> iconKey;
-    QLocale locale;
-    VaultRecord::Encoded record; // in the order of `order`, or empty
-
-    // On the main thread, after the work: where the vault let go of these logins meanwhile
-    // (a lock), this is their last holder and wipes them.
-    void release() {
-        if (logins.isDetached()) wipeLogins(logins);
-        logins = {};
-        if (iconKey) crypto::wipe(*iconKey);
-        iconKey.reset();
-        order = {};
-        record.clear();
-    }
-};
 
 // Everything a hand-over changes, made off the main thread: the checked logins and, when they
 // differ from the vault's, the record, the list and its index. Wiped when dropped.
@@ -61,7 +41,7 @@ struct HandoverPrepared {
 };
 
 // Every login in display order, from a snapshot of the vault.
-QList<Login> orderedFrom(const HandoverSnapshot& snapshot) {
+QList<Login> orderedFrom(const VaultSnapshot& snapshot) {
     const LoginCollation& collation = LoginCollation::forLocale(snapshot.locale);
     if (snapshot.orderedFor != collation.localeName() || snapshot.order.size() != snapshot.logins.size())
         return VaultOrder::ordered(snapshot.logins.values(), collation);
@@ -75,7 +55,7 @@ QList<Login> orderedFrom(const HandoverSnapshot& snapshot) {
 // whose keys did not change keep their places), written out and indexed. A login equal to the
 // vault's own of its id is the vault's, checked when it came in: it is not checked again, and
 // where the vault's record stands for its list, its object is copied from there.
-HandoverPrepared prepare(const QList<Login>& merged, const HandoverSnapshot& snapshot, const CancelToken& cancel) {
+HandoverPrepared prepare(const QList<Login>& merged, const VaultSnapshot& snapshot, const CancelToken& cancel) {
     const auto n = static_cast<std::size_t>(merged.size());
     const LoginCollation& collation = LoginCollation::forLocale(snapshot.locale);
     const bool inOrder =
@@ -221,8 +201,8 @@ QCoro::Task<Vault::SyncStart> Vault::beginSync() {
     // renews the revision handed out with it, and the hand-over then refuses the merge.
     const quint64 epoch = m_epoch;
     SyncStart start{m_revision, {}};
-    HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, std::nullopt, m_device.current(), {}};
-    const HandoverSnapshot* from = &snapshot;
+    VaultSnapshot snapshot{m_logins, m_summaries, m_orderedFor, std::nullopt, m_device.current(), {}};
+    const VaultSnapshot* from = &snapshot;
     std::function<QList<Login>()> work = [from] { return orderedFrom(*from); };
     try {
         start.logins = co_await m_pool->run<QList<Login>>(std::move(work));
@@ -250,10 +230,10 @@ QCoro::Task<void> Vault::applySync(QList<Login> merged, QUuid expected) {
     HandoverPrepared prepared;
     std::exception_ptr failure;
     {
-        HandoverSnapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, m_device.current(), {}};
+        VaultSnapshot snapshot{m_logins, m_summaries, m_orderedFor, m_iconKey, m_device.current(), {}};
         snapshot.record = m_record.shared();
         const QList<Login>* input = &merged;
-        const HandoverSnapshot* against = &snapshot;
+        const VaultSnapshot* against = &snapshot;
         const CancelToken cancel;
         std::function<HandoverPrepared()> job = [input, against, cancel] { return prepare(*input, *against, cancel); };
         try {
