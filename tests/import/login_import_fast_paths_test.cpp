@@ -242,6 +242,18 @@ QString generatedJson(QRandomGenerator& random) {
     return jsonObject(top, random);
 }
 
+// The first non-empty text member of a parsed item, in the object's order, whose name is an
+// alias of the field ("id" never stands for the user name).
+QString aliasedMember(const nlohmann::json& item, QStringView field) {
+    for (auto it = item.begin(); it != item.end(); ++it) {
+        if (!it->is_string() || it->get_ref<const std::string&>().empty()) continue;
+        const QString lowered = QString::fromStdString(it.key()).toLower();
+        if (field == u"username" && lowered == u"id") continue;
+        if (li::detail::isAliasOf(field, lowered)) return QString::fromStdString(it->get<std::string>());
+    }
+    return QString();
+}
+
 // The export's reading over a parsed document, member by member: nlohmann's objects keep the last
 // value of a repeated name and go through their names in byte order, which is code-point order.
 QList<Row> referenceJson(const QByteArray& bytes) {
@@ -268,15 +280,7 @@ QList<Row> referenceJson(const QByteArray& bytes) {
     }
     if (!items) return rows;
     for (const Json& item : *items) {
-        const auto lookup = [&](QStringView field) {
-            for (auto it = item.begin(); it != item.end(); ++it) {
-                if (!it->is_string() || it->get_ref<const std::string&>().empty()) continue;
-                const QString lowered = QString::fromStdString(it.key()).toLower();
-                if (field == u"username" && lowered == u"id") continue;
-                if (li::detail::isAliasOf(field, lowered)) return QString::fromStdString(it->get<std::string>());
-            }
-            return QString();
-        };
+        const auto lookup = [&](QStringView field) { return aliasedMember(item, field); };
         const auto loginIt = item.find("login");
         const Json* login = loginIt != item.end() && loginIt->is_object() ? &*loginIt : nullptr;
         const auto fixed = [&](const Json* object, const char* name, QStringView field) {
@@ -427,15 +431,7 @@ TEST(LoginImportFastPaths, JsonItemsEqualTheFirstQualifyingMemberOfEachField) {
         if (random.bounded(2)) item["password"] = "pw";
         const QString document = QString::fromStdString(nlohmann::json::array({item}).dump());
         // What the item gives, worked out member by member in the parsed object's order.
-        const auto lookup = [&](QStringView field) {
-            for (auto it = item.begin(); it != item.end(); ++it) {
-                if (!it->is_string() || it->get_ref<const std::string&>().empty()) continue;
-                const QString lowered = QString::fromStdString(it.key()).toLower();
-                if (field == u"username" && lowered == u"id") continue;
-                if (li::detail::isAliasOf(field, lowered)) return QString::fromStdString(it->get<std::string>());
-            }
-            return QString();
-        };
+        const auto lookup = [&](QStringView field) { return aliasedMember(item, field); };
         QString user = lookup(u"username");
         if (user.isEmpty()) user = lookup(u"email");
         // "name" and "notes" holding a text count as they are, even empty.

@@ -84,6 +84,14 @@ public:
         return VaultKeychain(memory, std::move(owner), &SyncConnection::checkStored);
     }
 
+    // A keyring of its own holding the vault item and both sync items in their legacy form, the
+    // folder item with these bytes.
+    void freshLegacyItems(const QByteArray& folder) {
+        memory = std::make_shared<test::MemoryKeychain>();
+        putLegacy(KeychainStore::vaultService, "vault", vaultRecord());
+        putLegacy(VaultKeychain::syncService, "folder", folder);
+        putLegacy(VaultKeychain::syncService, "account", connectionRecord("account-token"));
+    }
     void putLegacy(const QString& service, const QString& account, const QByteArray& data) {
         memory->items.push_back({legacyKind, service, account, {}, data, std::nullopt, "x", "y"});
     }
@@ -157,10 +165,7 @@ TEST_F(VaultKeychainTest, FailuresRaiseTheOneNoticeAndLeaveLegacyItemsInPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        memory = std::make_shared<test::MemoryKeychain>();
-        putLegacy(KeychainStore::vaultService, "vault", vaultRecord());
-        putLegacy(VaultKeychain::syncService, "folder", c.folder);
-        putLegacy(VaultKeychain::syncService, "account", connectionRecord("account-token"));
+        freshLegacyItems(c.folder);
         if (c.arm) c.arm(*memory);
         auto keychain = makeKeychain();
         EXPECT_EQ(unlockAndUpgrade(keychain), upgradeNotice);
@@ -202,10 +207,7 @@ TEST_F(VaultKeychainTest, AKeyringThatDoesNotAnswerIsToldAsSuchNotAsAnUnfinished
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        memory = std::make_shared<test::MemoryKeychain>();
-        putLegacy(KeychainStore::vaultService, "vault", vaultRecord());
-        putLegacy(VaultKeychain::syncService, "folder", c.folder);
-        putLegacy(VaultKeychain::syncService, "account", connectionRecord("account-token"));
+        freshLegacyItems(c.folder);
         if (c.beforeUnlock) c.beforeUnlock(*memory);
         auto keychain = makeKeychain();
         unlockVault(keychain);
