@@ -467,7 +467,8 @@ def scenario_first_clicks(run):
     run.click(run.need("Sync", name="Sync", role="push button"))
     alive("opening Sync")
     done = run.need("the sync sheet", 20, name="Done", role="push button")
-    run.shot("sync")
+    # The sheet is a window of its own: the screen's root picture shows it black without a compositor.
+    shot_windows(run, "sync")
     run.click(done)
     check(wait_until(lambda: run.find(name="Done", role="push button") is None, 10), "Done did not close the sync sheet")
     alive("closing Sync")
