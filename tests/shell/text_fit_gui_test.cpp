@@ -162,6 +162,17 @@ protected:
         }
     }
 
+    // The unlock reads the store on the work pool: lets time run until it has done all it does,
+    // or a real deadline passes.
+    bool settleUntilOpen() {
+        const bool open = test::waitUntil([this] {
+            scheduler.advance(50ms);
+            return app->vault().isUnlocked() && !app->model().unlocking();
+        });
+        settle();
+        return open;
+    }
+
     VaultView* view() const { return app->vaultWindow()->findChild<VaultView*>(); }
 
     // Measures everything on screen now, under the state's name.
@@ -236,8 +247,7 @@ TEST_P(TextFitSweep, EveryTextHasRoomInTheMainStates) {
     app->model().unlock();
     check("owner prompt");
     prompts.release();
-    settle();
-    ASSERT_TRUE(app->vault().isUnlocked());
+    ASSERT_TRUE(settleUntilOpen());
     check("empty vault");
 
     app->importLogins();
@@ -356,8 +366,7 @@ TEST_P(TextFitSweep, EveryTextHasRoomRightAfterSwitchingFromEnglish) {
     defaults.setValue(PasswordWelcomeGate::completedKey, true);
     launch();
     app->model().unlock();
-    settle();
-    ASSERT_TRUE(app->vault().isUnlocked());
+    ASSERT_TRUE(settleUntilOpen());
     const Login login = test::runTask(app->vault().add(QStringLiteral("github.com"), QStringLiteral("ann.fake"),
                                                        QStringLiteral("fake-Pass-1"), QStringLiteral("ann@example.org"),
                                                        std::nullopt, std::nullopt, QStringLiteral("fake notes")));

@@ -51,8 +51,9 @@ public:
         preferences = std::make_unique<Preferences>(theme, *feedback, defaults);
     }
     ~DelegateHarness() {
-        app.reset();
+        // As the program quits: the work handed out ends before the parts it reads go.
         pool.drain();
+        app.reset();
         QGuiApplication::clipboard()->clear();
     }
     DelegateHarness(const DelegateHarness&) = delete;
