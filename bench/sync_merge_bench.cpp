@@ -67,7 +67,8 @@ QCoro::Task<qsizetype> syncRun(WorkPool& pool, Vault& vault, const bench::MergeI
     SyncRecords records = co_await pool.run<SyncRecords>(std::move(split));
     const SyncRecords* sending = &records;
     std::function<VaultSync::Merge()> merging = [sending, &inputs, &key] {
-        return VaultSync::reconcile(sending->eligible, inputs.baseline, inputs.remote, key, inputs.vaultID);
+        return VaultSync::reconcile(sending->eligible, inputs.baseline, inputs.remote, key, inputs.vaultID,
+                                    &crypto::randomBytes, VaultSync::LocalRecords::checked);
     };
     VaultSync::Merge merge = co_await pool.run<VaultSync::Merge>(std::move(merging));
     const QList<SyncLogin>* merged = &merge.result.records;

@@ -389,7 +389,8 @@ QCoro::Task<void> SyncPanel::runSync(bool fresh, CancelToken cancel) {
         const SyncBaseline baseline = held.records.applicableBaseline(w.baseline);
         auto exchange = run ? run(held.records.eligible, baseline, w.recoveryKey, destination, w.vaultID, cancel)
                             : VaultSync::sync(pool, held.records.eligible, baseline, w.recoveryKey, destination,
-                                              w.vaultID, SyncAccountService{{}, nullptr, &scheduler}, cancel);
+                                              w.vaultID, SyncAccountService{{}, nullptr, &scheduler}, cancel,
+                                              VaultSync::LocalRecords::checked);
         SyncResult result = co_await std::move(exchange);
         struct WipeResult {
             SyncResult& result;

@@ -111,6 +111,14 @@ public:
                                                        const QHash<QUuid, const SyncLogin*>* checked = nullptr,
                                                        std::vector<char>* identical = nullptr);
 
+    // Id -> record, the records left where they are, for a list that met the syncable rule
+    // already: only repeated ids are refused (SyncFailure::invalidSnapshot).
+    static QHash<QUuid, const SyncLogin*> indexIds(const QList<SyncLogin>& records);
+
+    // Whether the local records met the syncable rule in this process already: SyncRecords hands
+    // out only records that did. Records from anywhere else are unchecked.
+    enum class LocalRecords { unchecked, checked };
+
     struct Merge {
         SyncResult result;
         std::optional<QByteArray> upload; // absent when the destination already holds the result
@@ -118,7 +126,8 @@ public:
     // The three-way merge of the local records, the baseline and the destination's envelope.
     static Merge reconcile(const QList<SyncLogin>& local, const SyncBaseline& baseline,
                            const std::optional<QByteArray>& remote, QByteArrayView key,
-                           const std::optional<QUuid>& previousVaultID, const ByteSource& nonces = &crypto::randomBytes);
+                           const std::optional<QUuid>& previousVaultID, const ByteSource& nonces = &crypto::randomBytes,
+                           LocalRecords localRecords = LocalRecords::unchecked);
 
     // The sync file inside the chosen folder.
     static QString fileName() { return QStringLiteral("Kestravond Password.vault"); }
@@ -127,7 +136,8 @@ public:
     // system trouble, Cancelled when cancelled after the merge (nothing is written).
     static SyncResult syncFolder(const QString& folder, const QList<SyncLogin>& local, const SyncBaseline& baseline,
                                  QByteArrayView key, const std::optional<QUuid>& previousVaultID,
-                                 const CancelToken& cancel, const ByteSource& nonces = &crypto::randomBytes);
+                                 const CancelToken& cancel, const ByteSource& nonces = &crypto::randomBytes,
+                                 LocalRecords localRecords = LocalRecords::unchecked);
 
     // The account service: its compiled-in origin, the sync API and the device page.
     static QUrl defaultOrigin();
@@ -146,7 +156,7 @@ public:
     static QCoro::Task<SyncResult> sync(WorkPool& pool, QList<SyncLogin> local, SyncBaseline baseline,
                                         QString recoveryKey, SyncDestination destination,
                                         std::optional<QUuid> previousVaultID, SyncAccountService account = {},
-                                        CancelToken cancel = {});
+                                        CancelToken cancel = {}, LocalRecords localRecords = LocalRecords::unchecked);
 };
 
 } // namespace kv

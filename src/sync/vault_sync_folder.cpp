@@ -164,7 +164,7 @@ void replaceFile(const QString& folder, const QByteArray& target, const Seen& se
 
 SyncResult VaultSync::syncFolder(const QString& folder, const QList<SyncLogin>& local, const SyncBaseline& baseline,
                                  QByteArrayView key, const std::optional<QUuid>& previousVaultID,
-                                 const CancelToken& cancel, const ByteSource& nonces) {
+                                 const CancelToken& cancel, const ByteSource& nonces, LocalRecords localRecords) {
     const QFileInfo info(folder);
     const QString real = info.canonicalFilePath();
     if (real.isEmpty() || !QFileInfo(real).isDir()) throw SyncIoError("open the sync folder", ENOENT);
@@ -178,7 +178,7 @@ SyncResult VaultSync::syncFolder(const QString& folder, const QList<SyncLogin>& 
     // The vault exists but is not on this computer yet: neither start a fresh one beside it (which
     // would fork the vault) nor call it missing. The client downloads it on request only.
     if (!remote && placeholderBeside(real)) throw SyncFailure(SyncFailure::Kind::downloading);
-    const Merge merge = reconcile(local, baseline, remote, key, previousVaultID, nonces);
+    const Merge merge = reconcile(local, baseline, remote, key, previousVaultID, nonces, localRecords);
     cancel.throwIfCancelled();
     if (merge.upload) replaceFile(real, target, seen, *merge.upload);
     return merge.result;

@@ -1,7 +1,8 @@
 #include "sync/vault_sync.h"
 
-#include "platform/encoding.h"
 #include "sync/sync_json.h"
+
+#include <QtEndian>
 
 #include <algorithm>
 #include <deque>
@@ -31,7 +32,8 @@ void wipeAll(Records& records) {
 
 VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncBaseline& baseline,
                                       const std::optional<QByteArray>& remote, QByteArrayView key,
-                                      const std::optional<QUuid>& previousVaultID, const ByteSource& nonces) {
+                                      const std::optional<QUuid>& previousVaultID, const ByteSource& nonces,
+                                      LocalRecords localRecords) {
     // The records held here (the remote ones and the conflict copies) share their texts with the
     // result; each holder lets go through wipe(), so that the last one overwrites them (a remote
     // record that the merge replaces, say), on success and on failure alike. The indexes below
@@ -60,7 +62,8 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
     // 2-3.
     const crypto::SecureBytes baseKey = baselineKey(key);
     Fingerprints prints(baseKey.bytes());
-    const QHash<QUuid, const SyncLogin*> localIndex = indexInPlace(local);
+    const QHash<QUuid, const SyncLogin*> localIndex =
+        localRecords == LocalRecords::checked ? indexIds(local) : indexInPlace(local);
     // A remote record identical to the local one of its id is equal to it: known here, it is not
     // compared again below.
     std::vector<char> identicalToLocal;
@@ -75,67 +78,99 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
         const SyncLogin* record; // in one of the indexes or among the copies
         QString print;           // empty until made
     };
-    // The baseline is a map ordered by id, and comparing QUuids is slow: lookups go through a
-    // hash of it, made in one walk.
+    // Only records that differ between the sides need their baseline entry, and they are
+    // usually few: the map is searched for them, and turned into a hash (comparing QUuids is
+    // slow) only once they are many.
     QHash<QUuid, const QString*> baselineIndex;
-    baselineIndex.reserve(baseline.size());
-    for (auto it = baseline.cbegin(); it != baseline.cend(); ++it) baselineIndex.insert(it.key(), &it.value());
+    qsizetype searchesLeft = baseline.size() / 16;
+    const auto baselineOf = [&](const QUuid& id) -> const QString* {
+        if (searchesLeft > 0) {
+            --searchesLeft;
+            const auto it = baseline.constFind(id);
+            return it == baseline.cend() ? nullptr : &*it;
+        }
+        if (baselineIndex.isEmpty() && !baseline.isEmpty()) {
+            baselineIndex.reserve(baseline.size());
+            for (auto it = baseline.cbegin(); it != baseline.cend(); ++it) baselineIndex.insert(it.key(), &it.value());
+        }
+        return baselineIndex.value(id, nullptr);
+    };
     QHash<QUuid, Merged> result;
     result.reserve(localIndex.size() + remoteIndex.size());
+    // Every id is kept once, its fingerprint made as it is kept: the records are visited in the
+    // order of their lists, the order their texts were made in, which memory serves faster than
+    // the order of their ids.
+    const auto keep = [&](const QUuid& id, const SyncLogin* record, QString print = {}) {
+        if (print.isEmpty()) print = prints.textOf(*record);
+        result.insert(id, Merged{record, std::move(print)});
+    };
     const auto visit = [&](const QUuid& id, const SyncLogin* l, const SyncLogin* r) {
         if (l && r && equal(*l, *r)) {
-            result.insert(id, Merged{l, {}});
+            keep(id, l);
             return;
         }
-        if (const QString* b = baselineIndex.value(id, nullptr)) {
-            if (l && prints.textOf(*l) == *b) {
-                if (r) result.insert(id, Merged{r, {}}); // remote edit, or remote deletion when absent
-                return;
+        if (const QString* b = baselineOf(id)) {
+            QString localPrint;
+            if (l) {
+                localPrint = prints.textOf(*l);
+                if (localPrint == *b) {
+                    if (r) keep(id, r); // remote edit, or remote deletion when absent
+                    return;
+                }
             }
             if (r) {
                 QString remotePrint = prints.textOf(*r);
                 if (remotePrint == *b) {
-                    if (l) result.insert(id, Merged{l, {}});
+                    if (l) keep(id, l, std::move(localPrint));
                     return;
                 }
                 if (l) {
-                    result.insert(id, Merged{r, std::move(remotePrint)});
+                    keep(id, r, std::move(remotePrint));
                     copies.push_back(prints.conflictCopy(*l));
                     return;
                 }
             }
         }
         if (l && r) {
-            result.insert(id, Merged{r, {}});
+            keep(id, r);
             copies.push_back(prints.conflictCopy(*l));
         } else {
-            result.insert(id, Merged{l ? l : r, {}});
+            keep(id, l ? l : r);
         }
     };
-    for (auto it = localIndex.cbegin(); it != localIndex.cend(); ++it) {
-        const auto r = remoteIndex.constFind(it.key());
-        visit(it.key(), *it, r != remoteIndex.cend() ? *r : nullptr);
-    }
-    for (auto it = remoteIndex.cbegin(); it != remoteIndex.cend(); ++it)
-        if (!localIndex.contains(it.key())) visit(it.key(), nullptr, *it);
+    // The indexes hold exactly the records of their lists: a repeated id was refused above.
+    for (const SyncLogin& l : local) visit(l.id, &l, remoteIndex.value(l.id, nullptr));
+    for (const SyncLogin& r : remoteRecords)
+        if (!localIndex.contains(r.id)) visit(r.id, nullptr, &r);
 
     // 5. A copy whose id is already held by a different record keeps that record: it can only be
     // a later edit of the same copy made on another device, and refusing here would stop every
     // future run with the same failure.
     for (const SyncLogin& copy : copies) {
-        if (!result.contains(copy.id)) result.insert(copy.id, Merged{&copy, {}});
+        if (!result.contains(copy.id)) keep(copy.id, &copy);
     }
 
-    // 6-9. Sorted by id text, compared through the ids' bytes.
-    std::vector<Merged*> sorted;
+    // 6-9. Sorted by id text, which is the order of the ids' bytes: compared as two numbers
+    // taken out beforehand, so that sorting does not reach into the records.
+    struct Sorted {
+        quint64 high;
+        quint64 low;
+        const Merged* merged;
+    };
+    std::vector<Sorted> sorted;
     sorted.reserve(static_cast<std::size_t>(result.size()));
-    for (Merged& merged : result) sorted.push_back(&merged);
-    std::sort(sorted.begin(), sorted.end(),
-              [](const Merged* a, const Merged* b) { return encoding::uuidTextLess(a->record->id, b->record->id); });
+    for (const Merged& merged : result) {
+        const QUuid& id = merged.record->id;
+        sorted.push_back(Sorted{quint64(id.data1) << 32 | quint64(id.data2) << 16 | id.data3,
+                                qFromBigEndian<quint64>(id.data4), &merged});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+        return a.high != b.high ? a.high < b.high : a.low < b.low;
+    });
     SyncResult outcome;
     outcome.records.reserve(result.size());
-    for (Merged* merged : sorted) {
-        if (merged->print.isEmpty()) merged->print = prints.textOf(*merged->record);
+    for (const Sorted& entry : sorted) {
+        const Merged* merged = entry.merged;
         outcome.records.append(*merged->record);
         // Ids of the usual variant sort the same way in the map, so the end is the right place
         // almost always; the hint only saves the search.

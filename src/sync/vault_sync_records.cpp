@@ -36,6 +36,17 @@ QHash<QUuid, SyncLogin> VaultSync::index(const QList<SyncLogin>& records) {
     return result;
 }
 
+QHash<QUuid, const SyncLogin*> VaultSync::indexIds(const QList<SyncLogin>& records) {
+    QHash<QUuid, const SyncLogin*> result;
+    result.reserve(records.size());
+    for (const SyncLogin& record : records) {
+        const qsizetype before = result.size();
+        result.insert(record.id, &record);
+        if (result.size() == before) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
+    }
+    return result;
+}
+
 QHash<QUuid, const SyncLogin*> VaultSync::indexInPlace(const QList<SyncLogin>& records,
                                                        const QHash<QUuid, const SyncLogin*>* checked,
                                                        std::vector<char>* identical) {

@@ -32,7 +32,7 @@ std::optional<QByteArray> remoteEnvelope(const SyncJson::Remote& remote) {
 QCoro::Task<SyncResult> VaultSync::sync(WorkPool& pool, QList<SyncLogin> local, SyncBaseline baseline,
                                         QString recoveryKey, SyncDestination destination,
                                         std::optional<QUuid> previousVaultID, SyncAccountService account,
-                                        CancelToken cancel) {
+                                        CancelToken cancel, LocalRecords localRecords) {
     const auto key = std::make_shared<const crypto::SecureBytes>(recoveryKeyBytes(recoveryKey));
     crypto::wipe(recoveryKey);
     cancel.throwIfCancelled();
@@ -42,7 +42,8 @@ QCoro::Task<SyncResult> VaultSync::sync(WorkPool& pool, QList<SyncLogin> local, 
         // Tasks are made in statements of their own: GCC 12 destroys temporaries of a co_await
         // full-expression twice.
         std::function<SyncResult()> work = [=] {
-            return syncFolder(folder, local, baseline, key->bytes(), previousVaultID, cancel);
+            return syncFolder(folder, local, baseline, key->bytes(), previousVaultID, cancel, &crypto::randomBytes,
+                              localRecords);
         };
         QCoro::Task<SyncResult> exchanging = pool.run<SyncResult>(std::move(work), cancel);
         co_return co_await std::move(exchanging);
@@ -82,7 +83,9 @@ QCoro::Task<SyncResult> VaultSync::sync(WorkPool& pool, QList<SyncLogin> local, 
     const SyncJson::Remote remote = SyncJson::decodeRemote(reply);
     const std::optional<QByteArray> envelope = remoteEnvelope(remote);
 
-    std::function<Merge()> work = [=] { return reconcile(local, baseline, envelope, key->bytes(), previousVaultID); };
+    std::function<Merge()> work = [=] {
+        return reconcile(local, baseline, envelope, key->bytes(), previousVaultID, &crypto::randomBytes, localRecords);
+    };
     // The pool is the process's and outlives every run; once drained (at quit) it refuses this.
     QCoro::Task<Merge> merging = pool.run<Merge>(std::move(work), cancel);
     const Merge merge = co_await std::move(merging);

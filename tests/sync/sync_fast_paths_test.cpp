@@ -260,37 +260,44 @@ std::variant<ReferenceMerge, SyncFailure::Kind> referenceReconcile(const QList<S
     return merge;
 }
 
-// One run of both merges on the same inputs.
+// One run of both merges on the same inputs; a local list that meets the rule is merged a
+// second time as one checked before (as the records SyncRecords hands out), with the same outcome.
 void expectSameMerge(const QList<SyncLogin>& local, const SyncBaseline& baseline, const std::optional<QByteArray>& remote,
                      const std::optional<QUuid>& previous, const char* what) {
     SCOPED_TRACE(what);
     const QByteArray key = fixedKey();
     const auto expected = referenceReconcile(local, baseline, remote, key, previous);
-    std::optional<VaultSync::Merge> merge;
-    std::optional<SyncFailure::Kind> failure;
-    try {
-        merge = VaultSync::reconcile(local, baseline, remote, key, previous);
-    } catch (const SyncFailure& f) {
-        failure = f.kind();
-    }
-    if (std::holds_alternative<SyncFailure::Kind>(expected)) {
-        ASSERT_EQ(failure, std::get<SyncFailure::Kind>(expected));
-        return;
-    }
-    ASSERT_FALSE(failure.has_value()) << static_cast<int>(*failure);
-    const ReferenceMerge& reference = std::get<ReferenceMerge>(expected);
-    ASSERT_TRUE(identical(merge->result.records, reference.result.records));
-    ASSERT_EQ(merge->result.baseline, reference.result.baseline);
-    if (!reference.result.vaultID.isNull()) {
-        ASSERT_EQ(merge->result.vaultID, reference.result.vaultID);
-    }
-    ASSERT_EQ(merge->upload.has_value(), reference.upload.has_value());
-    if (merge->upload) {
-        // The same plaintext, byte for byte (texts that UTF-8 cannot carry, such as an unpaired
-        // surrogate, are written the same way by both).
-        SyncSnapshot expectedUpload = *reference.upload;
-        expectedUpload.vaultID = merge->result.vaultID;
-        ASSERT_EQ(VaultSync::open(*merge->upload, key), SyncJson::encodeSnapshot(expectedUpload));
+    using LocalRecords = VaultSync::LocalRecords;
+    const bool meetsRule = std::all_of(local.begin(), local.end(), [](const SyncLogin& r) { return referenceSyncable(r); });
+    for (const LocalRecords localRecords : {LocalRecords::unchecked, LocalRecords::checked}) {
+        if (localRecords == LocalRecords::checked && !meetsRule) continue;
+        SCOPED_TRACE(localRecords == LocalRecords::checked ? "local records checked before" : "local records unchecked");
+        std::optional<VaultSync::Merge> merge;
+        std::optional<SyncFailure::Kind> failure;
+        try {
+            merge = VaultSync::reconcile(local, baseline, remote, key, previous, &crypto::randomBytes, localRecords);
+        } catch (const SyncFailure& f) {
+            failure = f.kind();
+        }
+        if (std::holds_alternative<SyncFailure::Kind>(expected)) {
+            ASSERT_EQ(failure, std::get<SyncFailure::Kind>(expected));
+            continue;
+        }
+        ASSERT_FALSE(failure.has_value()) << static_cast<int>(*failure);
+        const ReferenceMerge& reference = std::get<ReferenceMerge>(expected);
+        ASSERT_TRUE(identical(merge->result.records, reference.result.records));
+        ASSERT_EQ(merge->result.baseline, reference.result.baseline);
+        if (!reference.result.vaultID.isNull()) {
+            ASSERT_EQ(merge->result.vaultID, reference.result.vaultID);
+        }
+        ASSERT_EQ(merge->upload.has_value(), reference.upload.has_value());
+        if (merge->upload) {
+            // The same plaintext, byte for byte (texts that UTF-8 cannot carry, such as an unpaired
+            // surrogate, are written the same way by both).
+            SyncSnapshot expectedUpload = *reference.upload;
+            expectedUpload.vaultID = merge->result.vaultID;
+            ASSERT_EQ(VaultSync::open(*merge->upload, key), SyncJson::encodeSnapshot(expectedUpload));
+        }
     }
 }
 
@@ -459,6 +466,15 @@ TEST(SyncFastPaths, MergeEqualsThePlainAlgorithm) {
         };
         expectSameMerge(local, baseline, envelope(remote, vaultID), vaultID, "both sides changed");
         expectSameMerge(local, baseline, envelope(local, vaultID), vaultID, "remote equals local");
+        // Few records that differ between the sides, and many.
+        QList<SyncLogin> oneEdit = synced;
+        oneEdit[round].password += QStringLiteral("-edited");
+        expectSameMerge(oneEdit, baseline, envelope(synced, vaultID), vaultID, "one record edited here");
+        expectSameMerge(synced, baseline, envelope(oneEdit, vaultID), vaultID, "one record edited there");
+        QList<SyncLogin> allEdited = synced;
+        for (SyncLogin& r : allEdited) r.password += QStringLiteral("-edited");
+        expectSameMerge(allEdited, baseline, envelope(synced, vaultID), vaultID, "every record edited here");
+        expectSameMerge(synced, baseline, envelope(allEdited, vaultID), vaultID, "every record edited there");
         expectSameMerge(local, baseline, envelope(remote, std::nullopt), std::nullopt, "remote without a vault id");
         expectSameMerge(local, {}, envelope(remote, vaultID), std::nullopt, "joining without a baseline");
         expectSameMerge(local, {}, std::nullopt, std::nullopt, "first upload");
