@@ -95,14 +95,17 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
         }
         return baselineIndex.value(id, nullptr);
     };
-    QHash<QUuid, Merged> result;
+    std::vector<Merged> kept; // in the order kept
+    kept.reserve(static_cast<std::size_t>(local.size() + remoteRecords.size()));
+    QHash<QUuid, std::size_t> result; // id -> its place in kept
     result.reserve(localIndex.size() + remoteIndex.size());
     // Every id is kept once, its fingerprint made as it is kept: the records are visited in the
     // order of their lists, the order their texts were made in, which memory serves faster than
     // the order of their ids.
     const auto keep = [&](const QUuid& id, const SyncLogin* record, QString print = {}) {
         if (print.isEmpty()) print = prints.textOf(*record);
-        result.insert(id, Merged{record, std::move(print)});
+        result.insert(id, kept.size());
+        kept.push_back(Merged{record, std::move(print)});
     };
     const auto visit = [&](const QUuid& id, const SyncLogin* l, const SyncLogin* r) {
         if (l && r && equal(*l, *r)) {
@@ -151,30 +154,33 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
     }
 
     // 6-9. Sorted by id text, which is the order of the ids' bytes: compared as two numbers
-    // taken out beforehand, so that sorting does not reach into the records.
+    // taken out beforehand, so that sorting does not reach into the records. The records are
+    // then copied into their places in the order they were kept, as their texts lie in memory.
     struct Sorted {
         quint64 high;
         quint64 low;
-        const Merged* merged;
+        std::size_t merged; // in kept
     };
     std::vector<Sorted> sorted;
-    sorted.reserve(static_cast<std::size_t>(result.size()));
-    for (const Merged& merged : result) {
-        const QUuid& id = merged.record->id;
+    sorted.reserve(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const QUuid& id = kept[i].record->id;
         sorted.push_back(Sorted{quint64(id.data1) << 32 | quint64(id.data2) << 16 | id.data3,
-                                qFromBigEndian<quint64>(id.data4), &merged});
+                                qFromBigEndian<quint64>(id.data4), i});
     }
     std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
         return a.high != b.high ? a.high < b.high : a.low < b.low;
     });
+    std::vector<std::size_t> places(kept.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) places[sorted[i].merged] = i;
     SyncResult outcome;
-    outcome.records.reserve(result.size());
-    for (const Sorted& entry : sorted) {
-        const Merged* merged = entry.merged;
-        outcome.records.append(*merged->record);
+    outcome.records.resize(static_cast<qsizetype>(kept.size()));
+    SyncLogin* const out = outcome.records.data();
+    for (std::size_t i = 0; i < kept.size(); ++i) out[places[i]] = *kept[i].record;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
         // Ids of the usual variant sort the same way in the map, so the end is the right place
         // almost always; the hint only saves the search.
-        outcome.baseline.insert(outcome.baseline.cend(), merged->record->id, merged->print);
+        outcome.baseline.insert(outcome.baseline.cend(), out[i].id, std::move(kept[sorted[i].merged].print));
     }
     outcome.vaultID = remoteVaultID ? *remoteVaultID : QUuid::createUuid();
 
@@ -184,9 +190,9 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
         for (auto it = result.cbegin(); it != result.cend(); ++it) {
             const auto r = remoteIndex.constFind(it.key());
             if (r == remoteIndex.cend()) return false;
-            const SyncLogin* kept = it->record;
-            const bool keptLocal = kept == localIndex.value(it.key(), nullptr);
-            if (kept != *r && !(keptLocal ? equal(*kept, **r) : *kept == **r)) return false;
+            const SyncLogin* record = kept[*it].record;
+            const bool keptLocal = record == localIndex.value(it.key(), nullptr);
+            if (record != *r && !(keptLocal ? equal(*record, **r) : *record == **r)) return false;
         }
         return true;
     };
