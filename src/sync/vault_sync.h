@@ -106,10 +106,12 @@ public:
     // The same check, the records left where they are (the list must outlive the result).
     // A record identical to the one of its id in `checked` (an index made here before) has its
     // verdict already and is not checked again; `identical`, when given, is set per record
-    // (by position in the list) to whether it was.
+    // (by position in the list) to whether it was, and `counterparts`, when given, to the record
+    // of the same id in `checked`, or null.
     static QHash<QUuid, const SyncLogin*> indexInPlace(const QList<SyncLogin>& records,
                                                        const QHash<QUuid, const SyncLogin*>* checked = nullptr,
-                                                       std::vector<char>* identical = nullptr);
+                                                       std::vector<char>* identical = nullptr,
+                                                       std::vector<const SyncLogin*>* counterparts = nullptr);
 
     // Id -> record, the records left where they are, for a list that met the syncable rule
     // already: only repeated ids are refused (SyncFailure::invalidSnapshot).

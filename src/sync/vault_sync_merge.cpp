@@ -67,7 +67,13 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
     // A remote record identical to the local one of its id is equal to it: known here, it is not
     // compared again below.
     std::vector<char> identicalToLocal;
-    const QHash<QUuid, const SyncLogin*> remoteIndex = indexInPlace(remoteRecords, &localIndex, &identicalToLocal);
+    // The local record of each remote one's id, found by that check, and the other way round.
+    std::vector<const SyncLogin*> localOf;
+    const QHash<QUuid, const SyncLogin*> remoteIndex =
+        indexInPlace(remoteRecords, &localIndex, &identicalToLocal, &localOf);
+    std::vector<const SyncLogin*> remoteOf(static_cast<std::size_t>(local.size()), nullptr);
+    for (std::size_t i = 0; i < localOf.size(); ++i)
+        if (localOf[i]) remoteOf[static_cast<std::size_t>(localOf[i] - local.constData())] = remoteRecords.constData() + i;
     const auto equal = [&](const SyncLogin& l, const SyncLogin& r) {
         return identicalToLocal[static_cast<std::size_t>(&r - remoteRecords.constData())] || l == r;
     };
@@ -142,9 +148,12 @@ VaultSync::Merge VaultSync::reconcile(const QList<SyncLogin>& local, const SyncB
         }
     };
     // The indexes hold exactly the records of their lists: a repeated id was refused above.
-    for (const SyncLogin& l : local) visit(l.id, &l, remoteIndex.value(l.id, nullptr));
-    for (const SyncLogin& r : remoteRecords)
-        if (!localIndex.contains(r.id)) visit(r.id, nullptr, &r);
+    for (qsizetype i = 0; i < local.size(); ++i)
+        visit(local.at(i).id, local.constData() + i, remoteOf[static_cast<std::size_t>(i)]);
+    for (qsizetype i = 0; i < remoteRecords.size(); ++i) {
+        const SyncLogin* r = remoteRecords.constData() + i;
+        if (!localOf[static_cast<std::size_t>(i)]) visit(r->id, nullptr, r);
+    }
 
     // 5. A copy whose id is already held by a different record keeps that record: it can only be
     // a later edit of the same copy made on another device, and refusing here would stop every

@@ -49,17 +49,14 @@ QHash<QUuid, const SyncLogin*> VaultSync::indexIds(const QList<SyncLogin>& recor
 
 QHash<QUuid, const SyncLogin*> VaultSync::indexInPlace(const QList<SyncLogin>& records,
                                                        const QHash<QUuid, const SyncLogin*>* checked,
-                                                       std::vector<char>* identical) {
+                                                       std::vector<char>* identical,
+                                                       std::vector<const SyncLogin*>* counterparts) {
     // The rule reads nothing but the record's texts, so a record identical to one that passed
     // passes. Identical, not equal: an absent text equals an empty one, which the rule refuses.
     const auto same = [](const std::optional<QString>& a, const std::optional<QString>& b) {
         return a.has_value() == b.has_value() && (!a || text::byteEqual(*a, *b));
     };
-    const auto passedBefore = [&](const SyncLogin& record) {
-        if (!checked) return false;
-        const auto it = checked->constFind(record.id);
-        if (it == checked->cend()) return false;
-        const SyncLogin& o = **it;
+    const auto sameTexts = [&](const SyncLogin& record, const SyncLogin& o) {
         return text::byteEqual(record.host, o.host) && text::byteEqual(record.username, o.username) &&
                text::byteEqual(record.password, o.password) && same(record.email, o.email) &&
                same(record.name, o.name) && same(record.notes, o.notes) && same(record.oneTimeCode, o.oneTimeCode);
@@ -67,10 +64,17 @@ QHash<QUuid, const SyncLogin*> VaultSync::indexInPlace(const QList<SyncLogin>& r
     QHash<QUuid, const SyncLogin*> result;
     result.reserve(records.size());
     if (identical) identical->assign(static_cast<std::size_t>(records.size()), 0);
+    if (counterparts) counterparts->assign(static_cast<std::size_t>(records.size()), nullptr);
     for (qsizetype i = 0; i < records.size(); ++i) {
         const SyncLogin& record = records[i];
-        const bool known = passedBefore(record);
+        const SyncLogin* other = nullptr;
+        if (checked) {
+            const auto it = checked->constFind(record.id);
+            if (it != checked->cend()) other = *it;
+        }
+        const bool known = other && sameTexts(record, *other);
         if (identical) (*identical)[static_cast<std::size_t>(i)] = known;
+        if (counterparts) (*counterparts)[static_cast<std::size_t>(i)] = other;
         if (!known && !syncable(record)) throw SyncFailure(SyncFailure::Kind::invalidSnapshot);
         const qsizetype before = result.size();
         result.insert(record.id, &record);
