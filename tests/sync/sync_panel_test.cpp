@@ -6,11 +6,14 @@
 
 #include "sync/sync_io_error.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 #include <chrono>
+#include <map>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 
 using namespace kv;
 using namespace kv::test;
@@ -399,6 +402,46 @@ TEST_F(SyncPanelTest, SuccessSavesToTheItemOfTheDestinationItStartedFor) {
     EXPECT_EQ(panel->loadedProvider(), SyncProvider::account);
     EXPECT_TRUE(noticeIs(*panel, Plain::none));
     EXPECT_FALSE(panel->working());
+}
+
+// The panel with the engine itself (no stand-in): what a run uploads is what another device
+// reads back with the key, on the first run into an empty folder and on the next one.
+TEST_F(SyncPanelTest, TheEngineItselfUploadsWhatAnotherDeviceReadsBack) {
+    folderStore.data = savedConnection(kKey, std::nullopt, syncDir.path(), std::nullopt);
+    SyncPanel::Needs needs{clipboard, text.copy, pool, scheduler};
+    SyncPanel panel(vault, folderStore, accountStore, needs);
+    lastPanel = &panel;
+    open(panel, SyncProvider::folder);
+    // Read as another device would: the key's bytes, no records of its own, no baseline.
+    const auto uploaded = [&] {
+        QFile file(syncDir.path() + u'/' + VaultSync::fileName());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray key = QByteArray::fromBase64(kKey.toLatin1());
+        std::map<std::string, std::string> passwords; // host -> password
+        for (const SyncLogin& r : VaultSync::reconcile({}, {}, file.readAll(), key, std::nullopt).result.records)
+            passwords[r.host.toStdString()] = r.password.toStdString();
+        return passwords;
+    };
+    const auto run = [&] {
+        expire();
+        panel.sync(false);
+        allow();
+        ASSERT_FALSE(panel.working());
+        EXPECT_EQ(noticeAs<VaultError>(panel), nullptr);
+    };
+
+    run();
+    using Uploaded = std::map<std::string, std::string>;
+    EXPECT_EQ(uploaded(), (Uploaded{{"bank.example", "fake-password-1"}}));
+    EXPECT_EQ(stored(folderStore).baseline.keys(), QList<QUuid>{synced.id});
+
+    // Added here and changed here: the next run merges over the baseline and the file.
+    runTask(vault.add(QStringLiteral("shop.example"), QStringLiteral("carol"), QStringLiteral("fake-password-3")));
+    runTask(vault.update(synced.id, std::nullopt, synced.website, synced.username, QStringLiteral("fake-password-4"),
+                         std::nullopt, std::nullopt));
+    run();
+    EXPECT_EQ(uploaded(), (Uploaded{{"bank.example", "fake-password-4"}, {"shop.example", "fake-password-3"}}));
+    EXPECT_EQ(stored(folderStore).baseline.size(), 2);
 }
 
 TEST_F(SyncPanelTest, AMovedRevisionSavesNothing) {
