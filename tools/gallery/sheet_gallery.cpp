@@ -1,5 +1,7 @@
 #include "sheet_gallery.h"
 
+#include "gallery_sheets.h"
+
 #include "design/theme.h"
 #include "design/vault_button.h"
 #include "platform/device_locale.h"
@@ -94,6 +96,10 @@ void settle() {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The theme's motions run on the gallery's landing time: they land before the shot, as a
+    // chosen option's well does once it has slid under it.
+    instant().settle();
+    QCoreApplication::processEvents();
 }
 
 QImage shot(QWidget& sheet) {
@@ -139,17 +145,17 @@ int renderSheets(const QString& out, Theme& theme, DesktopSettings& settings) {
         return true;
     };
 
-    struct Look {
+    struct SheetLook {
         const char* name;
         bool dark;
         Qt::LayoutDirection direction;
         const char* language;
     };
-    const Look looks[] = {{"light", false, Qt::LeftToRight, "en"}, {"dark", true, Qt::LeftToRight, "en"},
+    const SheetLook looks[] = {{"light", false, Qt::LeftToRight, "en"}, {"dark", true, Qt::LeftToRight, "en"},
                           {"rtl", false, Qt::RightToLeft, "en"},   {"german", false, Qt::LeftToRight, "de"},
                           {"arabic", true, Qt::RightToLeft, "ar"}};
 
-    for (const Look& look : looks) {
+    for (const SheetLook& look : looks) {
         settings.setColorScheme(look.dark ? DesktopSettings::ColorScheme::Dark : DesktopSettings::ColorScheme::Light);
         defaults.setValue(QStringLiteral("vaultLanguage"), QString::fromLatin1(look.language));
 
