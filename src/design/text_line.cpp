@@ -2,8 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kv::TextLine {
 
@@ -26,7 +29,48 @@ void draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const 
     painter.save();
     // The painter's direction is the paragraph's: the text's own, not the interface's.
     painter.setLayoutDirection(direction(text));
-    painter.drawText(rect, int(alignment | Qt::AlignAbsolute) | flags, text);
+    drawWrapped(painter, rect, int(alignment | Qt::AlignAbsolute) | flags, text);
+    painter.restore();
+}
+
+void drawWrapped(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+    // The paragraph's direction, as drawText takes it: forced by the flags, else the painter's, else the text's.
+    Qt::LayoutDirection direction = painter.layoutDirection();
+    if (flags & Qt::TextForceLeftToRight) direction = Qt::LeftToRight;
+    else if (flags & Qt::TextForceRightToLeft) direction = Qt::RightToLeft;
+    else if (direction == Qt::LayoutDirectionAuto) direction = TextLine::direction(text);
+    const bool mnemonic = (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) && text.contains(QLatin1Char('&'));
+    if (!(flags & Qt::TextWordWrap) || direction != Qt::RightToLeft || mnemonic || text.contains(QLatin1Char('\t'))) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    QString paragraphs = text;
+    paragraphs.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(paragraphs, painter.font(), painter.device());
+    QTextOption option(QStyle::visualAlignment(direction, Qt::Alignment(flags) & Qt::AlignHorizontal_Mask) |
+                       Qt::AlignAbsolute);
+    option.setWrapMode((flags & Qt::TextWrapAnywhere) ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    // Lines broken and stacked as drawText stacks them: leading between lines, each on a whole pixel.
+    const qreal leading = QFontMetricsF(painter.font(), painter.device()).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    qreal top = rect.top();
+    if (flags & Qt::AlignBottom) top = rect.bottom() - height;
+    else if (flags & Qt::AlignVCenter) top = rect.top() + (rect.height() - height) / 2;
+    const bool clip = !(flags & Qt::TextDontClip) && height > rect.height();
+    painter.save();
+    if (clip) painter.setClipRect(rect, Qt::IntersectClip);
+    layout.draw(&painter, QPointF(rect.left(), top));
     painter.restore();
 }
 

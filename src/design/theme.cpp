@@ -1,9 +1,12 @@
 #include "design/theme.h"
 
 #include "platform/desktop_settings.h"
+#include "design/text_line.h"
 #include "design/vault_palette.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -13,6 +16,23 @@ namespace kv {
 namespace {
 // The one whose palette the application has; see setApplicationTheme.
 QPointer<Theme> g_application;
+
+// Fusion, with labels' wrapped text drawn as TextLine::drawWrapped draws it.
+class LabelTextStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override {
+        if (!(flags & Qt::TextWordWrap) || text.isEmpty()) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+            return;
+        }
+        painter->save();
+        if (role != QPalette::NoRole) painter->setPen(QPen(palette.brush(role), painter->pen().widthF()));
+        TextLine::drawWrapped(*painter, rect, flags, text);
+        painter->restore();
+    }
+};
 } // namespace
 
 Theme::Theme(DesktopSettings& settings, MotionTime& motion, QObject* parent)
@@ -99,8 +119,8 @@ QPalette Theme::applicationPalette() const {
 void Theme::applyToApplication() const {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) return;
-    if (!app->style() || app->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        if (auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (!dynamic_cast<LabelTextStyle*>(app->style())) {
+        if (auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new LabelTextStyle(fusion));
     }
     QApplication::setPalette(applicationPalette());
     for (QWidget* widget : QApplication::allWidgets()) widget->update();

@@ -151,8 +151,8 @@ void VaultChoiceOption::paintFace(QPainter& painter, const DesignEnv& env) {
                    ink);
     painter.setPen(ink);
     painter.setFont(font());
-    painter.drawText(textRect(content), QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextWordWrap,
-                     text());
+    TextLine::drawWrapped(painter, textRect(content),
+                          QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextWordWrap, text());
     if (selected) {
         Symbols::paint(painter, QStringLiteral("checkmark"),
                        visual(QRectF(content.right() - padding - checkSize, content.center().y() - checkSize / 2.0,

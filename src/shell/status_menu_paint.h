@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/text_line.h"
+
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -19,7 +21,7 @@ inline void drawLeading(QPainter& painter, const QWidget* widget, const QRectF& 
     painter.save();
     painter.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     const int side = widget->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    painter.drawText(rect, flags | side | Qt::AlignAbsolute, text);
+    TextLine::drawWrapped(painter, rect, flags | side | Qt::AlignAbsolute, text);
     painter.restore();
 }
 

@@ -7,6 +7,7 @@
 #include "design/lit_panel.h"
 #include "design/vault_button.h"
 #include "design/password_icon_tile.h"
+#include "design/text_line.h"
 #include "design/theme.h"
 #include "design/vault_choices.h"
 #include "design/vault_field.h"
@@ -15,6 +16,7 @@
 #include "design/vault_panel.h"
 #include "design/vault_press_button.h"
 #include "design/vault_toggle.h"
+#include "design/vault_type.h"
 #include "support/design_scopes.h"
 #include "support/virtual_time.h"
 #include "support/widget_pixels.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -288,6 +291,82 @@ TEST_F(WidgetLooks, WrappedOptionTextEndsInsideTheRimAlsoWhenSunk) {
         // focus ring inside it: at least 4 pt above the bottom edge.
         EXPECT_GT(option.height(), 44) << selected;
         EXPECT_LE(lowest, 2 * (option.height() - 4)) << selected << " lowest " << lowest << " of " << withText.height();
+    }
+}
+
+// Right-to-left text wrapped at a space: every line of a paragraph, full or not, ends at the same
+// edge, for labels (drawn by the application's style) and for self-drawn text alike. Measured at
+// every width over a range, so that some line is always nearly full.
+TEST_F(WidgetLooks, RightToLeftWrappedLinesAllEndAtTheirEdge) {
+    const QString text = QString::fromUtf8("اختر مجلد المزامنة نفسه على كل جهاز، مجلدًا يبقيه برنامج المزامنة محدّثًا. "
+                                           "يحتفظ المجلد المحلي بالملف المشفّر على هذا الكمبيوتر.");
+    const QFont font = VaultType::body();
+    // Glyphs stand off their edge by their side bearing, well under half a space.
+    const double halfSpace = QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) / 2;
+    const double scale = 2;
+    // The first and last inked columns of each line, in points, from the widget's left.
+    const auto lineEnds = [&](const QImage& image, int lines) {
+        QList<std::pair<double, double>> ends;
+        const int pitch = image.height() / lines;
+        for (int line = 0; line < lines; ++line) {
+            int first = image.width(), last = -1;
+            for (int y = line * pitch; y < (line + 1) * pitch; ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) < 128) continue;
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+            ends.append({first / scale, (last + 1) / scale});
+        }
+        return ends;
+    };
+    enum class Drawer { label, selfDrawn };
+    struct Case {
+        const char* name;
+        Drawer drawer;
+        Qt::Alignment alignment; // logical, as the label is given it
+        bool rightEdge;          // where the lines end in the picture
+    };
+    const Case cases[] = {{"label, leading", Drawer::label, Qt::AlignLeading, true},
+                          {"label, trailing", Drawer::label, Qt::AlignTrailing, false},
+                          {"self-drawn, right", Drawer::selfDrawn, Qt::AlignRight, true},
+                          {"self-drawn, left", Drawer::selfDrawn, Qt::AlignLeft, false}};
+    for (const Case& c : cases) {
+        for (int width = 180; width <= 300; width += 3) {
+            QLabel label(text);
+            label.setFont(font);
+            label.setWordWrap(true);
+            label.setLayoutDirection(Qt::RightToLeft);
+            label.setAlignment(c.alignment | Qt::AlignTop);
+            const int height = label.heightForWidth(width);
+            const QFontMetrics metrics(font);
+            const int lines = (height + metrics.leading()) / metrics.lineSpacing();
+            ASSERT_GE(lines, 2) << width;
+            QImage image;
+            if (c.drawer == Drawer::label) {
+                label.resize(width, height);
+                image = render(label, scale);
+            } else {
+                image = QImage(QSize(width, height) * scale, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(scale);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                TextLine::draw(painter, QRectF(0, 0, width, height), c.alignment | Qt::AlignTop, text, Qt::TextWordWrap);
+            }
+            const auto ends = lineEnds(image, lines);
+            for (int line = 0; line < lines; ++line) {
+                const auto [first, last] = ends[line];
+                // A line placed a space away from the edge, or cut by the far one, misses it.
+                if (c.rightEdge) {
+                    EXPECT_GE(last, width - halfSpace) << c.name << ", width " << width << ", line " << line;
+                } else {
+                    EXPECT_LE(first, halfSpace) << c.name << ", width " << width << ", line " << line;
+                }
+            }
+        }
     }
 }
 
