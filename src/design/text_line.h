@@ -26,10 +26,10 @@ QString elided(const QString& text, const QFontMetricsF& metrics, double width);
 // Qt::TextWordWrap) are passed on.
 void draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text, int flags = 0);
 
-// QPainter::drawText(rect, flags, text) for word-wrapped text: the
-// same lines at the same heights, but a right-to-left line that breaks at a space is placed by
-// its letters alone. Qt's own drawing counts that space on the line's leading side, so such a
-// line stands a space away from the others and, when full, loses its last letters at the far edge.
+// QPainter::drawText(rect, flags, text) for word-wrapped text: the same lines at the same
+// heights, but a right-to-left line that breaks at a space is placed by its letters alone. Qt's
+// own drawing counts that space on the line's leading side, so such a line stands a space away
+// from the others and, when full, loses its last letters at the far edge.
 void drawWrapped(QPainter& painter, const QRectF& rect, int flags, const QString& text);
 
 } // namespace kv::TextLine

@@ -23,7 +23,9 @@ public:
     using QProxyStyle::QProxyStyle;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole role) const override {
-        if (!(flags & Qt::TextWordWrap) || text.isEmpty()) {
+        // Disabled text the base style etches or dithers keeps its own drawing.
+        const bool marked = !enabled && (proxy()->styleHint(SH_EtchDisabledText) || proxy()->styleHint(SH_DitherDisabledText));
+        if (!(flags & Qt::TextWordWrap) || text.isEmpty() || marked) {
             QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
             return;
         }

@@ -51,7 +51,8 @@ public:
 
     // The stock widgets' palette derived from the vault palette for the effective scheme.
     QPalette applicationPalette() const;
-    // Fusion style plus the palette; repaints every widget.
+    // Fusion style (labels' wrapped text drawn by TextLine::drawWrapped) plus the palette;
+    // repaints every widget.
     void applyToApplication() const;
 
 signals:
